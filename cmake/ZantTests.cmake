@@ -1,0 +1,47 @@
+# Test registration. Every folder tests/core_* becomes one GoogleTest
+# executable linked to the core; every tests/gui_* one linked to the Qt front
+# end, whose tests run on the offscreen platform; tests/e2e_* run the built
+# zanthelp binary. Sources are globbed, so a new test file needs no edit here.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(zant_add_test_dirs)
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+  foreach(dir IN LISTS _dirs)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(_name ${dir} NAME)
+    if(NOT _name MATCHES "^(core|gui|e2e)_")
+      continue()
+    endif()
+    if(_name MATCHES "^(gui|e2e)_" AND NOT ZANT_GUI)
+      continue()
+    endif()
+    file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT _srcs)
+      continue()
+    endif()
+    set(_exe test_${_name})
+    add_executable(${_exe} ${_srcs})
+    target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${_exe} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set(_env "")
+    if(_name MATCHES "^core_")
+      target_link_libraries(${_exe} PRIVATE zantcore GTest::gtest GTest::gmock GTest::gtest_main)
+      set_target_properties(${_exe} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    else()
+      target_link_libraries(${_exe} PRIVATE zantgui Qt6::Test GTest::gtest GTest::gmock)
+      target_sources(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+      set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
+      if(_name MATCHES "^e2e_")
+        add_dependencies(${_exe} zanthelp)
+        target_compile_definitions(${_exe} PRIVATE ZANT_BINARY="$<TARGET_FILE:zanthelp>")
+      endif()
+    endif()
+    gtest_discover_tests(${_exe}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+  endforeach()
+endfunction()

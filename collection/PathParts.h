@@ -1,0 +1,46 @@
+#pragma once
+// Path splitting into part sets. A set holds 16 slots; the first empty slot
+// ends the parts. The four shared sets live in the run's state.
+
+#include <array>
+#include <string>
+
+namespace zant {
+
+inline constexpr int kPathPartSlots = 16;
+using PathParts = std::array<std::string, kPathPartSlots>;
+
+struct PartSets {
+  PathParts CurrentParts;
+  PathParts HeldParts;
+  PathParts SpareParts;
+  PathParts PreviousParts;
+};
+
+// Splits a path at its separators into CurrentParts: the first separator stays
+// in slot 0 with what precedes it, every later part begins with its separator.
+// Parts are appended to what the slots hold. Gives the number of separators.
+// A path of more than 16 parts keeps the rest of the path, separators
+// included, in slot 15, so the slots joined always give the whole path.
+int SplitPath(PartSets& sets, const std::string& path);
+int SplitPath(PathParts& parts, const std::string& path);
+
+// Drops as many characters as the help root is long, then splits the rest
+// the same way, except that every part, the first included, begins with its
+// separator. Gives the number of separators below the root.
+int SplitHelpPath(PartSets& sets, const std::string& helpRoot, const std::string& path);
+int SplitHelpPath(PathParts& parts, const std::string& helpRoot, const std::string& path);
+
+// flagCurrent: empties CurrentParts slots 0..last; otherwise PreviousParts.
+void ClearParts(PartSets& sets, int last, bool flagCurrent);
+void ClearHeldParts(PartSets& sets);
+void ClearSpareParts(PartSets& sets);
+void CopyCurrentToHeld(PartSets& sets);
+void CopyHeldToSpare(PartSets& sets);
+void CopyHeldToPrevious(PartSets& sets);
+
+void ClearPartSet(PathParts& parts);
+// Number of parts before the first empty slot.
+int PartCount(const PathParts& parts);
+
+}  // namespace zant

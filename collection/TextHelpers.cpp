@@ -1,0 +1,112 @@
+#include "collection/TextHelpers.h"
+
+#include "platform/PathSep.h"
+
+namespace zant {
+
+namespace {
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+}  // namespace
+
+bool IsDigitChar(const std::string& text) { return !text.empty() && Digit(text[0]); }
+bool IsLetterChar(const std::string& text) { return !text.empty() && Letter(text[0]); }
+bool IsAlphaNumChar(const std::string& text) {
+  return !text.empty() && (Digit(text[0]) || Letter(text[0]));
+}
+
+bool IsTitleCharacter(char c) {
+  if (Digit(c) || Letter(c)) return true;
+  switch (c) {
+    case ' ': case '.': case '\'': case '&': case '-': case '_': case '!': case '@': case '#':
+    case '%': case '*': case '$': case '?': case '~': case '`': case '[': case ']':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsTitleChar(const std::string& text) { return !text.empty() && IsTitleCharacter(text[0]); }
+
+std::string TakeTitle(std::string& text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsTitleCharacter(text[n])) ++n;
+  std::string title = text.substr(0, n);
+  text.erase(0, n);
+  return title;
+}
+
+std::string TakeNumberPrefix(std::string& text) {
+  if (!text.empty() && text[0] == kPathSep) text.erase(0, 1);
+  if (!IsDigitChar(text)) return {};
+  std::size_t n = 0;
+  while (n < text.size() && !Letter(text[n]) && text[n] != ' ') ++n;
+  std::string number = text.substr(0, n);
+  text.erase(0, n);
+  return number;
+}
+
+std::string StripLeading(std::string& text, bool lettersOnly) {
+  std::size_t n = 0;
+  while (n < text.size() && !(Letter(text[n]) || (!lettersOnly && Digit(text[n])))) ++n;
+  text.erase(0, n);
+  return text;
+}
+
+std::string TrimAtNul(const std::string& text) {
+  auto pos = text.find('\0');
+  return pos == std::string::npos ? text : text.substr(0, pos);
+}
+
+std::string RemoveAll(std::string text, const std::string& what) {
+  if (what.empty()) return text;
+  std::string out;
+  std::size_t start = 0;
+  for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, start)) {
+    out.append(text, start, pos - start);
+    start = pos + what.size();
+  }
+  out.append(text, start, std::string::npos);
+  return out;
+}
+
+std::string RemoveAllIgnoringCase(std::string text, const std::string& what) {
+  if (what.empty()) return text;
+  std::string out;
+  std::size_t start = 0;
+  for (auto pos = FindIgnoringCase(text.substr(start), what); pos != std::string::npos;
+       pos = FindIgnoringCase(text.substr(start), what)) {
+    out.append(text, start, pos);
+    start += pos + what.size();
+  }
+  out.append(text, start, std::string::npos);
+  return out;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string ToUpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string ToLowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::size_t FindIgnoringCase(const std::string& haystack, const std::string& needle) {
+  if (needle.empty()) return 0;
+  return ToUpperAscii(haystack).find(ToUpperAscii(needle));
+}
+
+}  // namespace zant

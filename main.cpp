@@ -1,0 +1,7 @@
+// zanthelp: the help viewer's entry.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Everything the core asks of the window system. The Qt front end implements
+// it with real windows; tests implement it with a scripted recorder.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zant {
+
+enum class MsgButtons { Ok, YesNo, OkCancel };
+enum class MsgIcon { None, Information, Critical };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// The program's title, the caption of every message box.
+inline constexpr const char* kProgramTitle = "ZANT Help";
+
+// Thrown by hosts that must not end the process (tests); the real host exits.
+struct ProgramEnded {
+  int exitCode = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A modal message box; returns the button chosen.
+  virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                               MsgIcon icon = MsgIcon::None,
+                               const std::string& title = kProgramTitle) = 0;
+  // An input box; std::nullopt when cancelled.
+  virtual std::optional<std::string> InputBox(const std::string& prompt,
+                                              const std::string& title) = 0;
+  // Processes pending window events once.
+  virtual void DoEvents() = 0;
+  // Milliseconds since some fixed point.
+  virtual std::uint64_t TickCount() = 0;
+  // Waits count x 2000 ms while events go on being processed.
+  virtual void Delay(int count) = 0;
+
+  // The splash window: its stage message (lblMessage), caption, top label
+  // (lblTop), the warning label (lblWarning) and a repaint.
+  virtual void SetSplashMessage(const std::string& text) = 0;
+  virtual void SetSplashCaption(const std::string& text) = 0;
+  virtual void SetSplashTop(const std::string& text) = 0;
+  virtual void ShowSplashWarning() = 0;
+  virtual void RepaintSplash() = 0;
+
+  // Ends the program at once with the given exit status. Never returns.
+  [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+};
+
+}  // namespace zant

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs every test: the core, GUI (offscreen)
+# and end-to-end suites, then the core suites again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+export QT_QPA_PLATFORM=offscreen
+export QTWEBENGINE_DISABLE_SANDBOX=1
+(cd build && ctest --output-on-failure --parallel 2 --timeout 300)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANT_GUI=OFF -DZANT_BENCH=OFF \
+      -DZANT_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$(nproc)"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure --parallel 2 --timeout 300)

@@ -1,0 +1,34 @@
+#pragma once
+// The results of the last keyword search and the bookmark table.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zant {
+
+inline constexpr int kSearchHitSlots = 32001;
+inline constexpr int kBookmarkSlots = 2501;
+
+struct SearchHit {
+  std::string Title;
+  std::string PagePath;
+  std::string IndexLine;
+};
+
+struct SearchState {
+  std::vector<SearchHit> SearchHits;  // grows up to kSearchHitSlots
+  std::int16_t HitCount = 0;
+};
+
+struct Bookmark {
+  std::string Title;
+  std::string Location;
+};
+
+struct BookmarkState {
+  std::vector<Bookmark> Bookmarks = std::vector<Bookmark>(kBookmarkSlots);
+  std::int16_t BookmarkCount = 0;
+};
+
+}  // namespace zant

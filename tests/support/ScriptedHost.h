@@ -1,0 +1,74 @@
+#pragma once
+// A host for tests: answers message boxes from a script, records what the
+// core showed, returns from Delay at once and throws ProgramEnded instead of
+// ending the process.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+
+namespace zant::test {
+
+struct ShownMessage {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class ScriptedHost : public Host {
+ public:
+  // Answers for the next message boxes, in order. With none left, a box gets
+  // its default answer: OK for OK boxes, Yes for Yes/No, OK for OK/Cancel.
+  std::deque<MsgAnswer> answers;
+  std::deque<std::optional<std::string>> inputs;
+
+  std::vector<ShownMessage> messages;
+  std::vector<std::string> splashMessages;  // every lblMessage text, in order
+  std::vector<std::string> splashCaptions;
+  std::vector<std::string> splashTops;
+  int warningShown = 0;
+  int repaints = 0;
+  int delays = 0;
+  int events = 0;
+  std::uint64_t tick = 1000;
+
+  MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                       const std::string& title) override {
+    messages.push_back({text, buttons, icon, title});
+    if (!answers.empty()) {
+      MsgAnswer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    switch (buttons) {
+      case MsgButtons::YesNo: return MsgAnswer::Yes;
+      default: return MsgAnswer::Ok;
+    }
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&) override {
+    if (inputs.empty()) return std::nullopt;
+    auto v = inputs.front();
+    inputs.pop_front();
+    return v;
+  }
+  void DoEvents() override { ++events; }
+  std::uint64_t TickCount() override { return tick; }
+  void Delay(int) override { ++delays; }
+  void SetSplashMessage(const std::string& text) override { splashMessages.push_back(text); }
+  void SetSplashCaption(const std::string& text) override { splashCaptions.push_back(text); }
+  void SetSplashTop(const std::string& text) override { splashTops.push_back(text); }
+  void ShowSplashWarning() override { ++warningShown; }
+  void RepaintSplash() override { ++repaints; }
+  [[noreturn]] void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> t;
+    for (const auto& m : messages) t.push_back(m.text);
+    return t;
+  }
+};
+
+}  // namespace zant::test
