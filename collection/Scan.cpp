@@ -1,0 +1,174 @@
+#include "collection/Scan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+#include "app/DataFiles.h"
+#include "collection/EventPacing.h"
+#include "collection/TextHelpers.h"
+#include "platform/FileSystem.h"
+#include "platform/PathSep.h"
+
+namespace zant {
+
+namespace {
+
+enum class FolderMark { None, VDX, FV };
+
+// The product mark of a folder path: the first folder of the path (those
+// above the help root included) whose name ends in "_FV" or "_VDX", case
+// ignored. Every folder of the path counts, however deep it lies.
+FolderMark FolderProductMark(const std::string& folderPath) {
+  const std::string upper = ToUpperAscii(folderPath);
+  auto markEndingAt = [&](std::size_t end) {
+    std::string_view part(upper.data(), end);
+    if (part.ends_with("_FV")) return FolderMark::FV;
+    if (part.ends_with("_VDX")) return FolderMark::VDX;
+    return FolderMark::None;
+  };
+  // A part ends before every separator but the first, and at the end of the
+  // path; the separator that starts a part is never part of a suffix.
+  bool seenSep = false;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    if (upper[i] != kPathSep) continue;
+    if (seenSep) {
+      FolderMark m = markEndingAt(i);
+      if (m != FolderMark::None) return m;
+    }
+    seenSep = true;
+  }
+  return markEndingAt(upper.size());
+}
+
+bool ProductTakesPage(FolderMark folderMark, const std::string& pageName, Product chosen) {
+  if (chosen == Product::None) return false;
+  if (folderMark == FolderMark::FV) return chosen == Product::FV;
+  if (folderMark == FolderMark::VDX) return chosen == Product::VDX;
+  const std::string upper = ToUpperAscii(pageName);
+  if (EndsWith(upper, "_FV.HTM")) return chosen == Product::FV;
+  if (EndsWith(upper, "_VDX.HTM")) return chosen == Product::VDX;
+  return true;
+}
+
+std::string EffectivePattern(const std::string& pattern) {
+  if (pattern.empty()) return "*.*";
+  if (pattern.find_first_of("*?") == std::string::npos) return "*" + pattern + "*";
+  return pattern;
+}
+
+// No page of the chosen product: tell the user, close down and end the program.
+void ShutDownWithoutFiles(RunState& state, Host& host) {
+  const char* product = state.settings.ChosenProduct == Product::VDX ? "Vendrix" : "Ferravon";
+  host.MessageBox(std::string("There were no ") + product +
+                  " help files found. Please place files in help folder and restart help system");
+  host.SetSplashMessage("Closing ZANT Help...");
+  host.SetSplashCaption("ZANT Help Shut Down...");
+  host.Delay(2);
+  SetFileNormal(state.paths.SettingsFile);
+  DeleteFileAt(state.paths.SettingsFile);
+  host.EndProgram(1);
+}
+
+// More pages than the collection may hold: the lists and settings go, so the
+// next start builds from scratch; this build goes on with what was found.
+void ReportFileLimit(RunState& state, Host& host) {
+  host.MessageBox("Number of entries exceeds ZANT Help file limit of " +
+                  std::to_string(kHelpFileLimit));
+  host.Delay(2);
+  DeleteBuildLists(state.paths);
+}
+
+// The key under which a folder counts as entered: its canonical path, so a
+// folder reached again through a link is recognised.
+std::string FolderKey(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::path canon = std::filesystem::canonical(folder, ec);
+  return ec ? folder : canon.string();
+}
+
+}  // namespace
+
+void ScanFolder(RunState& state, Host& host, const std::string& folder,
+                const std::string& pattern) {
+  ScanState& scan = state.scan;
+  std::string dir = folder;
+  if (dir.empty() || dir.back() != kPathSep) dir.push_back(kPathSep);
+  const std::string pagePattern = EffectivePattern(pattern);
+  const FolderMark mark = FolderProductMark(dir);
+  const Product chosen = state.settings.ChosenProduct;
+  EventPacer pacer(host);
+
+  // One listing serves both passes: the pages matching the pattern, then the
+  // subfolders. Both come in name order, case ignored.
+  const std::vector<FolderEntry> entries = ListFolder(dir, "*");
+
+  scan.FindFilesTmpResults.clear();
+  for (const FolderEntry& entry : entries) {
+    if (!WildcardMatch(pagePattern, entry.name)) continue;
+    pacer.Step();
+    if (entry.isFolder) continue;
+    std::string rest = entry.name;
+    const std::string pageName = TakeTitle(rest);
+    if (pageName.empty()) continue;
+    if (EndsWith(pageName, ".html")) {
+      scan.BuildErrorText += dir + pageName + "\r\n";
+      scan.BuildErrorFlag = true;
+      continue;
+    }
+    if (!ProductTakesPage(mark, pageName, chosen)) continue;
+    scan.FindFilesTmpResults.push_back(dir + pageName);
+    std::int16_t& count = state.settings.HelpFileCount;
+    if (count < std::numeric_limits<std::int16_t>::max()) ++count;
+  }
+
+  // The found-pages list stays sorted: the folder's pages (already in name
+  // order, but cut names may reorder them) are merged in.
+  std::vector<std::string>& found = scan.FindFilesResults2;
+  std::stable_sort(scan.FindFilesTmpResults.begin(), scan.FindFilesTmpResults.end(),
+                   LessIgnoringCase);
+  const auto oldSize = static_cast<std::ptrdiff_t>(found.size());
+  for (std::string& page : scan.FindFilesTmpResults) {
+    found.push_back(std::move(page));
+    pacer.Step();
+  }
+  scan.FindFilesTmpResults.clear();
+  std::inplace_merge(found.begin(), found.begin() + oldSize, found.end(), LessIgnoringCase);
+
+  for (const FolderEntry& entry : entries) {
+    if (!entry.isFolder) continue;
+    scan.FindFilesTmpDirs.push_back(dir + entry.name);
+    pacer.Step();
+  }
+
+  if (state.settings.HelpFileCount == 0 && chosen != Product::None)
+    ShutDownWithoutFiles(state, host);
+}
+
+void FindHelpFiles(RunState& state, Host& host, const std::string& helpRoot,
+                   const std::string& pattern) {
+  // Folders already scanned, by canonical path: a link back to an ancestor
+  // (or a second link to one folder) is never entered again.
+  std::set<std::string> entered;
+  entered.insert(FolderKey(helpRoot));
+  ScanFolder(state, host, helpRoot, pattern);
+
+  std::deque<std::string>& queue = state.scan.FindFilesTmpDirs;
+  while (!queue.empty()) {
+    host.DoEvents();
+    const std::string folder = std::move(queue.front());
+    queue.pop_front();
+    if (!entered.insert(FolderKey(folder)).second) continue;
+    ScanFolder(state, host, folder, pattern);
+    if (state.scan.FindFilesResults2.size() > static_cast<std::size_t>(kHelpFileLimit)) {
+      ReportFileLimit(state, host);
+      return;
+    }
+  }
+}
+
+}  // namespace zant
