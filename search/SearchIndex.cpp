@@ -1,0 +1,146 @@
+#include "search/SearchIndex.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "collection/EventPacing.h"
+#include "collection/PathParts.h"
+#include "collection/TextHelpers.h"
+#include "platform/FileSystem.h"
+#include "platform/PathSep.h"
+
+namespace zant {
+
+namespace {
+
+constexpr std::size_t kKeywordLineCount = 16;
+
+// A keyword line opens with "<!". A document type declaration is no keyword
+// line, whatever case it is written in ("<!doctype html>" is as common as the
+// upper-case form, and its text is no keyword).
+bool IsKeywordLine(std::string_view line) {
+  if (!line.starts_with("<!")) return false;
+  static constexpr std::string_view kDoctype = "<!DOCTYPE";
+  if (line.size() < kDoctype.size()) return true;
+  for (std::size_t i = 0; i < kDoctype.size(); ++i) {
+    char c = line[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != kDoctype[i]) return true;
+  }
+  return false;
+}
+
+// Reads the head of a page: its first line and, when that line is a keyword
+// line, up to 16 lines. A line ends at CR LF, CR or LF. Reading stops as soon
+// as the first line shows that the page has no keywords. A page that cannot
+// be opened or read gives no lines.
+void ReadPageHead(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return;
+  std::string line;
+  bool pending = false;
+  bool afterCr = false;
+  bool done = false;
+  char buf[4096];
+  while (!done) {
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    if (n == 0) break;
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = buf[i];
+      if (afterCr) {
+        afterCr = false;
+        if (c == '\n') continue;
+      }
+      if (c == '\r' || c == '\n') {
+        lines.push_back(line);
+        line.clear();
+        pending = false;
+        afterCr = c == '\r';
+        if ((lines.size() == 1 && !IsKeywordLine(lines[0])) || lines.size() == kKeywordLineCount) {
+          done = true;
+          break;
+        }
+      } else {
+        line.push_back(c);
+        pending = true;
+      }
+    }
+    // Nine characters decide whether the first line can be a keyword line.
+    if (!done && lines.empty() && line.size() >= 9 && !IsKeywordLine(line)) break;
+  }
+  if (pending) lines.push_back(line);
+  std::fclose(f);
+}
+
+// The page title: the first part of the path ending in ".htm", without any
+// ".htm", its number prefix and one leading space. Every part of the path
+// counts, however deep it lies. Empty when no part ends in ".htm".
+std::string PageTitle(const std::string& path) {
+  std::size_t partStart = 0;
+  bool seenSep = false;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    const bool atEnd = i == path.size();
+    if (!atEnd && path[i] != kPathSep) continue;
+    if (atEnd || seenSep) {
+      std::string part = path.substr(partStart, i - partStart);
+      if (EndsWith(part, ".htm")) {
+        std::string title = RemoveAll(part, ".htm");
+        TakeNumberPrefix(title);
+        if (!title.empty() && title[0] == ' ') title.erase(0, 1);
+        return title;
+      }
+      partStart = i;
+    }
+    seenSep = true;
+  }
+  return {};
+}
+
+std::string KeywordText(const std::string& line) {
+  return RemoveAll(RemoveAll(line, "<!"), "/!>");
+}
+
+}  // namespace
+
+void WriteSearchIndex(RunState& state, Host& host, const std::string& contentListPath) {
+  std::vector<std::string> lines;
+  ReadTextLines(contentListPath, lines);
+
+  EventPacer pacer(host);
+  std::string out;
+  out.reserve(lines.size() * 128);
+  std::vector<std::string> head;
+
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& pagePath = lines[i];
+    // The root line (the first line, equal to the root name) and empty lines
+    // name no page.
+    if (i == 0 || pagePath.empty() || pagePath == state.settings.RootName) continue;
+
+    out += PageTitle(pagePath);
+    out += ',';
+    out += pagePath;
+    // A page that cannot be read counts as one whose first line is empty.
+    ReadPageHead(pagePath, head);
+    if (!head.empty() && IsKeywordLine(head[0])) {
+      // Sixteen lines; past the end of a shorter page its last line stands in.
+      out += ',';
+      for (std::size_t k = 0; k < kKeywordLineCount; ++k) {
+        const std::string& line = k < head.size() ? head[k] : head.back();
+        if (!IsKeywordLine(line)) continue;
+        out += ',';
+        out += KeywordText(line);
+      }
+    }
+    out += "\r\n";
+    ClearParts(state.parts, kPathPartSlots - 1, true);
+    pacer.Step();
+  }
+
+  SetFileNormal(state.paths.SearchIndexFile);
+  WriteFileWhole(state.paths.SearchIndexFile, out);
+}
+
+}  // namespace zant
