@@ -2,6 +2,7 @@
 // Loads a contents tree and the node table from the navigation list.
 
 #include <string>
+#include <vector>
 
 #include "app/RunState.h"
 #include "platform/Host.h"
@@ -9,7 +10,23 @@
 
 namespace zant {
 
-void LoadContentsTree(RunState& state, Host& host, const std::string& navListPath,
-                      TreeSink& tree);
+// Capacity of the line table the loader reads into (root line + 2500 lines).
+inline constexpr std::size_t kTreeLineSlots = 2501;
+
+// Clears the tree, reads the navigation list and adds one node per root,
+// folder and page, writing records 1..n of state.tree.ContentNodes and
+// state.tree.nodeCount = n. Records after n are reset to empty records, so
+// the record after the last node has depth 0. A missing list gives an empty
+// tree. Never writes outside the node table: loading stops at record 2500.
+void LoadContentsTree(RunState& state, Host& host, const std::string& navListPath, TreeSink& tree);
+
+// The node indices, from 2 to the node count, whose records are folders:
+// the nodes that show the open-folder image while expanded.
+std::vector<int> FolderNodesFromSecond(const ContentTree& tree);
+
+// The display title of a page name ("Axes_VDX.htm" gives "Axes").
+std::string PageNodeTitle(const std::string& name);
+// The display title of a folder name ("Setup_VDX" gives "Setup").
+std::string FolderNodeTitle(const std::string& name);
 
 }  // namespace zant

@@ -1,0 +1,127 @@
+#pragma once
+// Recording stand-ins for the tree control, the viewer port and the search
+// port: they keep what the core did so tests can check it.
+
+#include <string>
+#include <vector>
+
+#include "search/SearchPort.h"
+#include "viewer/TreeSink.h"
+#include "viewer/ViewerPort.h"
+
+namespace zant::test {
+
+struct RecordedNode {
+  int parent;
+  std::string key;
+  std::string text;
+  int image;
+};
+
+class RecordingTree : public TreeSink {
+ public:
+  std::vector<RecordedNode> nodes;  // node i is nodes[i - 1]
+  int clears = 0;
+
+  void Clear() override {
+    nodes.clear();
+    ++clears;
+  }
+  int Add(int parent, const std::string& key, const std::string& text, int image) override {
+    nodes.push_back({parent, key, text, image});
+    return static_cast<int>(nodes.size());
+  }
+  int Count() const override { return static_cast<int>(nodes.size()); }
+  const RecordedNode& Node(int i) const { return nodes.at(static_cast<std::size_t>(i - 1)); }
+};
+
+class RecordingViewer : public ViewerPort {
+ public:
+  // The viewer's history: pages shown, and the place of the shown one.
+  std::vector<std::string> history;
+  int place = -1;
+  std::vector<std::string> navigated;
+  std::vector<std::pair<int, int>> execs;
+  int stops = 0, refreshes = 0, backs = 0, forwards = 0;
+  std::string title;
+  std::vector<std::string> status3;
+  int selected = 0;
+  std::vector<int> selections, ensured;
+  int focus = 0, tabEnables = 0, contentsTabs = 0;
+  std::vector<std::string> nextList;
+  std::vector<bool> locateStates;
+  int resultCount = 0, resultSelected = -1;
+  bool debugVisible = false;
+
+  void ViewerNavigate(const std::string& address) override {
+    navigated.push_back(address);
+    history.resize(static_cast<std::size_t>(place + 1));
+    history.push_back(address);
+    place = static_cast<int>(history.size()) - 1;
+  }
+  bool ViewerGoBack() override {
+    ++backs;
+    if (place <= 0) return false;
+    --place;
+    return true;
+  }
+  bool ViewerGoForward() override {
+    ++forwards;
+    if (place + 1 >= static_cast<int>(history.size())) return false;
+    ++place;
+    return true;
+  }
+  void ViewerStop() override { ++stops; }
+  void ViewerRefresh() override { ++refreshes; }
+  bool ViewerExecWB(int command, int option) override {
+    execs.push_back({command, option});
+    return false;
+  }
+  std::string ViewerLocationURL() const override {
+    return place >= 0 ? history[static_cast<std::size_t>(place)] : std::string();
+  }
+  std::string ViewerLocationName() const override { return title; }
+  void SetStatusPanel(int panel, const std::string& text) override {
+    if (panel == 3) status3.push_back(text);
+  }
+  void TreeEnsureVisible(int index) override { ensured.push_back(index); }
+  void TreeSelect(int index) override {
+    selected = index;
+    selections.push_back(index);
+  }
+  void TreeFocus() override { ++focus; }
+  void EnableTabStrip() override { ++tabEnables; }
+  void ShowContentsTab() override { ++contentsTabs; }
+  std::vector<std::string> NextButtonAddresses() const override { return nextList; }
+  void AddNextButtonAddress(const std::string& address) override { nextList.push_back(address); }
+  void SetLocateEnabled(bool enabled) override { locateStates.push_back(enabled); }
+  int SearchResultCount() const override { return resultCount; }
+  int SelectedSearchResult() const override { return resultSelected; }
+  bool DebugMenuVisible() const override { return debugVisible; }
+  void SetDebugMenuVisible(bool visible) override { debugVisible = visible; }
+};
+
+class RecordingSearch : public SearchPort {
+ public:
+  std::vector<std::string> results;
+  std::vector<std::string> labels;
+  std::vector<bool> locateStates;
+  std::vector<std::string> navigated;
+  std::vector<std::string> events;  // wait window and main window, in order
+
+  void ClearSearchResults() override { results.clear(); }
+  void AddSearchResult(const std::string& title) override { results.push_back(title); }
+  void SetMatchLabel(const std::string& text) override { labels.push_back(text); }
+  void SetLocateEnabled(bool enabled) override { locateStates.push_back(enabled); }
+  void ShowWaitWindow() override { events.push_back("wait shown"); }
+  void HideWaitWindow() override { events.push_back("wait hidden"); }
+  void SetMainWindowEnabled(bool enabled) override {
+    events.push_back(enabled ? "main enabled" : "main disabled");
+  }
+  void FocusMainWindow() override { events.push_back("main focused"); }
+  void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
+
+  std::string Label() const { return labels.empty() ? std::string() : labels.back(); }
+};
+
+}  // namespace zant::test
