@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include "app/HandOff.h"
+#include "collection/TextHelpers.h"
+
+namespace zant {
+
+std::string StripFileSwitch(const std::string& text) {
+  std::string t = text;
+  if (StartsWith(t, "-f")) t.replace(0, 2, " ");
+  for (int i = 0; i < 2; ++i) {
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+  }
+  return t;
+}
+
+std::string CleanFileArgument(const std::string& text) {
+  std::string t = StripFileSwitch(text);
+  if (!t.empty() && t[0] == '"') {
+    t.erase(0, 1);
+    for (char& c : t) {
+      if (c == '"') c = ' ';
+    }
+  }
+  return t;
+}
+
+FirstInstanceAction ClassifyFirstInstance(const std::string& commandLine) {
+  if (commandLine == "-debug") return FirstInstanceAction::Debug;
+  if (commandLine == "-rebuild") return FirstInstanceAction::RebuildOnly;
+  if (commandLine.empty() || StartsWith(commandLine, "-f")) return FirstInstanceAction::Normal;
+  return FirstInstanceAction::Illegal;
+}
+
+SecondInstanceAction ClassifySecondInstance(const std::string& commandLine) {
+  if (commandLine.empty()) return SecondInstanceAction::AlreadyRunning;
+  if (StartsWith(commandLine, "-f")) return SecondInstanceAction::HandOff;
+  return SecondInstanceAction::NothingToHand;
+}
+
+void RunSecondInstance(RunState& state, Host& host) {
+  const std::string& text = state.flags.CommandLine;
+  switch (ClassifySecondInstance(text)) {
+    case SecondInstanceAction::HandOff:
+      host.EndProgram(WriteHandOff(state.paths.HandOffFile, CleanFileArgument(text)) ? 0 : 1);
+      return;
+    case SecondInstanceAction::AlreadyRunning:
+    case SecondInstanceAction::NothingToHand:
+      host.MessageBox(kAlreadyRunningMessage);
+      host.EndProgram(0);
+      return;
+  }
+}
+
+FirstInstanceAction StartFirstInstance(RunState& state, Host& host) {
+  FirstInstanceAction action = ClassifyFirstInstance(state.flags.CommandLine);
+  if (action == FirstInstanceAction::Debug) state.flags.DebugMode = true;
+  if (action == FirstInstanceAction::Illegal) {
+    host.MessageBox(kIllegalArgumentMessage);
+    host.EndProgram(1);
+  }
+  return action;
+}
+
+FirstPagePlan ChooseFirstPage(const std::string& commandLine, bool debugMode,
+                              const std::string& mainPage) {
+  FirstPagePlan plan;
+  if (commandLine.empty() || debugMode) {
+    plan.homePage = mainPage;
+    plan.navigations = {mainPage};
+    return plan;
+  }
+  std::string page = CleanFileArgument(commandLine);
+  plan.setWindowNormal = true;
+  plan.homePage = page;
+  plan.navigations = {page, page};
+  return plan;
+}
+
+}  // namespace zant

@@ -1,0 +1,36 @@
+#include "app/HandOff.h"
+
+#include "platform/FileSystem.h"
+
+namespace zant {
+
+bool WriteHandOff(const std::string& handOffPath, const std::string& page) {
+  SetFileNormal(handOffPath);
+  return WriteFileWhole(handOffPath, page + "\r\n");
+}
+
+std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
+  if (!FileExists(handOffPath)) return std::nullopt;
+  std::string bytes;
+  ReadFileBytes(handOffPath, bytes);
+  std::size_t end = bytes.find_first_of("\r\n");
+  std::string line = end == std::string::npos ? bytes : bytes.substr(0, end);
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
+void CompleteHandOff(const std::string& handOffPath) {
+  SetFileNormal(handOffPath);
+  DeleteFileAt(handOffPath);
+}
+
+bool ReceiveHandOff(RunState& state, WindowPort& port) {
+  std::optional<std::string> page = ReadHandOff(state.paths.HandOffFile);
+  if (!page) return false;
+  port.ViewerNavigate(*page);
+  CompleteHandOff(state.paths.HandOffFile);
+  port.SetMainWindowNormal();
+  return true;
+}
+
+}  // namespace zant

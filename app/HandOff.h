@@ -1,0 +1,31 @@
+#pragma once
+// The hand-off file: a second instance leaves the page it was started with
+// for the running instance, which shows it and deletes the file.
+
+#include <optional>
+#include <string>
+
+#include "app/RunState.h"
+#include "app/WindowPort.h"
+
+namespace zant {
+
+// Writes the page as the file's one line (ended by CR LF), whole and
+// atomically, so the receiver never sees half a line. False on failure.
+bool WriteHandOff(const std::string& handOffPath, const std::string& page);
+
+// The receiving side's reading step. nullopt when the file is missing or its
+// first line is empty (the file then stays and is looked at again later);
+// otherwise the first line, which the caller navigates to before calling
+// CompleteHandOff. Whatever could be read counts; nothing is reported.
+std::optional<std::string> ReadHandOff(const std::string& handOffPath);
+
+// Deletes the hand-off file after its page was shown.
+void CompleteHandOff(const std::string& handOffPath);
+
+// One poll of the main window: reads the hand-off file; when it holds a page,
+// the viewer navigates to it, the file is deleted and the main window is set
+// normal (a minimised window is restored). True when a page was handed over.
+bool ReceiveHandOff(RunState& state, WindowPort& port);
+
+}  // namespace zant

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HandOff.h"
+#include "support/TempDir.h"
+
+namespace zant {
+namespace {
+
+class RecordingPort : public WindowPort {
+ public:
+  std::vector<std::string> navigated;
+  int setNormal = 0;
+  void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
+  void SetMainWindowNormal() override { ++setNormal; }
+};
+
+class HandOffTest : public ::testing::Test {
+ protected:
+  test::TempDir tmp;
+  RunState state;
+  RecordingPort port;
+  void SetUp() override { state.paths.HandOffFile = tmp / "~NewLoc.znt"; }
+};
+
+TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
+  ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, "/x y/p.htm "));
+  EXPECT_EQ(test::ReadAll(state.paths.HandOffFile), "/x y/p.htm \r\n");
+  EXPECT_TRUE(ReceiveHandOff(state, port));
+  EXPECT_EQ(port.navigated, std::vector<std::string>{"/x y/p.htm "});
+  EXPECT_EQ(port.setNormal, 1);
+  EXPECT_FALSE(test::Exists(state.paths.HandOffFile));
+  // Nothing further to receive.
+  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_EQ(port.navigated.size(), 1u);
+}
+
+TEST_F(HandOffTest, MissingFileDoesNothing) {
+  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_TRUE(port.navigated.empty());
+  EXPECT_EQ(port.setNormal, 0);
+}
+
+TEST_F(HandOffTest, EmptyLineLeavesTheFileForTheNextPoll) {
+  ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, ""));
+  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_TRUE(test::Exists(state.paths.HandOffFile));
+  EXPECT_TRUE(port.navigated.empty());
+}
+
+TEST_F(HandOffTest, OnlyTheFirstLineCounts) {
+  tmp.Write("~NewLoc.znt", "/a.htm\r\n/b.htm\r\n");
+  EXPECT_EQ(ReadHandOff(state.paths.HandOffFile), std::optional<std::string>("/a.htm"));
+  tmp.Write("~NewLoc.znt", "/c.htm\n/d.htm\n");
+  EXPECT_EQ(ReadHandOff(state.paths.HandOffFile), std::optional<std::string>("/c.htm"));
+  tmp.Write("~NewLoc.znt", "/no-line-end.htm");
+  EXPECT_EQ(ReadHandOff(state.paths.HandOffFile), std::optional<std::string>("/no-line-end.htm"));
+}
+
+TEST_F(HandOffTest, WriteReplacesAnEarlierHandOff) {
+  ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, "/first.htm"));
+  ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, "/second.htm"));
+  EXPECT_EQ(test::ReadAll(state.paths.HandOffFile), "/second.htm\r\n");
+}
+
+}  // namespace
+}  // namespace zant
