@@ -1,0 +1,210 @@
+#include "collection/Scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "collection_fixture.h"
+#include "platform/FileSystem.h"
+
+namespace zant {
+namespace {
+
+using test::CollectionFixture;
+namespace fs = std::filesystem;
+
+bool Found(const CollectionFixture& f, const std::string& rel) {
+  const auto found = f.FoundBelowRoot();
+  return std::find(found.begin(), found.end(), rel) != found.end();
+}
+
+TEST(Scan, ProductRulesDecideByFirstMarkedFolderThenByPageName) {
+  struct Case {
+    Product product;
+    std::string page;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {Product::VDX, "0100 Setup_FV/0100 Axes.htm", false},
+      {Product::VDX, "0100 Setup_VDX/0100 Axes_FV.htm", true},
+      {Product::VDX, "0100 Setup/0100 Axes_FV.HTM", false},
+      {Product::VDX, "0100 Setup/0100 Axes.htm", true},
+      {Product::FV, "0100 setup_fv/0100 Axes.htm", true},
+      {Product::VDX, "0100 setup_fv/0100 Axes.htm", false},
+      {Product::VDX, "0100 Setup_VDX_FV/0100 Axes.htm", false},
+      {Product::FV, "0100 Setup_VDX_FV/0100 Axes.htm", true},
+      {Product::FV, "0100 A_FV/0100 B_VDX/0100 Axes.htm", true},
+      {Product::VDX, "0100 A_FV/0100 B_VDX/0100 Axes.htm", false},
+      {Product::FV, "0100 Setup/0100 Axes_fv.htm", true},
+      {Product::VDX, "0100 Setup/0100 Axes_vdx.Htm", true},
+      {Product::FV, "0100 Setup/0100 Axes_vdx.Htm", false},
+      {Product::FV, "0100 Setup_FVX/0100 Axes.htm", true},
+      {Product::None, "0100 Setup/0100 Axes.htm", false},
+      {Product::None, "0100 Setup_VDX/0100 Axes.htm", false},
+  };
+  for (const Case& c : cases) {
+    CollectionFixture f(c.product);
+    f.Page("0000 Main.htm");  // common page: the root is never empty of the product
+    f.Page(c.page);
+    FindHelpFiles(f.state, f.host, f.root, "*.htm");
+    EXPECT_EQ(Found(f, c.page), c.taken) << c.page << " product " << static_cast<int>(c.product);
+    EXPECT_EQ(f.state.settings.HelpFileCount, c.product == Product::None ? 0 : 1 + c.taken)
+        << c.page;
+  }
+}
+
+TEST(Scan, FolderAboveHelpRootCarriesTheMarkToo) {
+  CollectionFixture f(Product::FV, "Help_FV");
+  f.Page("0000 Main_VDX.htm");
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(), std::vector<std::string>{"0000 Main_VDX.htm"});
+}
+
+TEST(Scan, LowerCaseHtmlPagesAreReportedNotTaken) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0100 Intro.html");
+  f.Page("0200 Other_FV/0100 Old.html");
+  f.Page("0300 Upper.HTML");
+  f.Page("notes.txt");
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_TRUE(f.state.scan.BuildErrorFlag);
+  EXPECT_EQ(f.state.scan.BuildErrorText,
+            f.root + "/0100 Intro.html\r\n" + f.root + "/0200 Other_FV/0100 Old.html\r\n");
+  EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0300 Upper.HTML"}));
+}
+
+TEST(Scan, PageNamesAreCutAtTheFirstNonTitleCharacter) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0100 Intro (old).htm");
+  f.Page("(draft).htm");
+  f.tmp.MakeDir(f.RootRel("0200 Folder.htm"));
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0100 Intro "}));
+  EXPECT_FALSE(f.state.scan.BuildErrorFlag);
+}
+
+TEST(Scan, FoundPagesAreSortedIgnoringCaseAcrossTheBreadthFirstWalk) {
+  CollectionFixture f(Product::VDX);
+  for (const char* p : {"b.htm", "A.htm", "0200 Setup/z.htm", "0200 Setup/0100 Deep/c.htm",
+                        "100 Axes/a.htm", "0200 setup.htm"})
+    f.Page(p);
+  f.state.settings.HelpFileCount = 0;
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(),
+            (std::vector<std::string>{"0200 setup.htm", "0200 Setup/0100 Deep/c.htm",
+                                      "0200 Setup/z.htm", "100 Axes/a.htm", "A.htm", "b.htm"}));
+  EXPECT_EQ(f.state.settings.HelpFileCount, 6);
+  EXPECT_TRUE(f.state.scan.FindFilesTmpDirs.empty());
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(Scan, PageCountSaturatesInsteadOfOverflowing) {
+  CollectionFixture f(Product::VDX);
+  f.Page("a.htm");
+  f.Page("b.htm");
+  f.state.settings.HelpFileCount = std::numeric_limits<std::int16_t>::max() - 1;
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.state.settings.HelpFileCount, std::numeric_limits<std::int16_t>::max());
+  EXPECT_EQ(f.FoundBelowRoot().size(), 2u);
+}
+
+TEST(Scan, NoPageInTheRootEndsTheProgramAfterTheRootScan) {
+  struct Case {
+    Product product;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {Product::VDX,
+            "There were no Vendrix help files found. Please place files in help folder and "
+            "restart help system"},
+           {Product::FV,
+            "There were no Ferravon help files found. Please place files in help folder and "
+            "restart help system"}}) {
+    CollectionFixture f(c.product);
+    f.Page("0100 Setup/0100 Axes.htm");
+    f.Page(c.product == Product::VDX ? "0300 Only_FV.htm" : "0300 Only_VDX.htm");
+    f.Page("notes.txt");
+    f.WriteDataFiles();
+    try {
+      FindHelpFiles(f.state, f.host, f.root, "*.htm");
+      ADD_FAILURE() << "the program did not end";
+    } catch (const ProgramEnded& e) {
+      EXPECT_NE(e.exitCode, 0);
+    }
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, c.message);
+    EXPECT_EQ(f.host.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(f.host.messages[0].title, "ZANT Help");
+    EXPECT_EQ(f.host.splashMessages, std::vector<std::string>{"Closing ZANT Help..."});
+    EXPECT_EQ(f.host.splashCaptions, std::vector<std::string>{"ZANT Help Shut Down..."});
+    EXPECT_EQ(f.host.delays, 1);
+    EXPECT_FALSE(test::Exists(f.state.paths.SettingsFile));
+    EXPECT_TRUE(f.state.scan.FindFilesResults2.empty());
+  }
+}
+
+TEST(Scan, NoChosenProductFindsNothingAndGoesOn) {
+  CollectionFixture f(Product::None);
+  f.Page("0000 Main.htm");
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_TRUE(f.state.scan.FindFilesResults2.empty());
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+// Lays out the root page plus pages spread over folders a, b and c.
+void MakeManyPages(CollectionFixture& f, int inA, int inB, int inC) {
+  f.Page("0000 Main.htm", "");
+  const std::pair<const char*, int> folders[] = {{"a", inA}, {"b", inB}, {"c", inC}};
+  for (const auto& [folder, count] : folders)
+    for (int i = 0; i < count; ++i)
+      f.Page(std::string(folder) + "/p" + std::to_string(i) + ".htm", "");
+}
+
+TEST(Scan, FileLimitIsTestedAfterEachSubfolder) {
+  {
+    CollectionFixture f(Product::VDX);
+    MakeManyPages(f, 1249, 1250, 0);
+    f.WriteDataFiles();
+    FindHelpFiles(f.state, f.host, f.root, "*.htm");
+    EXPECT_EQ(f.state.scan.FindFilesResults2.size(), 2500u);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_TRUE(test::Exists(f.state.paths.ContentListFile));
+  }
+  {
+    CollectionFixture f(Product::VDX);
+    MakeManyPages(f, 1249, 1251, 5);
+    f.WriteDataFiles();
+    FindHelpFiles(f.state, f.host, f.root, "*.htm");  // returns: the build goes on
+    EXPECT_EQ(f.host.MessageTexts(),
+              std::vector<std::string>{"Number of entries exceeds ZANT Help file limit of 2500"});
+    EXPECT_EQ(f.host.delays, 1);
+    // Folder c, queued after b, is never scanned.
+    EXPECT_EQ(f.state.scan.FindFilesResults2.size(), 2501u);
+    EXPECT_FALSE(Found(f, "c/p0.htm"));
+    EXPECT_TRUE(std::is_sorted(f.state.scan.FindFilesResults2.begin(),
+                               f.state.scan.FindFilesResults2.end(), LessIgnoringCase));
+    EXPECT_FALSE(test::Exists(f.state.paths.ContentListFile));
+    EXPECT_FALSE(test::Exists(f.state.paths.NavListFile));
+    EXPECT_FALSE(test::Exists(f.state.paths.SettingsFile));
+    EXPECT_TRUE(test::Exists(f.state.paths.SearchIndexFile));
+  }
+}
+
+TEST(Scan, FolderLinksThatLoopAreEnteredOnce) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0100 Setup/0100 Axes.htm");
+  fs::create_directory_symlink(f.root, f.Path("0100 Setup/back"));
+  fs::create_directory_symlink(".", f.Path("0100 Setup/self"));
+  fs::create_directory_symlink(f.Path("0100 Setup"), f.Path("0200 Again"));
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(),
+            (std::vector<std::string>{"0000 Main.htm", "0100 Setup/0100 Axes.htm"}));
+}
+
+}  // namespace
+}  // namespace zant
