@@ -1,0 +1,72 @@
+#pragma once
+// The main window's page-moving commands and the tree's events: home, back,
+// forward, previous and next in content order, stop, refresh, print, Locate,
+// the page-loaded selection, showing a node's page and the debug switch.
+// Every node index is checked against the loaded tree (1..nodeCount).
+
+#include <string>
+
+#include "app/RunState.h"
+#include "platform/Host.h"
+#include "viewer/ViewerPort.h"
+
+namespace zant {
+
+// Key codes the tree's KeyUp passes (left, up, right, down) and the
+// character code of Backspace in KeyPress.
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kCharBackspace = 8;
+
+inline constexpr const char* kDebugOffMessage = "Debug DeActivated";
+inline constexpr const char* kDebugOnMessage =
+    "Debug Activated. The Debug feature allows you to edit the pages of the ZANT Help System "
+    "with your favorite editor. This is an undocumented feature and you are advised to use at "
+    "your own risk.";
+
+// Shows HomePage; CurrentNode's NodeIndex becomes 1 (its other fields stay).
+void GoHomePage(RunState& state, ViewerPort& port);
+// Adds the shown address to the "next" button's list unless it is there,
+// then goes back in the viewer's history (no earlier page: nothing happens).
+void NavigateBack(ViewerPort& port);
+void NavigateForward(ViewerPort& port);
+// Shows the record before / after CurrentNode and selects its node.
+void PreviousInContent(RunState& state, ViewerPort& port);
+void NextInContent(RunState& state, ViewerPort& port);
+void StopLoading(ViewerPort& port);
+void RefreshPage(ViewerPort& port);
+void PrintPage(ViewerPort& port);
+// Edit menu's Copy and Select All on the viewer.
+void CopyFromViewer(ViewerPort& port);
+void SelectAllInViewer(ViewerPort& port);
+// Selects the tree node of the selected search result on the Contents tab.
+void LocateSearchItem(RunState& state, ViewerPort& port);
+
+// Runs the command of a toolbar button key ("last", "forward", "prev",
+// "next", "stop", "refresh", "home", "print", "locate"); false for any
+// other key, which does nothing.
+bool RunToolbarCommand(RunState& state, ViewerPort& port, const std::string& key);
+
+// The viewer finished loading `address`: selects every node whose page is
+// exactly that address, in order, so the last one stays selected.
+void DocumentComplete(RunState& state, ViewerPort& port, const std::string& address);
+
+// Enables the tab strip, makes node `index` visible and selects it. Does
+// nothing for an index outside the loaded tree.
+void SelectTreeNode(const RunState& state, ViewerPort& port, int index);
+
+// Click on the tree (and KeyUp with an arrow key): shows the page of node
+// `index`, writes "Current Location: " + path in status panel 3 and makes the
+// node CurrentNode. Nothing for an empty page or an index outside the tree.
+void ShowNodePage(RunState& state, ViewerPort& port, int index);
+void TreeKeyUp(RunState& state, ViewerPort& port, int keyCode, int selectedIndex);
+// KeyPress on the tree: Backspace in debug mode switches the debug menu.
+void TreeKeyPress(RunState& state, Host& host, ViewerPort& port, int charCode);
+
+// "Current Page: " + the viewer's page title, for status panel 3 whenever the
+// viewer's title or address changes.
+void ShowCurrentPageStatus(ViewerPort& port);
+
+}  // namespace zant
