@@ -20,12 +20,11 @@ struct WindowGeometry {
   std::optional<double> top;
   std::optional<double> left;
   WindowState state = WindowState::Normal;
-  double splitLeft = 3900;     // the splitter bar's left edge
-  double rightWidth = 10305;   // the right pane's width
-  double scaleHeight = 9405;   // inner height
-  double scaleWidth = 14265;   // inner width
+  double splitLeft = 3900;          // the splitter bar's left edge
+  double rightWidth = 10305;        // the right pane's width
+  double scaleHeight = 9405;        // inner height
+  double scaleWidth = 14265;        // inner width
   std::optional<double> leftWidth;  // the left pane's width
-  bool centre = false;         // set when the window should centre itself
 };
 
 struct Settings {

@@ -1,0 +1,290 @@
+#include "app/SettingsFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/CommandLine.h"
+#include "collection/TextHelpers.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramInfo.h"
+
+namespace zant {
+
+namespace {
+
+constexpr const char* kCommentLines[] = {
+    "#ZANT Help Ini File",
+    "#Do not erase this file, if you do then this, along with your help system will have to be "
+    "rebuilt",
+    "#Please Do not adjust this file yourself",
+    "#If the system detects this file has been tampered with then it will be forced to rebuild "
+    "everything",
+};
+constexpr int kTrailingEmptyLines = 17;
+constexpr const char* kBuiltOn = "#File Built on ";
+
+// Window geometry applied when the default file is written (the size differs
+// from the one written to the file).
+constexpr double kDefaultAppliedWidth = 14685;
+constexpr double kDefaultAppliedHeight = 10095;
+constexpr double kDefaultSplit = 3900;
+constexpr double kDefaultRight = 10305;
+constexpr double kDefaultScaleHeight = 9405;
+constexpr double kDefaultScaleWidth = 14265;
+
+void Line(std::string& out, const std::string& text) {
+  out += text;
+  out += "\r\n";
+}
+
+std::string IntText(int value) {
+  char buf[16];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+void Ending(std::string& out, const std::string& builtOn) {
+  for (int i = 0; i < kTrailingEmptyLines; ++i) Line(out, "");
+  Line(out, kBuiltOn + builtOn);
+}
+
+std::optional<std::int16_t> ParseColour(const std::string& value) {
+  std::optional<std::int16_t> v = ParseSettingInt(value);
+  if (!v) return std::nullopt;
+  if (*v < 0) return std::int16_t{0};
+  if (*v > 255) return std::int16_t{255};
+  return v;
+}
+
+// Applies one "KEY=value" line; lines without "=" and unknown keys do nothing.
+void ApplySetting(RunState& state, const std::string& line) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return;
+  const std::string key = line.substr(0, eq);
+  const std::string value = line.substr(eq + 1);
+  Settings& s = state.settings;
+  WindowGeometry& w = state.window;
+  PageColours& c = state.options.colours;
+
+  auto number = [&](double& target) {
+    if (auto v = ParseSettingNumber(value)) target = *v;
+  };
+  auto optionalNumber = [&](std::optional<double>& target) {
+    if (auto v = ParseSettingNumber(value)) target = *v;
+  };
+  auto colour = [&](std::int16_t& target) {
+    if (auto v = ParseColour(value)) target = *v;
+  };
+
+  if (key == "MAINPAGE") {
+    s.MainPage = value;
+  } else if (key == "NAVROOTNAME") {
+    s.RootName = value;
+  } else if (key == "NUMHELPFILES") {
+    if (auto v = ParseSettingInt(value)) s.HelpFileCount = *v;
+  } else if (key == "MANUALNAME") {
+    s.ManualName = value;
+  } else if (key == "FONTRED") {
+    colour(c.FontRed);
+  } else if (key == "FONTGREEN") {
+    colour(c.FontGreen);
+  } else if (key == "FONTBLUE") {
+    colour(c.FontBlue);
+  } else if (key == "BACKRED") {
+    colour(c.BackRed);
+  } else if (key == "BACKGREEN") {
+    colour(c.BackGreen);
+  } else if (key == "BACKBLUE") {
+    colour(c.BackBlue);
+  } else if (key == "WIDTH") {
+    number(w.width);
+  } else if (key == "HEIGHT") {
+    number(w.height);
+  } else if (key == "TOP") {
+    optionalNumber(w.top);
+  } else if (key == "LEFT") {
+    optionalNumber(w.left);
+  } else if (key == "WINSTATE") {
+    if (value == "NOR") w.state = WindowState::Normal;
+    if (value == "MAX") w.state = WindowState::Maximized;
+  } else if (key == "SPLIT") {
+    // The number and its 16-bit copy are applied together or not at all.
+    auto v = ParseSettingNumber(value);
+    auto i = ParseSettingInt(value);
+    if (v && i) {
+      w.splitLeft = *v;
+      s.SavedSplitterLeft = *i;
+    }
+  } else if (key == "RIGHT") {
+    number(w.rightWidth);
+  } else if (key == "SCALEH") {
+    number(w.scaleHeight);
+  } else if (key == "SCALEW") {
+    number(w.scaleWidth);
+  } else if (key == "LEFTSIDE") {
+    auto v = ParseSettingNumber(value);
+    auto i = ParseSettingInt(value);
+    if (v && i) {
+      w.leftWidth = *v;
+      s.SavedLeftWidth = *i;
+    }
+  } else if (key == "PRODUCT") {
+    if (value == "VDX") s.ChosenProduct = Product::VDX;
+    if (value == "FV") s.ChosenProduct = Product::FV;
+  }
+}
+
+}  // namespace
+
+std::optional<double> ParseSettingNumber(const std::string& value) {
+  double v = 0;
+  const char* first = value.data();
+  const char* last = first + value.size();
+  auto [end, ec] = std::from_chars(first, last, v);
+  if (ec != std::errc() || end != last || !std::isfinite(v)) return std::nullopt;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  // Geometry numbers are single precision.
+  return static_cast<double>(static_cast<float>(v));
+}
+
+std::optional<std::int16_t> ParseSettingInt(const std::string& value) {
+  double v = 0;
+  const char* first = value.data();
+  const char* last = first + value.size();
+  auto [end, ec] = std::from_chars(first, last, v);
+  if (ec != std::errc() || end != last || !std::isfinite(v)) return std::nullopt;
+  const double r = std::nearbyint(v);  // to the nearest, halves to even
+  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}
+
+std::string FormatSettingNumber(double value) {
+  char buf[48];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+Product ProductForProgramName(const std::string& programFileName) {
+  const std::string name = ToLowerAscii(programFileName);
+  if (name == "zanthelpfv") return Product::FV;
+  if (name == "zanthelpvdx" || name == "zanthelp") return Product::VDX;
+  return Product::None;
+}
+
+std::string DefaultSettingsText(const RunState& state, const std::string& builtOn) {
+  std::string out;
+  for (const char* c : kCommentLines) Line(out, c);
+  Line(out, std::string("NAVROOTNAME=") +
+                (state.settings.KeepRootName ? state.settings.RootName : kDefaultRootName));
+  for (const char* l : {"FONTRED=0", "FONTGREEN=0", "FONTBLUE=0", "BACKRED=255", "BACKGREEN=255",
+                        "BACKBLUE=255", "WIDTH=14385", "HEIGHT=10275", "WINSTATE=NOR", "SPLIT=3900",
+                        "RIGHT=10305", "SCALEH=9405", "SCALEW=14265", "#Debug"}) {
+    Line(out, l);
+  }
+  switch (ProductForProgramName(state.program.fileName)) {
+    case Product::FV:
+      Line(out, "PRODUCT=FV");
+      break;
+    case Product::VDX:
+      Line(out, "PRODUCT=VDX");
+      break;
+    case Product::None:
+      break;
+  }
+  Ending(out, builtOn);
+  return out;
+}
+
+bool WriteDefaultSettings(RunState& state) {
+  state.settings.DefaultsWritten = true;
+  SetFileNormal(state.paths.SettingsFile);
+  const bool written =
+      WriteFileWhole(state.paths.SettingsFile, DefaultSettingsText(state, GeneralDateTimeNow()));
+  if (Product p = ProductForProgramName(state.program.fileName); p != Product::None) {
+    state.settings.ChosenProduct = p;
+  }
+  state.options.colours = PageColours{};
+  WindowGeometry& w = state.window;
+  w.width = kDefaultAppliedWidth;
+  w.height = kDefaultAppliedHeight;
+  w.splitLeft = kDefaultSplit;
+  w.rightWidth = kDefaultRight;
+  w.scaleHeight = kDefaultScaleHeight;
+  w.scaleWidth = kDefaultScaleWidth;
+  return written;
+}
+
+void ApplySettingLines(RunState& state, Host& host, const std::vector<std::string>& lines) {
+  int kept = 0;
+  for (const std::string& line : lines) {
+    if (line.empty()) break;
+    if (line[0] == '#') continue;
+    if (++kept > kMaxSettingLines) break;
+    ApplySetting(state, line);
+    host.DoEvents();
+  }
+}
+
+void ReadSettings(RunState& state, Host& host) {
+  state.settings.DefaultsWritten = false;
+  SetFileNormal(state.paths.SettingsFile);
+  std::vector<std::string> lines;
+  if (!ReadTextLines(state.paths.SettingsFile, lines)) return;
+  ApplySettingLines(state, host, lines);
+}
+
+std::string SavedSettingsText(RunState& state, const std::string& builtOn) {
+  Settings& s = state.settings;
+  const PageColours& c = state.options.colours;
+  const WindowGeometry& w = state.window;
+  if (StartsWith(s.MainPage, "-f")) s.MainPage = StripFileSwitch(s.MainPage);
+
+  std::string out;
+  for (const char* l : kCommentLines) Line(out, l);
+  Line(out, "MAINPAGE=" + s.MainPage);
+  Line(out, "NAVROOTNAME=" + state.options.RootNameField);
+  Line(out, "NUMHELPFILES=" + IntText(s.HelpFileCount));
+  Line(out, "FONTRED=" + IntText(c.FontRed));
+  Line(out, "FONTGREEN=" + IntText(c.FontGreen));
+  Line(out, "FONTBLUE=" + IntText(c.FontBlue));
+  Line(out, "BACKRED=" + IntText(c.BackRed));
+  Line(out, "BACKGREEN=" + IntText(c.BackGreen));
+  Line(out, "BACKBLUE=" + IntText(c.BackBlue));
+  switch (w.state) {
+    case WindowState::Minimized:
+      Line(out, "WIDTH=" + FormatSettingNumber(kDefaultAppliedWidth));
+      Line(out, "HEIGHT=" + FormatSettingNumber(kDefaultAppliedHeight));
+      break;
+    case WindowState::Maximized:
+      Line(out, "WINSTATE=MAX");
+      break;
+    case WindowState::Normal:
+      Line(out, "WIDTH=" + FormatSettingNumber(w.width));
+      Line(out, "HEIGHT=" + FormatSettingNumber(w.height));
+      Line(out, "TOP=" + FormatSettingNumber(w.top.value_or(0)));
+      Line(out, "LEFT=" + FormatSettingNumber(w.left.value_or(0)));
+      Line(out, "SPLIT=" + FormatSettingNumber(w.splitLeft));
+      Line(out, "RIGHT=" + FormatSettingNumber(w.rightWidth));
+      Line(out, "SCALEH=" + FormatSettingNumber(w.scaleHeight));
+      Line(out, "SCALEW=" + FormatSettingNumber(w.scaleWidth));
+      Line(out, "LEFTSIDE=" + FormatSettingNumber(w.leftWidth.value_or(0)));
+      Line(out, "WINSTATE=NOR");
+      break;
+  }
+  if (s.ChosenProduct == Product::VDX) Line(out, "PRODUCT=VDX");
+  if (s.ChosenProduct == Product::FV) Line(out, "PRODUCT=FV");
+  Ending(out, builtOn);
+  return out;
+}
+
+bool SaveSettings(RunState& state) {
+  SetFileNormal(state.paths.SettingsFile);
+  const bool written =
+      WriteFileWhole(state.paths.SettingsFile, SavedSettingsText(state, GeneralDateTimeNow()));
+  SetFileHidden(state.paths.SettingsFile);
+  return written;
+}
+
+}  // namespace zant
