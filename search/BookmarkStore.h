@@ -1,0 +1,54 @@
+#pragma once
+// The stored bookmarks: the table state.bookmarks and the file
+// "~ZANTBookMarks.znt", one "Title,Location" line per bookmark in list order.
+// The bookmark list of the main window shows the titles of entries
+// 0 .. BookmarkCount - 1: item i is entry i.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RunState.h"
+#include "platform/Host.h"
+
+namespace zant {
+
+inline constexpr const char* kBookmarkExistsMessage = "Item already in your list.";
+inline constexpr const char* kBookmarksFullMessage =
+    "Your bookmark list is full. Please remove a bookmark before adding another.";
+
+// Loads the bookmarks file when it exists: empties the table, shows "Loading
+// Bookmarks..." on the splash, then reads lines up to the first empty one.
+// Each line's title is its leading run of title characters; the character
+// after it is skipped and the rest is the location. Lines past the table's
+// 2501 entries are not loaded. False when there is no file.
+bool LoadBookmarks(RunState& state, Host& host);
+
+// Rewrites the file from the table. False when it could not be written.
+bool SaveBookmarks(const RunState& state);
+
+enum class AddBookmarkResult { Added, AlreadyInList, ListFull };
+
+// Adds the page shown in the viewer. An empty title, or one equal (case
+// counts) to a title in the list, shows "Item already in your list." and
+// changes nothing; a full table (2501 entries) shows the list-full message
+// and changes nothing. An added bookmark is saved at once.
+AddBookmarkResult AddBookmark(RunState& state, Host& host, const std::string& title,
+                              const std::string& location);
+
+// Removes list item itemIndex (entry itemIndex), keeping the order of the
+// others, and saves. False (nothing changed) when the index names no entry.
+bool RemoveBookmark(RunState& state, int itemIndex);
+
+// What the bookmark list shows: the titles of the entries in use, in order.
+std::vector<std::string> BookmarkTitles(const RunState& state);
+
+// The location to show for a clicked list item: empty when the item names no
+// entry or its entry's title is empty.
+std::optional<std::string> BookmarkLocation(const RunState& state, int itemIndex);
+
+// Empties the table (the rebuild commands do this before the main window
+// loads again; the file stays).
+void ClearBookmarkTable(RunState& state);
+
+}  // namespace zant

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "search/BookmarkStore.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+
+namespace zant {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+class BookmarkStoreTest : public ::testing::Test {
+ protected:
+  test::TempDir tmp;
+  test::ScriptedHost host;
+  RunState state;
+  void SetUp() override { state.paths.BookmarksFile = tmp / "~ZANTBookMarks.znt"; }
+  std::string FileText() const { return test::ReadAll(state.paths.BookmarksFile); }
+  void Add(const std::string& title, const std::string& location) {
+    ASSERT_EQ(AddBookmark(state, host, title, location), AddBookmarkResult::Added) << title;
+  }
+};
+
+TEST_F(BookmarkStoreTest, NoFileLoadsNothing) {
+  EXPECT_FALSE(LoadBookmarks(state, host));
+  EXPECT_TRUE(host.splashMessages.empty());
+  EXPECT_TRUE(BookmarkTitles(state).empty());
+}
+
+TEST_F(BookmarkStoreTest, LoadCutsAtTitleCharactersAndStopsAtAnEmptyLine) {
+  tmp.Write("~ZANTBookMarks.znt",
+            "Axes,/h/0100 Setup/0200 Axes_VDX.htm\r\n"
+            "Speeds, feeds,/h/speeds.htm\r\n"  // a comma in the title
+            "Note: spindle,/h/spindle.htm\n"   // a colon in the title, LF line end
+            "\r\n"
+            "After,/h/after.htm\r\n");
+  ASSERT_TRUE(LoadBookmarks(state, host));
+  EXPECT_EQ(host.splashMessages, Titles{"Loading Bookmarks..."});
+  EXPECT_EQ(BookmarkTitles(state), (Titles{"Axes", "Speeds", "Note"}));
+  EXPECT_EQ(state.bookmarks.BookmarkCount, 3);
+  EXPECT_EQ(*BookmarkLocation(state, 0), "/h/0100 Setup/0200 Axes_VDX.htm");
+  EXPECT_EQ(*BookmarkLocation(state, 1), " feeds,/h/speeds.htm");
+  EXPECT_EQ(*BookmarkLocation(state, 2), " spindle,/h/spindle.htm");
+  EXPECT_FALSE(BookmarkLocation(state, 3));
+  EXPECT_FALSE(BookmarkLocation(state, -1));
+}
+
+TEST_F(BookmarkStoreTest, LoadReplacesTheTable) {
+  tmp.Write("~ZANTBookMarks.znt", "One,/1.htm\r\n");
+  LoadBookmarks(state, host);
+  LoadBookmarks(state, host);
+  EXPECT_EQ(BookmarkTitles(state), Titles{"One"});
+}
+
+TEST_F(BookmarkStoreTest, AddSavesAndRefusesDuplicateAndEmptyTitles) {
+  Add("Axes", "/a.htm");
+  Add("Spindle", "/s.htm");
+  EXPECT_EQ(FileText(), "Axes,/a.htm\r\nSpindle,/s.htm\r\n");
+
+  EXPECT_EQ(AddBookmark(state, host, "Axes", "/a.htm"), AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(AddBookmark(state, host, "Axes", "/other.htm"), AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(AddBookmark(state, host, "", "/empty.htm"), AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(host.MessageTexts(), Titles(3, "Item already in your list."));
+  // Case counts.
+  Add("axes", "/lower.htm");
+  EXPECT_EQ(BookmarkTitles(state), (Titles{"Axes", "Spindle", "axes"}));
+  EXPECT_EQ(FileText(), "Axes,/a.htm\r\nSpindle,/s.htm\r\naxes,/lower.htm\r\n");
+}
+
+TEST_F(BookmarkStoreTest, RemovingTheMiddleOfThreeKeepsTheOrder) {
+  Add("One", "/1.htm");
+  Add("Two", "/2.htm");
+  Add("Three", "/3.htm");
+  ASSERT_TRUE(RemoveBookmark(state, 1));
+  EXPECT_EQ(BookmarkTitles(state), (Titles{"One", "Three"}));
+  EXPECT_EQ(*BookmarkLocation(state, 1), "/3.htm");
+  EXPECT_TRUE(state.bookmarks.Bookmarks[2].Title.empty());
+  EXPECT_EQ(FileText(), "One,/1.htm\r\nThree,/3.htm\r\n");
+  // The file loads back to the same list.
+  RunState again;
+  again.paths = state.paths;
+  LoadBookmarks(again, host);
+  EXPECT_EQ(BookmarkTitles(again), (Titles{"One", "Three"}));
+}
+
+TEST_F(BookmarkStoreTest, RemovingTheOnlyBookmarkLeavesAnEmptyFile) {
+  Add("One", "/1.htm");
+  ASSERT_TRUE(RemoveBookmark(state, 0));
+  EXPECT_TRUE(BookmarkTitles(state).empty());
+  EXPECT_TRUE(test::Exists(state.paths.BookmarksFile));
+  EXPECT_EQ(FileText(), "");
+  EXPECT_FALSE(RemoveBookmark(state, 0));  // nothing selected any more
+}
+
+TEST_F(BookmarkStoreTest, DuplicateTitlesFromTheFileAreRemovedOneAtATime) {
+  // Two stored titles cut to the same text: removing one keeps the other.
+  tmp.Write("~ZANTBookMarks.znt", "A,b,/1.htm\r\nA:c,/2.htm\r\n");
+  LoadBookmarks(state, host);
+  ASSERT_EQ(BookmarkTitles(state), (Titles{"A", "A"}));
+  ASSERT_TRUE(RemoveBookmark(state, 0));
+  EXPECT_EQ(BookmarkTitles(state), Titles{"A"});
+  EXPECT_EQ(*BookmarkLocation(state, 0), "c,/2.htm");
+}
+
+TEST_F(BookmarkStoreTest, FullTableRefusesAnotherBookmark) {
+  std::string file;
+  for (int i = 0; i < 2600; ++i)
+    file += "T" + std::to_string(i) + ",/p" + std::to_string(i) + "\r\n";
+  tmp.Write("~ZANTBookMarks.znt", file);
+  LoadBookmarks(state, host);
+  EXPECT_EQ(state.bookmarks.BookmarkCount, 2501);
+  EXPECT_EQ(BookmarkTitles(state).back(), "T2500");
+  EXPECT_EQ(AddBookmark(state, host, "New", "/new.htm"), AddBookmarkResult::ListFull);
+  EXPECT_EQ(host.MessageTexts(), Titles{kBookmarksFullMessage});
+  EXPECT_EQ(state.bookmarks.BookmarkCount, 2501);
+  // After a removal there is room again.
+  ASSERT_TRUE(RemoveBookmark(state, 0));
+  Add("New", "/new.htm");
+  EXPECT_EQ(BookmarkTitles(state).back(), "New");
+  EXPECT_EQ(state.bookmarks.Bookmarks.size(), 2501u);
+}
+
+TEST_F(BookmarkStoreTest, ClearingTheTableKeepsTheFile) {
+  Add("One", "/1.htm");
+  ClearBookmarkTable(state);
+  EXPECT_TRUE(BookmarkTitles(state).empty());
+  EXPECT_EQ(FileText(), "One,/1.htm\r\n");
+  LoadBookmarks(state, host);
+  EXPECT_EQ(BookmarkTitles(state), Titles{"One"});
+}
+
+}  // namespace
+}  // namespace zant
