@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "collection/ContentList.h"
+#include "collection/PathParts.h"
+#include "collection_fixture.h"
+#include "search/SearchIndex.h"
+
+namespace zant {
+namespace {
+
+using test::CollectionFixture;
+using test::ReadAll;
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::string NumberedKeywordLines(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += "<!k" + std::to_string(i) + "/!>\r\n";
+  return out;
+}
+
+constexpr const char* kMissing = "\x01missing";
+constexpr const char* kFolder = "\x01folder";
+
+TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
+  struct Case {
+    std::string page;     // below the help root
+    std::string content;  // or kMissing / kFolder
+    std::string title;
+    std::string keywords;  // what follows the path
+  };
+  const std::vector<Case> cases = {
+      {"0050 Gone.htm", kMissing, "Gone", ""},  // the first page may be missing as well
+      {"0100 Axes.htm", "<!axes/!>\r\n<!limits, travel/!>\r\n<html>\r\n</html>\r\n", "Axes",
+       ",,axes,limits, travel"},
+      {"0200 Doc.htm", "<!DOCTYPE html>\r\n<!axes/!>\r\n", "Doc", ""},
+      {"0210 doc.htm", "<!doctype html>\n<!axes/!>\n", "doc", ""},
+      {"0300 One.htm", "<!axes/!>", "One", "," + Repeat(",axes", 16)},
+      {"0400 Note.htm", "<!-- note -->\r\n<html>\r\n</html>\r\n", "Note", ",,-- note -->"},
+      {"0500 Text.htm", "Plain text\r\n<!axes/!>\r\n", "Text", ""},
+      {"0600 Lf.htm", "<!a/!>\n<!b/!>\n<p>x</p>\n", "Lf", ",,a,b"},
+      {"0700 Cr.htm", "<!a/!>\r<!b/!><!c/!>\r", "Cr", ",,a,bc" + Repeat(",bc", 14)},
+      {"0800 Many.htm", NumberedKeywordLines(20), "Many",
+       [] {
+         std::string s = ",";
+         for (int i = 1; i <= 16; ++i) s += ",k" + std::to_string(i);
+         return s;
+       }()},
+      {"0900 Empty.htm", "", "Empty", ""},
+      {"0950 Dir.htm", kFolder, "Dir", ""},
+      {"0100 Setup/01.02 Setup.htm", "", "Setup", ""},
+      {"0100 Setup/Plain.htm", "", "Plain", ""},
+      {"0100 Setup/0100Tight.htm", "", "Tight", ""},
+      {"0100 Setup/0200 Axes_VDX.htm", "", "Axes_VDX", ""},
+      {"0100 Setup/0300 Upper.HTM", "", "", ""},
+  };
+  CollectionFixture f;
+  std::string expected;
+  for (const Case& c : cases) {
+    if (c.content == kFolder)
+      f.tmp.MakeDir(f.RootRel(c.page));
+    else if (c.content != kMissing)
+      f.Page(c.page, c.content);
+    f.state.scan.FindFilesResults2.push_back(f.Path(c.page));
+    expected += c.title + "," + f.Path(c.page) + c.keywords + "\r\n";
+  }
+  WriteContentList(f.state, f.host);
+  f.state.parts.CurrentParts[0] = "left over";
+  WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile);
+  EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
+  EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 0);
+}
+
+TEST(SearchIndex, TitleComesFromTheFirstPartEndingInHtm) {
+  CollectionFixture f;
+  std::string deep;
+  for (int i = 1; i <= 17; ++i) deep += "0100 F" + std::to_string(i) + "/";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"0100 Old.htm/0100 Inner.htm", "Old"},
+      {deep + "0100 Deep Page.htm", "Deep Page"},
+  };
+  std::string expected;
+  for (const auto& [rel, title] : cases) {
+    f.state.scan.FindFilesResults2.push_back(f.Path(rel));
+    expected += title + "," + f.Path(rel) + "\r\n";
+  }
+  WriteContentList(f.state, f.host);
+  WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile);
+  EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
+}
+
+TEST(SearchIndex, RootAndEmptyLinesGiveNoRecord) {
+  CollectionFixture f;
+  const std::string page = f.Page("0100 A.htm");
+  const std::string list = f.tmp.Write(
+      "list.znt", "ZANT Help Content\r\n\r\n" + page + "\r\nZANT Help Content\r\n\r\n\r\n");
+  WriteSearchIndex(f.state, f.host, list);
+  EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), "A," + page + "\r\n");
+}
+
+}  // namespace
+}  // namespace zant
