@@ -1,0 +1,140 @@
+#include "search/KeywordSearch.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "collection/TextHelpers.h"
+#include "platform/FileSystem.h"
+#include "platform/PathSep.h"
+
+namespace zant {
+namespace {
+
+std::vector<std::string> NonEmptyFields(const std::string& line, const std::string& separator) {
+  std::vector<std::string> fields;
+  if (separator.empty()) {
+    if (!line.empty()) fields.push_back(line);
+    return fields;
+  }
+  const std::string text = line + separator;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(separator); at != std::string::npos;
+       at = text.find(separator, start)) {
+    if (at > start) fields.push_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  return fields;
+}
+
+// Page paths are never searched: on systems with drive letters every path
+// holds a colon, here a path begins with the separator.
+bool IsPathField(const std::string& field) {
+  return field.find(':') != std::string::npos || field.front() == kPathSep;
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+void EmptyHits(SearchState& search) {
+  search.HitCount = 0;
+  search.SearchHits.clear();
+}
+
+}  // namespace
+
+bool MatchIndexLine(SearchState& search, const std::string& line, const std::string& separator,
+                    const std::string& upperText, long lineNumber) {
+  if (search.HitCount < 0 || search.HitCount >= kSearchHitSlots) return false;
+  const std::vector<std::string> fields = NonEmptyFields(line, separator);
+  for (const std::string& field : fields) {
+    if (IsPathField(field)) continue;
+    if (ToUpperAscii(field).find(upperText) == std::string::npos) continue;
+    SearchHit hit;
+    hit.Title = fields[0];
+    if (fields.size() > 1) hit.PagePath = fields[1];
+    hit.IndexLine = std::to_string(lineNumber);
+    const auto slot = static_cast<std::size_t>(search.HitCount);
+    if (search.SearchHits.size() <= slot) search.SearchHits.resize(slot + 1);
+    search.SearchHits[slot] = std::move(hit);
+    ++search.HitCount;
+    return true;
+  }
+  return false;
+}
+
+void RunSearch(RunState& state, Host& host, SearchPort& port, const std::string& text) {
+  long lineNumber = 1;
+  port.SetMainWindowEnabled(false);
+  port.ShowWaitWindow();
+  host.Delay(2);
+
+  std::vector<std::string> lines;
+  ReadTextLines(state.paths.SearchIndexFile, lines);  // a missing index has no lines
+  const std::string upperText = ToUpperAscii(text);
+  for (const std::string& line : lines) {
+    MatchIndexLine(state.search, line, ",", upperText, lineNumber);
+    ++lineNumber;
+  }
+
+  SearchState& search = state.search;
+  for (int i = 0; i < search.HitCount && i < static_cast<int>(search.SearchHits.size()); ++i) {
+    port.AddSearchResult(search.SearchHits[static_cast<std::size_t>(i)].Title);
+  }
+
+  if (search.HitCount == 0) {
+    port.HideWaitWindow();
+    port.SetMainWindowEnabled(true);
+    port.SetMatchLabel("No pages found for " + Quoted(text));
+    host.MessageBox("No pages found for " + Quoted(text));
+  }
+  port.HideWaitWindow();
+  port.SetMainWindowEnabled(true);
+  port.FocusMainWindow();
+}
+
+void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::string& text) {
+  const std::string lower = ToLowerAscii(text);
+  SearchState& search = state.search;
+
+  if (text.size() == 1) {
+    if (host.MessageBox(kSingleCharWarning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    port.ClearSearchResults();
+    EmptyHits(search);
+    RunSearch(state, host, port, text);
+  } else {
+    port.ClearSearchResults();
+    port.SetMatchLabel("searching...");
+    search.HitCount = 0;
+    const char* warning = nullptr;
+    if (lower == "vdx" || lower == "_vdx") warning = kVendrixWarning;
+    if (lower == "_fv") warning = kFerravonWarning;
+    if (warning && host.MessageBox(warning, MsgButtons::YesNo) != MsgAnswer::Yes) {
+      // Declined: nothing is searched and the empty list says so.
+      EmptyHits(search);
+      port.SetLocateEnabled(false);
+      port.SetMatchLabel("0 pages found");
+      return;
+    }
+    EmptyHits(search);
+    RunSearch(state, host, port, text);
+    port.SetLocateEnabled(false);
+  }
+
+  if (search.HitCount == 0) {
+    port.SetMatchLabel("No page(s) found for " + Quoted(text));
+  } else {
+    port.SetMatchLabel(std::to_string(search.HitCount) + " page(s) found for " + Quoted(text));
+  }
+}
+
+void ChooseSearchResult(RunState& state, SearchPort& port, int item) {
+  const SearchState& search = state.search;
+  if (item < 0 || item >= search.HitCount || item >= static_cast<int>(search.SearchHits.size())) {
+    return;
+  }
+  port.SetLocateEnabled(true);
+  port.ViewerNavigate(search.SearchHits[static_cast<std::size_t>(item)].PagePath);
+}
+
+}  // namespace zant

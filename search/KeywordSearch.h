@@ -1,0 +1,52 @@
+#pragma once
+// The keyword search over the search index: matching one index line, running
+// a search, the search command with its warnings and labels, and choosing a
+// result.
+
+#include <string>
+
+#include "app/RunState.h"
+#include "platform/Host.h"
+#include "search/SearchPort.h"
+
+namespace zant {
+
+inline constexpr const char* kSingleCharWarning =
+    "Warning: You have entered a single character for the search. This could cause the search "
+    "to return everything in the help system. Is it ok to continue?";
+inline constexpr const char* kVendrixWarning =
+    "Warning: You have requested ALL Vendrix related documents, this could cause the search to "
+    "return everything in the help system. do you wish to continue?";
+inline constexpr const char* kFerravonWarning =
+    "Warning: You have requested ALL Ferravon related documents, this could cause the search to "
+    "return everything in the help system. do you wish to continue?";
+
+// Cuts the line into fields at the separator, drops empty fields, and looks
+// for the upper-cased search text in each remaining field (upper-cased),
+// passing over fields that hold a colon or are absolute paths. At the first
+// match a hit is stored (field 1 as title, field 2 as page path, lineNumber
+// as the index line) and true is given; a line gives at most one hit. With
+// the hit table full, no hit is stored and false is given.
+bool MatchIndexLine(SearchState& search, const std::string& line, const std::string& separator,
+                    const std::string& upperText, long lineNumber);
+
+// Shows the please-wait window, pauses, reads the index and matches every
+// line, fills the result list with the hits' titles and, when nothing was
+// found, says so. A missing index finds nothing. The hit table is not
+// emptied here; callers empty it first.
+void RunSearch(RunState& state, Host& host, SearchPort& port, const std::string& text);
+
+// The search command (Search button, Enter in the search box) for the text
+// of the search box, with the single-character and product warnings.
+void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::string& text);
+
+// Whether the Search button is enabled for the search box's text.
+inline bool SearchButtonEnabled(const std::string& text) {
+  return !text.empty();
+}
+
+// A click on result `item` (0-based): enables Locate and shows its page.
+// Nothing for an item outside the hits.
+void ChooseSearchResult(RunState& state, SearchPort& port, int item);
+
+}  // namespace zant

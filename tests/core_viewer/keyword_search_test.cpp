@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_viewer/RecordingPorts.h"
+#include "search/KeywordSearch.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+
+namespace zant {
+namespace {
+
+using test::RecordingSearch;
+using test::ScriptedHost;
+using test::TempDir;
+using Strings = std::vector<std::string>;
+
+const char* const kIndex =
+    "Welcome,/h/000 Help.htm\r\n"
+    "Axis Setup,/h/0100 Setup/0100 Axis Setup.htm\r\n"
+    "Limits,/h/0100 Setup/0200 Limits.htm,,AXIS LIMITS,axis travel\r\n"
+    "Notes,/h/0300 Notes.htm,,Note: spindle\r\n"
+    ",/h/0400 x.htm,,kw1\r\n";
+
+class KeywordSearchTest : public ::testing::Test {
+ protected:
+  KeywordSearchTest() { state.paths.SearchIndexFile = dir.Write("~ZANTSearch.znt", kIndex); }
+
+  TempDir dir;
+  RunState state;
+  ScriptedHost host;
+  RecordingSearch port;
+};
+
+TEST(MatchIndexLine, OneHitPerLineFromTitleOrKeywordsNeverFromPaths) {
+  struct Case {
+    std::string line, upper;
+    bool hit;
+    std::string title, path;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"Limits,/h/Limits.htm,,axis limits,AXIS travel", "AXIS", true, "Limits",
+                          "/h/Limits.htm"},
+                         {"Axis Setup,/h/Axis.htm", "XIS S", true, "Axis Setup", "/h/Axis.htm"},
+                         {"Setup,/h/0100 Axis/Setup.htm", "AXIS", false, "", ""},
+                         {"Setup,C:\\Help\\Axis\\Setup.htm", "AXIS", false, "", ""},
+                         {"Notes,/h/n.htm,,see: axis", "AXIS", false, "", ""},
+                         {",/h/x.htm,,kw1", "KW", true, "/h/x.htm", "kw1"},
+                         {"Solo", "SOLO", true, "Solo", ""},
+                         {"", "", false, "", ""},
+                         {",,,", "", false, "", ""}}) {
+    SearchState s;
+    EXPECT_EQ(MatchIndexLine(s, c.line, ",", c.upper, 7), c.hit) << c.line;
+    ASSERT_EQ(s.HitCount, c.hit ? 1 : 0) << c.line;
+    if (!c.hit) continue;
+    EXPECT_EQ(s.SearchHits[0].Title, c.title);
+    EXPECT_EQ(s.SearchHits[0].PagePath, c.path);
+    EXPECT_EQ(s.SearchHits[0].IndexLine, "7");
+  }
+}
+
+TEST(MatchIndexLine, FullHitTableTakesNoMore) {
+  SearchState s;
+  for (long i = 1; i <= kSearchHitSlots + 3; ++i) MatchIndexLine(s, "T,/p", ",", "T", i);
+  EXPECT_EQ(s.HitCount, kSearchHitSlots);
+  EXPECT_EQ(s.SearchHits.size(), static_cast<std::size_t>(kSearchHitSlots));
+  EXPECT_EQ(s.SearchHits.back().IndexLine, std::to_string(kSearchHitSlots));
+  EXPECT_FALSE(MatchIndexLine(s, "T,/p", ",", "T", 1));
+}
+
+TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
+  SearchCommand(state, host, port, "axis");
+  EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits"}));
+  EXPECT_EQ(state.search.HitCount, 2);
+  EXPECT_EQ(state.search.SearchHits[1].IndexLine, "3");
+  EXPECT_EQ(port.labels, (Strings{"searching...", "2 page(s) found for \"axis\""}));
+  EXPECT_EQ(port.locateStates, std::vector<bool>{false});
+  EXPECT_EQ(port.events, (Strings{"main disabled", "wait shown", "wait hidden", "main enabled",
+                                  "main focused"}));
+  EXPECT_EQ(host.delays, 1);
+  EXPECT_TRUE(host.messages.empty());
+
+  ChooseSearchResult(state, port, 1);
+  EXPECT_EQ(port.navigated, Strings{"/h/0100 Setup/0200 Limits.htm"});
+  EXPECT_EQ(port.locateStates.back(), true);
+  for (int outside : {-1, 2, 500}) ChooseSearchResult(state, port, outside);
+  EXPECT_EQ(port.navigated.size(), 1u);
+}
+
+TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
+  for (const std::string text : {"axis,limits", "note:", "0100 Setup", "/h/"}) {
+    port = RecordingSearch();
+    host.messages.clear();
+    SearchCommand(state, host, port, text);
+    EXPECT_TRUE(port.results.empty()) << text;
+    EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"" + text + "\""});
+    EXPECT_EQ(port.labels, (Strings{"searching...", "No pages found for \"" + text + "\"",
+                                    "No page(s) found for \"" + text + "\""}));
+    EXPECT_EQ(port.events.back(), "main focused");
+  }
+}
+
+TEST_F(KeywordSearchTest, EmptyTextListsEveryRecordWithASearchableField) {
+  SearchCommand(state, host, port, "");
+  EXPECT_EQ(port.results, (Strings{"Welcome", "Axis Setup", "Limits", "Notes", "/h/0400 x.htm"}));
+  EXPECT_EQ(port.Label(), "5 page(s) found for \"\"");
+}
+
+TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
+  struct Case {
+    std::string text;
+    const char* warning;
+  };
+  for (const Case& c : std::vector<Case>{{"VDX", kVendrixWarning},
+                                         {"vdx", kVendrixWarning},
+                                         {"_Vdx", kVendrixWarning},
+                                         {"_FV", kFerravonWarning},
+                                         {"fv", nullptr},
+                                         {"vdx2", nullptr}}) {
+    // No: nothing is searched, the list stays empty.
+    RecordingSearch declined;
+    ScriptedHost no;
+    no.answers = {MsgAnswer::No};
+    state.search.HitCount = 0;
+    SearchCommand(state, no, declined, c.text);
+    if (c.warning) {
+      ASSERT_EQ(no.messages.size(), 1u) << c.text;
+      EXPECT_EQ(no.messages[0].text, c.warning);
+      EXPECT_EQ(no.messages[0].buttons, MsgButtons::YesNo);
+      EXPECT_EQ(no.delays, 0);
+      EXPECT_TRUE(declined.results.empty());
+      EXPECT_EQ(declined.labels, (Strings{"searching...", "0 pages found"}));
+      EXPECT_EQ(declined.locateStates, std::vector<bool>{false});
+      EXPECT_EQ(state.search.HitCount, 0);
+    } else {
+      EXPECT_EQ(no.delays, 1) << c.text;  // no question: the search ran
+    }
+    // Yes: the search runs.
+    RecordingSearch accepted;
+    ScriptedHost yes;
+    yes.answers = {MsgAnswer::Yes};
+    SearchCommand(state, yes, accepted, c.text);
+    EXPECT_EQ(yes.delays, 1) << c.text;
+  }
+}
+
+TEST_F(KeywordSearchTest, SingleCharacterAsksFirstAndKeepsLocate) {
+  SearchCommand(state, host, port, "axis");
+  const Strings before = port.results;
+  const std::size_t labels = port.labels.size(), locates = port.locateStates.size();
+
+  host.answers = {MsgAnswer::No};
+  SearchCommand(state, host, port, "p");
+  EXPECT_EQ(host.messages.back().text, kSingleCharWarning);
+  EXPECT_EQ(port.results, before);
+  EXPECT_EQ(port.labels.size(), labels);
+  EXPECT_EQ(state.search.HitCount, 2);
+
+  host.answers = {MsgAnswer::Yes};
+  SearchCommand(state, host, port, "p");
+  EXPECT_EQ(port.results, Strings{"Axis Setup"});
+  EXPECT_EQ(port.Label(), "1 page(s) found for \"p\"");
+  EXPECT_EQ(port.locateStates.size(), locates);  // Locate keeps its state
+}
+
+TEST_F(KeywordSearchTest, MissingIndexFindsNothingAndSaysSo) {
+  state.paths.SearchIndexFile = dir / "none.znt";
+  state.search.SearchHits = {{"old", "/h/old.htm", "1"}};
+  state.search.HitCount = 1;
+  SearchCommand(state, host, port, "axis");
+  EXPECT_TRUE(port.results.empty());
+  EXPECT_EQ(state.search.HitCount, 0);
+  EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"axis\""});
+  EXPECT_EQ(port.Label(), "No page(s) found for \"axis\"");
+  ChooseSearchResult(state, port, 0);  // the old hit is gone
+  EXPECT_TRUE(port.navigated.empty());
+}
+
+TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
+  std::string index;
+  for (int i = 0; i < kSearchHitSlots + 10; ++i) index += "Page,/h/p.htm\r\n";
+  state.paths.SearchIndexFile = dir.Write("big.znt", index);
+  SearchCommand(state, host, port, "page");
+  EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
+  EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
+  EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");
+}
+
+}  // namespace
+}  // namespace zant
