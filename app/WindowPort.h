@@ -21,7 +21,9 @@ class WindowPort {
   virtual void SplashNavigateAnimation(const std::string& /*path*/) {}
 
   // Main window as a whole
-  virtual void LoadMainWindow() {}  // creates it (hidden) if it does not exist
+  // Creates it (hidden) if it does not exist. The start-up runs the window's
+  // load steps itself (RunMainWindowLoadSteps) right after this call.
+  virtual void LoadMainWindow() {}
   virtual void ShowMainWindow() {}
   virtual void HideMainWindow() {}
   virtual void SetMainWindowEnabled(bool /*enabled*/) {}
@@ -58,6 +60,8 @@ class WindowPort {
   // Options dialog
   virtual void HideOptionsDialog() {}
   virtual void CloseOptionsDialog() {}
+  // state.options.RootNameField was set by the build; a loaded dialog shows it.
+  virtual void RootNameFieldChanged() {}
 };
 
 }  // namespace zant

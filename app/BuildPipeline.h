@@ -1,0 +1,76 @@
+#pragma once
+// The start-up build: decides from the files present what to rebuild, runs
+// the stages in order with their messages on the splash window, and the
+// rebuild commands that make the next load build everything again.
+
+#include <string>
+
+#include "app/RunState.h"
+#include "app/WindowPort.h"
+#include "platform/Host.h"
+
+namespace zant {
+
+inline constexpr const char* kEmptyRootNameMessage =
+    "Please enter a name for the Root of your Navigation";
+inline constexpr const char* kRebuildQuestionTitle = "ZANT Help - Proceed with Rebuild?";
+inline constexpr const char* kRebuildQuestion =
+    "Proceed with rebuilding navigation? This process may take a moment. If you would like more "
+    "Rebuild Options, click \"Options...\" Under the \"Tools\" Menu.";
+inline constexpr const char* kRebuildingTop = "Rebuilding ZANT Help Navigation";
+
+// Existence tests are repeated at once while they fail, at most this often.
+inline constexpr int kListTries = 13;
+inline constexpr int kMainPageTries = 41;
+
+// Default size after a rebuild.
+inline constexpr double kRebuiltWidth = 14580;
+inline constexpr double kRebuiltHeight = 10020;
+inline constexpr double kRebuiltLeftPane = 4215;
+inline constexpr double kRebuiltSplitter = 4215;
+inline constexpr double kRebuiltRightPane = 9495;
+
+// What RunBuild did.
+enum class BuildCase {
+  Reused,           // settings and both lists present, main page found: nothing built
+  MainPageMissing,  // settings and both lists present, main page missing: full rebuild
+  Partial,          // settings present, a list missing: lists rebuilt, settings kept
+  First,            // no settings file: default settings written, everything built
+};
+
+// Tests the settings file, the content list and the navigation list, reads
+// or writes the settings and runs the stages. Ends by setting the options
+// dialog's root-name field to RootName. The stages' fatal faults end the
+// program through the host.
+BuildCase RunBuild(RunState& state, Host& host, WindowPort& port);
+
+// Empties the scan's found-pages list and folder queue and the content
+// list's text buffer.
+void ClearBuildLists(RunState& state);
+
+// The main window's load steps: directory-page texts, help root, the build,
+// centring after default settings, working manual path, contents tree,
+// bookmarks, status panels and the first page.
+void RunMainWindowLoadSteps(RunState& state, Host& host, WindowPort& port);
+
+// The splash window's start-up: shows the splash, loads (or reloads) the
+// main window through its load steps, hides the splash, shows the main
+// window (not in the rebuild-only run), clears the build lists and shows the
+// build error window when the scan met pages it could not take.
+void RunSplashStartup(RunState& state, Host& host, WindowPort& port);
+
+// The options dialog's "Rebuild Navigation" under the root name typed in its
+// field (state.options.RootNameField). False, with only the message shown,
+// when that field is empty.
+bool RebuildNavigation(RunState& state, Host& host, WindowPort& port);
+
+// The main window's hidden "Rebuild Navigation" command: asks first (OK and
+// Cancel) and rebuilds under the current root name. False when cancelled.
+bool RebuildFromMenu(RunState& state, Host& host, WindowPort& port);
+
+// The "-rebuild" run: builds everything under the default root name without
+// showing the main window, saves the settings and ends the program (status 0,
+// or 1 when the settings could not be saved).
+void RunRebuildOnly(RunState& state, Host& host, WindowPort& port);
+
+}  // namespace zant

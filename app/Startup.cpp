@@ -1,0 +1,30 @@
+#include "app/Startup.h"
+
+#include "app/BuildPipeline.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/SettingsFile.h"
+
+namespace zant {
+
+void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock) {
+  SetUpDataFolder(state, host);
+  if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
+    RunSecondInstance(state, host);
+    return;
+  }
+  if (StartFirstInstance(state, host) == FirstInstanceAction::RebuildOnly) {
+    RunRebuildOnly(state, host, port);
+    return;
+  }
+  RunSplashStartup(state, host, port);
+}
+
+void UnloadMainWindow(RunState& state, Host& host, WindowPort& port) {
+  SaveSettings(state);
+  port.HideMainWindow();
+  host.DoEvents();
+  host.EndProgram(0);
+}
+
+}  // namespace zant

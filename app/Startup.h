@@ -1,0 +1,24 @@
+#pragma once
+// The program's entry steps and its orderly end.
+
+#include "app/RunState.h"
+#include "app/WindowPort.h"
+#include "platform/Host.h"
+#include "platform/InstanceLock.h"
+
+namespace zant {
+
+// Runs the entry once state.program and state.flags.CommandLine are set:
+// derives the data folder, takes the single-instance lock (held in `lock`
+// for the whole run), then either hands the page to the running instance,
+// runs the "-rebuild" build, refuses an illegal argument - each of which
+// ends the program through the host - or runs the splash start-up and
+// returns; the caller then runs the event loop. When the lock file cannot be
+// opened at all, the program runs as the first instance.
+void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock);
+
+// Unloading the main window (Exit or its close box): saves the settings,
+// hides the window, yields and ends the program (status 0).
+void UnloadMainWindow(RunState& state, Host& host, WindowPort& port);
+
+}  // namespace zant
