@@ -141,6 +141,9 @@ void ScanFolder(RunState& state, Host& host, const std::string& folder,
 
   for (const FolderEntry& entry : entries) {
     if (!entry.isFolder) continue;
+    // The lists are line-based and unquoted: a folder whose name holds a line
+    // break would split its pages' paths over two lines, so it is not walked.
+    if (entry.name.find_first_of("\r\n") != std::string::npos) continue;
     scan.FindFilesTmpDirs.push_back(dir + entry.name);
     pacer.Step();
   }

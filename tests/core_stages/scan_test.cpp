@@ -194,6 +194,16 @@ TEST(Scan, FileLimitIsTestedAfterEachSubfolder) {
   }
 }
 
+TEST(Scan, FoldersWithLineBreaksInTheirNamesAreNotWalked) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0100 Setup\nx/000 A.htm");
+  f.Page("0200 Tools\r/000 B.htm");
+  f.Page("0300 Fine/000 C.htm");
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0300 Fine/000 C.htm"}));
+}
+
 TEST(Scan, FolderLinksThatLoopAreEnteredOnce) {
   CollectionFixture f(Product::VDX);
   f.Page("0000 Main.htm");
