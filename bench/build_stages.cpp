@@ -1,0 +1,195 @@
+// Times the build stages on generated help collections of 500, 1000 and 2500
+// pages and sets them beside the raw floor on the same tree: walking its
+// folders and reading the first 4 KB of every page.
+//
+//   build_stages [runs]   (default 9 runs per size; medians are printed)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DataFiles.h"
+#include "app/RunState.h"
+#include "collection/ContentList.h"
+#include "collection/NavigationList.h"
+#include "collection/Scan.h"
+#include "search/SearchIndex.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A page of about 6 KB. Every third page opens with keyword lines.
+std::string PageText(int n, const std::string& title) {
+  std::string text;
+  if (n % 3 == 0)
+    text +=
+        "<!" + title + " setup axes/!>\r\n<!limits travel speed " + std::to_string(n) + "/!>\r\n";
+  text += "<!DOCTYPE html>\r\n<html>\r\n<head><title>" + title +
+          "</title><link rel=\"stylesheet\" href=\"../style.css\"></head>\r\n<body>\r\n<h1>" +
+          title + "</h1>\r\n";
+  while (text.size() < 6000)
+    text +=
+        "<p>The axis moves within its configured limits; the travel speed follows the "
+        "settings of the controller and the feed override.</p>\r\n";
+  text += "</body>\r\n</html>\r\n";
+  return text;
+}
+
+struct Collection {
+  zant::test::TempDir tmp;
+  std::string root;
+  int pages = 0;
+};
+
+void AddPage(Collection& c, const std::string& rel, const std::string& title) {
+  c.tmp.Write("prog/ZANT Docs/" + rel, PageText(c.pages++, title));
+}
+
+std::string Num(int n, int width) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%0*d", width, n);
+  return buf;
+}
+
+// Three folder levels below the root, a "000" page in every folder. One top
+// folder per 500 pages (a top folder group stays well below 801 pages); each
+// holds three second-level folders of three third-level folders, which take
+// the pages not needed for the structure.
+void MakeCollection(Collection& c, int total) {
+  c.root = c.tmp.MakeDir("prog/ZANT Docs");
+  const int tops = std::max(1, total / 500);
+  const int fixed = 3 + tops * 25;
+  const int leafFolders = tops * 9;
+  const int spread = total - fixed;
+  AddPage(c, "000 Main.htm", "Main");
+  AddPage(c, "010 Overview.htm", "Overview");
+  AddPage(c, "020 Release Notes.htm", "Release Notes");
+  int leaf = 0;
+  for (int t = 1; t <= tops; ++t) {
+    const std::string T = Num(t * 100, 3) + " Topic" + std::to_string(t) + "/";
+    AddPage(c, T + "000 Topic" + std::to_string(t) + ".htm", "Topic");
+    for (int p = 1; p <= 3; ++p)
+      AddPage(c, T + Num(p * 10, 3) + " Note" + std::to_string(p) + ".htm", "Note");
+    for (int s = 1; s <= 3; ++s) {
+      const std::string S = T + Num(s * 100, 3) + " Section" + std::to_string(s) + "/";
+      AddPage(c, S + "000 Section" + std::to_string(s) + ".htm", "Section");
+      for (int p = 1; p <= 3; ++p)
+        AddPage(c, S + Num(p * 10, 3) + " Item" + std::to_string(p) + ".htm", "Item");
+      for (int d = 1; d <= 3; ++d, ++leaf) {
+        const std::string D = S + Num(d * 100, 3) + " Part" + std::to_string(d) + "/";
+        AddPage(c, D + "000 Part" + std::to_string(d) + ".htm", "Part");
+        const int count = spread / leafFolders + (leaf < spread % leafFolders ? 1 : 0);
+        for (int p = 1; p <= count; ++p)
+          AddPage(c, D + Num(p * 10, 4) + " Page" + std::to_string(p) + ".htm", "Page");
+      }
+    }
+  }
+}
+
+// The floor: walk the folders and read the first 4 KB of every page.
+std::size_t Floor(const std::string& root) {
+  std::size_t bytes = 0;
+  char buf[4096];
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    std::FILE* f = std::fopen(e.path().c_str(), "rb");
+    if (!f) continue;
+    bytes += std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Stage {
+  const char* name;
+  std::function<void(zant::RunState&, zant::Host&)> run;
+  std::vector<double> ms;
+};
+
+void RunSize(int total, int runs) {
+  Collection c;
+  MakeCollection(c, total);
+  const std::string data = c.tmp.MakeDir("data");
+
+  std::vector<Stage> stages;
+  stages.push_back(
+      {"FindHelpFiles",
+       [&](zant::RunState& s, zant::Host& h) { zant::FindHelpFiles(s, h, s.HelpRoot, "*.htm"); },
+       {}});
+  stages.push_back({"WriteContentList",
+                    [](zant::RunState& s, zant::Host& h) { zant::WriteContentList(s, h); },
+                    {}});
+  stages.push_back({"WriteSearchIndex",
+                    [](zant::RunState& s, zant::Host& h) {
+                      zant::WriteSearchIndex(s, h, s.paths.ContentListFile);
+                    },
+                    {}});
+  stages.push_back({"WriteNavigationList",
+                    [](zant::RunState& s, zant::Host& h) {
+                      zant::WriteNavigationList(s, h, s.paths.ContentListFile);
+                    },
+                    {}});
+
+  std::vector<double> whole, floor;
+  std::size_t found = 0;
+  for (int r = -1; r < runs; ++r) {  // run -1 warms the caches
+    zant::RunState state;
+    zant::test::ScriptedHost host;
+    state.HelpRoot = c.root;
+    zant::FormDataFilePaths(state.paths, data);
+    state.settings.ChosenProduct = zant::Product::VDX;
+    const auto start = Clock::now();
+    for (Stage& st : stages) {
+      const auto t0 = Clock::now();
+      st.run(state, host);
+      if (r >= 0) st.ms.push_back(Ms(Clock::now() - t0));
+    }
+    const auto end = Clock::now();
+    found = state.scan.FindFilesResults2.size();
+    const auto f0 = Clock::now();
+    Floor(c.root);
+    const auto f1 = Clock::now();
+    if (r >= 0) {
+      whole.push_back(Ms(end - start));
+      floor.push_back(Ms(f1 - f0));
+    }
+  }
+
+  const double w = Median(whole), fl = Median(floor);
+  std::printf("\n%d pages (found %zu), median of %d runs\n", c.pages, found, runs);
+  for (const Stage& st : stages) {
+    const double m = Median(st.ms);
+    std::printf("  %-22s %8.2f ms  %6.2f us/page\n", st.name, m, 1000.0 * m / c.pages);
+  }
+  std::printf("  %-22s %8.2f ms  %6.2f us/page\n", "whole build", w, 1000.0 * w / c.pages);
+  std::printf("  %-22s %8.2f ms  %6.2f us/page\n", "floor (walk + 4 KB)", fl,
+              1000.0 * fl / c.pages);
+  std::printf("  %-22s %8.2f x\n", "build / floor", w / fl);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  for (int total : {500, 1000, 2500}) RunSize(total, runs);
+  return 0;
+}
