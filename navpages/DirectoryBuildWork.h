@@ -1,0 +1,99 @@
+#pragma once
+// The working state of one directory-page build, shared by the grouping of
+// the content list and the folder pages. Internal to the build.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/RunState.h"
+#include "collection/EventPacing.h"
+#include "collection/PathParts.h"
+#include "navpages/DirectoryBuild.h"
+#include "navpages/DirectoryPage.h"
+#include "platform/Host.h"
+
+namespace zant::dirbuild {
+
+// Slots of the working tables of one folder, and of the main page's entries.
+inline constexpr std::size_t kFolderTableSlots = 801;
+inline constexpr std::size_t kMainEntrySlots = 2501;
+
+// One page of the content list, split below the help root.
+struct PageLine {
+  std::string path;
+  PathParts parts;
+  int count = 0;  // parts in use; 1 for a root page
+
+  const std::string& Part(int i) const { return parts[static_cast<std::size_t>(i)]; }
+  const std::string& Name() const { return Part(count - 1); }
+  // The parts before the page's own part, joined: its folder below the help root.
+  std::string FolderBelowRoot() const;
+};
+
+// Splits a content-list line. False for a line that names no page below the
+// help root (such lines are passed over, so nothing is written elsewhere).
+bool SplitPageLine(const std::string& helpRoot, const std::string& line, PageLine& out);
+
+// The number prefix of a name part, and what follows it.
+std::string NumberOf(const std::string& name);
+std::string RestAfterNumber(const std::string& name);
+
+class BuildWork {
+ public:
+  BuildWork(RunState& state, Host& host, const DirectoryBuildHooks& hooks);
+
+  RunState& state;
+  Host& host;
+  const DirectoryBuildHooks& hooks;
+  EventPacer pacer;
+  std::string buildTime;
+  std::vector<DirEntry> mainEntries;
+
+  // Writes one directory page; a page that cannot be written is noted for
+  // the report after the build.
+  void WritePage(const std::string& path, DirPageKind kind, const std::vector<DirEntry>& entries);
+
+  // Adds to a working table of the given number of slots. When the table is
+  // full the item is left out and the folder noted for the report.
+  template <typename T>
+  bool AddBounded(std::vector<T>& table, std::size_t slots, T item, const std::string& folder) {
+    if (table.size() >= slots) {
+      NoteCut(folder);
+      return false;
+    }
+    table.push_back(std::move(item));
+    return true;
+  }
+  void AddMainEntry(DirEntry entry);
+  void NoteCut(const std::string& folder);
+
+  // One top folder group: its pages in content order, all below one top folder.
+  void ProcessTopFolder(const std::vector<PageLine>& group);
+
+  // The one message after the build that names the pages left unwritten and
+  // the folders whose entries did not all fit.
+  void ReportProblems();
+
+ private:
+  struct ThirdLevelRecord {
+    std::string number;
+    std::string rest;  // the name after the number: blank, title, suffix and ".htm"
+    std::string path;
+  };
+  struct ThirdLevelFolder {
+    std::string belowRoot;  // the folder's path below the help root
+    std::string ownPart;    // the folder's own part
+    std::vector<ThirdLevelRecord> records;
+  };
+
+  DirEntry SecondLevelFolder(const std::string& topPart, const std::vector<PageLine>& group,
+                             std::size_t first, std::size_t end);
+  void ThirdLevel(const ThirdLevelFolder& folder, const std::string& secondPart, int& pageCount,
+                  std::vector<DirEntry>& secondEntries, std::vector<DirEntry>& pending);
+
+  std::vector<std::string> unwritten_;
+  std::vector<std::string> cut_;
+};
+
+}  // namespace zant::dirbuild
