@@ -1,9 +1,15 @@
 #pragma once
 // The manual builder's state.
 
+#include <array>
 #include <string>
 
 namespace zant {
+
+// Working tables of the page import: the words of one line and the pieces of
+// one line that carries two or more image sources.
+inline constexpr int kWordSlots = 100;
+inline constexpr int kPieceSlots = 15;
 
 struct ManualState {
   std::string ManualText;
@@ -11,6 +17,13 @@ struct ManualState {
   std::string SaveLocation;
   bool CancelRequested = false;
   std::string RtfManualPath;
+
+  std::array<std::string, kWordSlots> WordTable;
+  std::array<std::string, kPieceSlots> PieceTable;
+
+  // True while an addition owns the working manual file; an addition asked
+  // for meanwhile (from an event handler) does nothing after its prompt.
+  bool AdditionRunning = false;
 };
 
 }  // namespace zant

@@ -1,0 +1,68 @@
+#pragma once
+// The builder window's commands on the manual as a whole: opening the
+// window, Save, Print Manual, Clear Current Manual, closing the window, and
+// the hidden HTML and RTF commands.
+
+#include <string>
+
+#include "app/RunState.h"
+#include "manual/ManualPort.h"
+#include "platform/Host.h"
+
+namespace zant {
+
+inline constexpr const char* kBuilderCaption = "Build Manual For Print";
+inline constexpr const char* kUntitledManualName = "Untitled Manual.html";
+inline constexpr const char* kRtfFolderName = "ZANT Manual";
+inline constexpr const char* kManualSaveFilter = "HTML (*.html)";
+inline constexpr const char* kManualWelcomeText =
+    "about:<p> Welcome to the ZANT Print Menu.<p> To add a file or a folder to your manual, make a "
+    "selection then either hit 'CTRL+A' or go to the 'Document Mangement' menu and then hit 'Add "
+    "Selection to Manual'. Choose carefully because this version of the build manual does not "
+    "have undo capabilities.<p>You must have permission to write to a drive in order to continue. "
+    "ZANT Help does not validate your NT permissions. If you are unsure, ask your network "
+    "administrator.<p> ";
+inline constexpr const char* kRtfWaitNotice =
+    "Please wait while we create A RTF (Rich Text Format) version of Your Manual. When this is "
+    "complete you can open your Manual using Microsoft Word, or Word Pad.";
+
+// The default save location: program folder + separator + "Untitled Manual.html".
+std::string UntitledManualPath(const RunState& state);
+
+// The saved manual file's content: "<HTML>", ManualText, "</HTML>".
+std::string SavedManualText(const std::string& manualText);
+
+// The window's load steps: an empty, unsaved manual at the default save
+// location, the welcome text in the preview, "Print Manual" and "Show RTF
+// Version" disabled, and the builder tree (port.BuilderTree()) loaded from
+// the navigation list with its root expanded and the open-folder image on
+// every folder node.
+void LoadManualBuilder(RunState& state, Host& host, ManualPort& port);
+
+// Save: the save dialog, then the saved file at the chosen path. True when
+// the manual was saved; false when the dialog was cancelled or the file
+// could not be written (a message names the path).
+bool SaveManual(RunState& state, Host& host, ManualPort& port);
+
+// Print Manual.
+void PrintManual(RunState& state, Host& host, ManualPort& port);
+
+// Clear Current Manual. True when the manual was cleared.
+bool ClearManual(RunState& state, Host& host, ManualPort& port);
+
+// Closing the builder window: the unsaved-changes question and the clean-up.
+void CloseManualBuilder(RunState& state, Host& host, ManualPort& port);
+
+// Show Current HTML Version: opens the saved manual with the desktop's handler.
+void ShowHtmlVersion(RunState& state, Host& host, ManualPort& port);
+
+// Create RTF Version. True when the copy was written.
+bool CreateRtfVersion(RunState& state, Host& host, ManualPort& port);
+
+// Copies the rendered preview as text and writes it, with a line end, to the path.
+bool WriteRtfManual(ManualPort& port, const std::string& path);
+
+// Show RTF Version: opens the last RTF copy with the desktop's handler.
+void ShowRtfVersion(RunState& state, ManualPort& port);
+
+}  // namespace zant
