@@ -1,0 +1,19 @@
+#pragma once
+// Whether the program has a display to show windows on.
+
+namespace zant::qt {
+
+// True when the environment names no display at all: no DISPLAY, no
+// WAYLAND_DISPLAY and no QT_QPA_PLATFORM. Checked before the application
+// object exists; the program then runs on Qt's offscreen platform.
+bool NoDisplayGiven();
+
+// Selects Qt's offscreen platform when no display is given. Call before the
+// application object is created. True when it did so.
+bool UseOffscreenWithoutDisplay();
+
+// True when windows are drawn nowhere a person can see them (the offscreen
+// or minimal platform): nothing may wait for a person's answer then.
+bool RunningWithoutScreen();
+
+}  // namespace zant::qt

@@ -1,0 +1,323 @@
+#include "platform/qt/WebView.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <memory>
+
+#include "platform/qt/Display.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace zant::qt {
+
+namespace {
+
+const QString kAboutPrefix = QStringLiteral("about:");
+const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
+// Chromium refuses addresses past 2 MB; longer "about:" texts are shown from
+// a temporary file instead.
+constexpr qsizetype kMaxDataUrl = 1500000;
+
+constexpr int kScriptTimeoutMs = 5000;
+constexpr int kPrintTimeoutMs = 180000;
+
+// A path the file system knows: the text itself, or the text without blanks
+// at its end when only that names a file.
+QString ExistingPath(const QString& path) {
+  if (QFileInfo::exists(path)) return path;
+  QString trimmed = path;
+  while (!trimmed.isEmpty() && trimmed.back() == QLatin1Char(' ')) trimmed.chop(1);
+  if (trimmed != path && QFileInfo::exists(trimmed)) return trimmed;
+  return path;
+}
+
+bool HasUrlScheme(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  // A one-letter "scheme" is a drive letter.
+  return url.isValid() && url.scheme().size() > 1;
+}
+
+// Runs a script in an isolated world (page scripts cannot interfere) and
+// waits for its result while events go on.
+QVariant RunScript(QWebEnginePage& page, const QString& code, bool* finished) {
+  struct Result {
+    bool done = false;
+    QVariant value;
+  };
+  auto result = std::make_shared<Result>();
+  QEventLoop loop;
+  QPointer<QEventLoop> guard(&loop);
+  page.runJavaScript(code, QWebEngineScript::ApplicationWorld,
+                     [result, guard](const QVariant& value) {
+                       result->done = true;
+                       result->value = value;
+                       if (guard) guard->quit();
+                     });
+  if (!result->done) {
+    QTimer::singleShot(kScriptTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  if (finished) *finished = result->done;
+  return result->value;
+}
+
+QString SafeFileName(QString name) {
+  for (QChar& c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+      c = QLatin1Char('_');
+  }
+  name = name.trimmed();
+  return name.isEmpty() ? QStringLiteral("page") : name;
+}
+
+}  // namespace
+
+WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  setFocusProxy(view_);
+
+  connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
+  connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
+    busy_ = false;
+    emit DocumentComplete(LocationQ());
+    emit TitleChanged(TitleQ());
+  });
+  connect(view_, &QWebEngineView::titleChanged, this, [this] { emit TitleChanged(TitleQ()); });
+  connect(view_, &QWebEngineView::printFinished, this, [this](bool success) {
+    lastPrintOk_ = success;
+    printing_ = false;
+  });
+}
+
+WebView::~WebView() {
+  // The engine may still hold the printer; it goes first.
+  delete view_;
+  view_ = nullptr;
+}
+
+QUrl WebView::TargetFor(const QString& address) {
+  if (address.startsWith(kAboutPrefix)) {
+    if (address == QLatin1String("about:blank")) return QUrl(address);
+    const QString html = address.mid(kAboutPrefix.size());
+    const QByteArray encoded = QUrl::toPercentEncoding(html);
+    if (encoded.size() <= kMaxDataUrl) return QUrl(kDataPrefix + QString::fromLatin1(encoded));
+    if (!largeHtmlDir_) largeHtmlDir_ = std::make_unique<QTemporaryDir>();
+    const QString path =
+        largeHtmlDir_->filePath(QStringLiteral("page%1.html").arg(++largeHtmlCount_));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(html.toUtf8());
+    const QUrl url = QUrl::fromLocalFile(path);
+    reported_.insert(url, address);
+    return url;
+  }
+  if (QDir::isAbsolutePath(address)) {
+    const QString path = ExistingPath(address);
+    const QUrl url = QUrl::fromLocalFile(path);
+    reported_.insert(url, path);
+    return url;
+  }
+  if (HasUrlScheme(address)) return QUrl(address, QUrl::StrictMode);
+  return QUrl::fromUserInput(address, QDir::currentPath());
+}
+
+QString WebView::ReportedAddress(const QUrl& url) const {
+  if (url.isEmpty()) return {};
+  if (url.scheme() == QLatin1String("data")) {
+    const QString text = url.toString(QUrl::FullyEncoded);
+    if (text.startsWith(kDataPrefix)) {
+      return kAboutPrefix + QUrl::fromPercentEncoding(text.mid(kDataPrefix.size()).toLatin1());
+    }
+  }
+  const auto found = reported_.constFind(url);
+  if (found != reported_.constEnd()) return *found;
+  if (url.isLocalFile()) return url.toLocalFile();
+  return url.toString();
+}
+
+void WebView::Navigate(const std::string& address) {
+  if (!view_) return;
+  busy_ = true;
+  view_->load(TargetFor(ToQ(address)));
+}
+
+void WebView::Navigate2(const std::string& address) {
+  Navigate(address);
+}
+
+bool WebView::GoBack() {
+  if (!view_ || !view_->history()->canGoBack()) return false;
+  view_->back();
+  return true;
+}
+
+bool WebView::GoForward() {
+  if (!view_ || !view_->history()->canGoForward()) return false;
+  view_->forward();
+  return true;
+}
+
+void WebView::Stop() {
+  if (view_) view_->stop();
+  busy_ = false;
+}
+
+void WebView::Refresh() {
+  if (view_) view_->reload();
+}
+
+QString WebView::LocationQ() const {
+  return view_ ? ReportedAddress(view_->url()) : QString();
+}
+
+QString WebView::TitleQ() const {
+  if (!view_) return {};
+  const QString title = view_->title();
+  const QUrl url = view_->url();
+  // The engine names a page without a title after its address, or a local
+  // file after the file's name.
+  if (title.isEmpty() || title == url.toString() || title == url.toDisplayString() ||
+      title == url.toString(QUrl::FullyEncoded) || (url.isLocalFile() && title == url.fileName())) {
+    return LocationQ();
+  }
+  return title;
+}
+
+std::string WebView::LocationURL() const {
+  return FromQ(LocationQ());
+}
+
+std::string WebView::LocationName() const {
+  return FromQ(TitleQ());
+}
+
+bool WebView::Busy() const {
+  return busy_;
+}
+
+void WebView::Move(double left, double top, double width, double height) {
+  MoveInTwips(*this, left, top, width, height);
+}
+
+bool WebView::HasDocument() const {
+  return view_ && !view_->url().isEmpty();
+}
+
+ExecResult WebView::ExecWB(int command, int option) {
+  switch (command) {
+    case kExecPrint:
+      return Print(option);
+    case kExecSelectAll: {
+      if (!HasDocument()) return {false, "There is no document to select."};
+      bool finished = false;
+      RunScript(*view_->page(), QStringLiteral("document.execCommand('selectAll'); true;"),
+                &finished);
+      if (!finished) return {false, "The page did not answer."};
+      return {};
+    }
+    case kExecCopy:
+      return Copy();
+    default:
+      return {false, "The command is not supported."};
+  }
+}
+
+ExecResult WebView::Copy() {
+  if (!HasDocument()) return {false, "There is no document to copy from."};
+  // The selection is read from the page and placed on the clipboard here, as
+  // text and as HTML, so the copy is done when the call returns and does not
+  // depend on where the keyboard focus is.
+  bool finished = false;
+  const QVariantList selection =
+      RunScript(*view_->page(),
+                QStringLiteral("(function() {"
+                               "  var s = window.getSelection();"
+                               "  if (!s || s.rangeCount === 0) return [];"
+                               "  var text = String(s);"
+                               "  if (!text) return [];"
+                               "  var box = document.createElement('div');"
+                               "  for (var i = 0; i < s.rangeCount; ++i)"
+                               "    box.appendChild(s.getRangeAt(i).cloneContents());"
+                               "  return [text, box.innerHTML];"
+                               "})()"),
+                &finished)
+          .toList();
+  if (!finished) return {false, "The page did not answer."};
+  if (selection.size() != 2) return {};  // nothing selected: nothing to copy
+  auto* mime = new QMimeData;
+  mime->setText(selection.at(0).toString());
+  mime->setHtml(selection.at(1).toString());
+  QGuiApplication::clipboard()->setMimeData(mime);
+  return {};
+}
+
+bool WebView::StartPrint(std::unique_ptr<QPrinter> printer) {
+  if (!view_ || printing_) return false;
+  printer_ = std::move(printer);
+  printing_ = true;
+  lastPrintOk_ = false;
+  view_->print(printer_.get());
+  return WaitForPrint();
+}
+
+bool WebView::WaitForPrint() {
+  if (printing_) {
+    QEventLoop loop;
+    auto connection = connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPrintTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    disconnect(connection);
+  }
+  return !printing_ && lastPrintOk_;
+}
+
+ExecResult WebView::Print(int option) {
+  if (!HasDocument()) return {false, "There is no document to print."};
+  if (printing_) return {false, "The page is still being printed."};
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+  if (option == kExecOptDontPromptUser) {
+    if (noPrinter) return {false, "No printer is available."};
+  } else {
+    if (RunningWithoutScreen()) return {false, "There is no display to show the print dialog on."};
+    if (noPrinter) {
+      // Without a printer the dialog offers a PDF file, named after the page.
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      printer->setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                     .filePath(SafeFileName(TitleQ()) + QStringLiteral(".pdf")));
+    }
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted) return {};  // the person chose not to print
+  }
+  if (!StartPrint(std::move(printer))) return {false, "The page could not be printed."};
+  return {};
+}
+
+bool WebView::PrintToPdf(const QString& path) {
+  if (!HasDocument() || printing_) return false;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  return StartPrint(std::move(printer));
+}
+
+}  // namespace zant::qt

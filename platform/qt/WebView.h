@@ -1,0 +1,113 @@
+#pragma once
+// The web browser view: a widget around the web engine offering the
+// operations the help system drives and nothing more. The system hands it an
+// address or an "about:" text and reads back the address and title shown.
+//
+// Addresses:
+// - a full file path shows that file; LocationURL and DocumentComplete give
+//   back the same path text (blanks at the end of a path that names no file
+//   are dropped, as the file system drops them, and the path shown is
+//   reported);
+// - a text beginning with "about:" shows the rest of the text as HTML and is
+//   reported as that same "about:" text;
+// - anything else is taken as a URL (a file:// URL is reported as its local
+//   path).
+
+#include <QHash>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QPrinter;
+class QTemporaryDir;
+class QWebEngineView;
+
+namespace zant::qt {
+
+// ExecWB commands and options.
+inline constexpr int kExecPrint = 6;
+inline constexpr int kExecCopy = 12;
+inline constexpr int kExecSelectAll = 17;
+inline constexpr int kExecOptDoDefault = 0;
+inline constexpr int kExecOptPromptUser = 1;
+inline constexpr int kExecOptDontPromptUser = 2;
+
+struct ExecResult {
+  bool ok = true;
+  std::string description;  // why it failed; empty on success
+};
+
+class WebView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit WebView(QWidget* parent = nullptr);
+  ~WebView() override;
+
+  // Starts showing the address; returns at once, loading goes on while
+  // events are processed.
+  void Navigate(const std::string& address);
+  void Navigate2(const std::string& address);
+  // Moves in the view's history; false (and nothing happens) when there is
+  // no page in that direction.
+  bool GoBack();
+  bool GoForward();
+  void Stop();
+  void Refresh();
+
+  // kExecPrint: prints the page shown (kExecOptDontPromptUser: on the default
+  // printer without the dialog; otherwise the print dialog, which offers a
+  // PDF file where no printer exists). kExecSelectAll: selects the whole
+  // page. kExecCopy: puts the selection on the clipboard and returns once the
+  // clipboard holds it. Other commands fail.
+  ExecResult ExecWB(int command, int option);
+
+  // The address of the page shown ("" before the first navigation).
+  std::string LocationURL() const;
+  // The page's title as the page declares it; a page without a title gives
+  // its address.
+  std::string LocationName() const;
+  // True while a navigation is still loading.
+  bool Busy() const;
+
+  // Shows or hides the view; places it within its parent in twips.
+  bool Visible() const { return isVisible(); }
+  void SetVisible(bool visible) { setVisible(visible); }
+  void Move(double left, double top, double width, double height);
+
+  // Prints the page shown into a PDF file through the same printer path the
+  // print dialog uses, waiting (events go on) until it is written.
+  bool PrintToPdf(const QString& path);
+
+  QString LocationQ() const;
+  QString TitleQ() const;
+
+ signals:
+  // A page has finished loading; the address as LocationURL reports it.
+  void DocumentComplete(const QString& address);
+  // The title of the page shown changed (LocationName's text).
+  void TitleChanged(const QString& title);
+
+ private:
+  QUrl TargetFor(const QString& address);
+  QString ReportedAddress(const QUrl& url) const;
+  bool HasDocument() const;
+  ExecResult Print(int option);
+  ExecResult Copy();
+  bool StartPrint(std::unique_ptr<QPrinter> printer);
+  bool WaitForPrint();
+
+  QWebEngineView* view_;
+  bool busy_ = false;
+  bool printing_ = false;
+  bool lastPrintOk_ = false;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QTemporaryDir> largeHtmlDir_;
+  int largeHtmlCount_ = 0;
+  // The text each loaded URL was navigated by, to report it back.
+  QHash<QUrl, QString> reported_;
+};
+
+}  // namespace zant::qt
