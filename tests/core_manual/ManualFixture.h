@@ -11,6 +11,7 @@
 #include "manual/ManualPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
+#include "viewer/TreeSink.h"
 
 namespace zant::test {
 
@@ -79,6 +80,15 @@ class RecordingManualPort : public ManualPort {
     }
     return {};
   }
+};
+
+// A tree control that only counts its nodes.
+class CountingTree : public TreeSink {
+ public:
+  int count = 0;
+  void Clear() override { count = 0; }
+  int Add(int, const std::string&, const std::string&, int) override { return ++count; }
+  int Count() const override { return count; }
 };
 
 // A scripted host that runs a hook whenever events are processed, the way a

@@ -1,0 +1,257 @@
+// The builder window's commands: opening, Save, Print Manual, Clear,
+// closing, and the hidden HTML and RTF commands.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_manual/ManualFixture.h"
+#include "manual/ManualAssembly.h"
+#include "manual/ManualCommands.h"
+
+namespace zant {
+namespace {
+
+using test::ManualTree;
+using test::ReadAll;
+
+const char* const kCloseQuestion =
+    "You have not saved changes to your current manual, would you like to save before you exit";
+
+class ManualCommandsTest : public ::testing::Test, public ManualTree {
+ protected:
+  void SetUp() override { LoadManualBuilder(state, host, port); }
+  AddResult Add(int index) { return AddSelectionToManual(state, host, port, index); }
+  std::vector<std::string> Messages() const { return host.MessageTexts(); }
+  std::string Untitled() const { return dir.path() + "/Untitled Manual.html"; }
+};
+
+TEST_F(ManualCommandsTest, OpeningStartsAnEmptyUnsavedManual) {
+  EXPECT_EQ(state.manual.SaveLocation, Untitled());
+  EXPECT_EQ(port.caption, "Build Manual For Print");
+  EXPECT_EQ(port.LastStatus(1), "Unsaved");
+  EXPECT_EQ(port.LastStatus(2), Untitled());
+  ASSERT_EQ(port.navigated.size(), 1u);
+  const std::string& welcome = port.navigated[0];
+  EXPECT_EQ(welcome.substr(0, 44), "about:<p> Welcome to the ZANT Print Menu.<p>");
+  EXPECT_NE(welcome.find("'Document Mangement' menu"), std::string::npos);
+  EXPECT_EQ(welcome.substr(welcome.size() - 4), "<p> ");
+  EXPECT_EQ(port.printEnabled, std::vector<bool>{false});
+  EXPECT_EQ(port.rtfEnabled, std::vector<bool>{false});
+  EXPECT_FALSE(state.manual.ManualSaved);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ManualCommandsTest, OpeningLoadsTheBuilderTree) {
+  state.settings.RootName = "My Help";
+  const std::string root = dir / "ZANT Docs";
+  state.paths.NavListFile = dir.Write(
+      "data/nav.znt", "My Help\r\n\tMy Help.htm," + root + "/000 My Help.htm\r\n\tSetup\r\n\t\t" +
+                          "Setup.htm," + root + "/01 Setup/000 Setup.htm\r\n\t\tAxes.htm," + root +
+                          "/01 Setup/01 Axes.htm\r\n");
+  test::CountingTree tree;
+  port.tree = &tree;
+  LoadManualBuilder(state, host, port);
+  EXPECT_EQ(tree.Count(), 3);
+  EXPECT_EQ(port.rootExpands, 1);
+  EXPECT_EQ(port.expandedImages, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_EQ(state.tree.At(3)->PagePath, root + "/01 Setup/01 Axes.htm");
+}
+
+TEST_F(ManualCommandsTest, SaveWritesTheManualAndALaterAdditionMakesItUnsaved) {
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  const std::string saved = dir / "out/manual.html";
+  dir.MakeDir("out");
+  port.saveAnswer = saved;
+  EXPECT_TRUE(SaveManual(state, host, port));
+  EXPECT_EQ(port.saveFilters, std::vector<std::string>{"HTML (*.html)"});
+  EXPECT_EQ(ReadAll(saved), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
+  EXPECT_TRUE(state.manual.ManualSaved);
+  EXPECT_EQ(state.manual.SaveLocation, saved);
+  EXPECT_EQ(port.LastStatus(1), "Saved");
+  EXPECT_EQ(port.LastStatus(2), "Save Location: " + saved);
+
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  EXPECT_FALSE(state.manual.ManualSaved);
+  EXPECT_EQ(port.LastStatus(1), "Not Saved");
+  EXPECT_EQ(ReadAll(saved), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
+  EXPECT_EQ(ReadAll(state.paths.WorkingManualFile), "<p>A1</p>\r\n<p>P</p>\r\n\r\n");
+
+  host.messages.clear();
+  host.answers = {MsgAnswer::No};
+  CloseManualBuilder(state, host, port);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
+}
+
+TEST_F(ManualCommandsTest, SavingAnEmptyManualAndCancellingTheDialog) {
+  port.saveAnswer = "";
+  EXPECT_FALSE(SaveManual(state, host, port));
+  EXPECT_EQ(state.manual.SaveLocation, Untitled());
+  EXPECT_FALSE(state.manual.ManualSaved);
+  EXPECT_EQ(port.LastStatus(1), "Unsaved");
+
+  port.saveAnswer = dir / "empty.html";
+  EXPECT_TRUE(SaveManual(state, host, port));
+  EXPECT_EQ(ReadAll(dir / "empty.html"), "<HTML>\r\n</HTML>\r\n");
+}
+
+TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  host.messages.clear();
+  const std::string bad = dir / "no such folder/manual.html";
+  port.saveAnswer = bad;
+  EXPECT_FALSE(SaveManual(state, host, port));
+  ASSERT_EQ(Messages(), std::vector<std::string>{
+                            "The manual could not be saved to \"" + bad +
+                            "\". Check that the folder exists and that you may write to it."});
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+  EXPECT_FALSE(state.manual.ManualSaved);
+  EXPECT_EQ(state.manual.SaveLocation, Untitled());
+  EXPECT_EQ(port.LastStatus(1), "Not Saved");
+}
+
+TEST_F(ManualCommandsTest, PrintNeedsASavedManualWithContent) {
+  PrintManual(state, host, port);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Please save your manual before you print"});
+  EXPECT_EQ(port.prints, 0);
+
+  host.messages.clear();
+  port.saveAnswer = dir / "m.html";
+  ASSERT_TRUE(SaveManual(state, host, port));
+  PrintManual(state, host, port);  // saved but empty
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(port.prints, 0);
+
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  ASSERT_TRUE(SaveManual(state, host, port));
+  host.messages.clear();
+  port.printOutcome = {false, "No printer is available."};
+  PrintManual(state, host, port);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "For better printing results, open your saved HTML file in Word, or "
+                            "some other HTML compatible editor",
+                            "No printer is available."}));
+  EXPECT_EQ(host.messages[1].icon, MsgIcon::Information);
+  EXPECT_EQ(port.prints, 1);
+}
+
+TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing) {
+  ASSERT_EQ(Add(kA), AddResult::Added);
+  host.messages.clear();
+  host.answers = {MsgAnswer::No};
+  EXPECT_FALSE(ClearManual(state, host, port));
+  EXPECT_NE(state.manual.ManualText, "");
+  EXPECT_TRUE(AnyMark());
+
+  host.messages.clear();
+  EXPECT_TRUE(ClearManual(state, host, port));
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Proceeding will clear your current manual. Do you wish to proceed?"});
+  EXPECT_EQ(state.manual.ManualText, "");
+  EXPECT_FALSE(AnyMark());
+  EXPECT_EQ(port.navigated.back(), "about: Manual cleared");
+  EXPECT_EQ(port.LastStatus(1), "Not Saved");
+  EXPECT_EQ(port.LastStatus(2), "Cleared Manual");
+  EXPECT_EQ(port.printEnabled.back(), false);
+
+  host.messages.clear();
+  CloseManualBuilder(state, host, port);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(port.mainEnabled.back(), true);
+  EXPECT_GE(port.mainFocus, 1);
+  EXPECT_EQ(port.mainMenus, std::vector<bool>{true});
+  EXPECT_FALSE(state.manual.ManualSaved);
+}
+
+TEST_F(ManualCommandsTest, ClosingRightAfterOpeningAsks) {
+  host.answers = {MsgAnswer::No};
+  CloseManualBuilder(state, host, port);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
+  EXPECT_TRUE(port.saveFilters.empty());
+  EXPECT_EQ(port.mainEnabled.back(), true);
+  EXPECT_EQ(port.mainMenus, std::vector<bool>{true});
+  EXPECT_FALSE(state.manual.ManualSaved);
+}
+
+TEST_F(ManualCommandsTest, ClosingWithYesSavesAndCleansUp) {
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  port.saveAnswer = dir / "closing.html";
+  host.answers = {MsgAnswer::Yes};
+  CloseManualBuilder(state, host, port);
+  EXPECT_EQ(ReadAll(dir / "closing.html"), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
+  EXPECT_FALSE(AnyMark());
+  EXPECT_FALSE(state.manual.ManualSaved);
+  EXPECT_EQ(state.manual.ManualText, "");
+  EXPECT_EQ(port.mainMenus, std::vector<bool>{true});
+}
+
+TEST_F(ManualCommandsTest, ShowHtmlVersionOpensOnlyASavedManual) {
+  ShowHtmlVersion(state, host, port);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"No HTML manual to View"});
+  EXPECT_TRUE(port.opened.empty());
+  port.saveAnswer = dir / "m.html";
+  ASSERT_TRUE(SaveManual(state, host, port));
+  ShowHtmlVersion(state, host, port);
+  EXPECT_EQ(port.opened, std::vector<std::string>{dir / "m.html"});
+}
+
+TEST_F(ManualCommandsTest, CreateRtfVersionWritesTheCopiedText) {
+  dir.MakeDir("ZANT Manual");
+  port.clipboard = "Axes\r\nSetting up the axes";
+  host.inputs = {std::nullopt, std::string(), std::string("Guide")};
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Please Enter Data", "Please Enter Data"}));
+
+  EXPECT_TRUE(CreateRtfVersion(state, host, port));
+  const std::string rtf = dir / "ZANT Manual/Guide.rtf";
+  EXPECT_EQ(ReadAll(rtf), "Axes\r\nSetting up the axes\r\n");
+  EXPECT_EQ(state.manual.RtfManualPath, rtf);
+  EXPECT_EQ(state.settings.ManualName, "Guide");
+  EXPECT_EQ(port.copies, 1);
+  EXPECT_EQ(port.rtfEnabled.back(), true);
+  ASSERT_EQ(port.notices.size(), 2u);
+  EXPECT_EQ(port.notices[0].first,
+            "Please wait while we create A RTF (Rich Text Format) version of Your Manual. When "
+            "this is complete you can open your Manual using Microsoft Word, or Word Pad.");
+  EXPECT_FALSE(port.notices[0].second);
+  EXPECT_EQ(port.notices[1], (std::pair<std::string, bool>{"File Done", true}));
+
+  ShowRtfVersion(state, port);
+  EXPECT_EQ(port.opened, std::vector<std::string>{rtf});
+}
+
+TEST_F(ManualCommandsTest, AMissingRtfFolderIsReported) {
+  host.inputs = {std::string("Guide")};
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  const std::string folder = dir / "ZANT Manual";
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"The RTF manual could not be written to \"" + folder +
+                                     "/Guide.rtf\". Check that the folder \"" + folder +
+                                     "\" exists and that you may write to it."});
+  EXPECT_EQ(port.noticeCloses, 1);
+  EXPECT_EQ(state.manual.RtfManualPath, "");
+  EXPECT_EQ(port.rtfEnabled, std::vector<bool>{false});
+}
+
+TEST_F(ManualCommandsTest, AnRtfNameNeverLeavesTheManualFolder) {
+  dir.MakeDir("ZANT Manual/sub");
+  host.inputs = {std::string("../evil"), std::string("sub/x"), std::string("a\\b"),
+                 std::string("..")};
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_EQ(Messages()[0],
+            "The name \"../evil\" cannot be used for the RTF manual: a name may not contain \"/\" "
+            "or \"\\\".");
+  EXPECT_FALSE(test::Exists(dir / "evil.rtf"));
+  EXPECT_FALSE(test::Exists(dir / "ZANT Manual/sub/x.rtf"));
+  EXPECT_TRUE(port.notices.empty());
+  // Dots alone stay a file name inside the folder.
+  EXPECT_TRUE(CreateRtfVersion(state, host, port));
+  EXPECT_TRUE(test::Exists(dir / "ZANT Manual/...rtf"));
+}
+
+}  // namespace
+}  // namespace zant
