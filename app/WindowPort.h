@@ -39,6 +39,8 @@ class WindowPort {
   virtual void ViewerNavigate(const std::string& /*address*/) {}
   virtual void ViewerNavigate2(const std::string& /*address*/) {}
   virtual void ShowViewer() {}
+  // True while the viewer is still loading a page.
+  virtual bool ViewerBusy() const { return false; }
 
   // Status bar: panels 1 to 3
   virtual void SetStatusPanel(int /*panel*/, const std::string& /*text*/) {}
@@ -62,6 +64,9 @@ class WindowPort {
   virtual void CloseOptionsDialog() {}
   // state.options.RootNameField was set by the build; a loaded dialog shows it.
   virtual void RootNameFieldChanged() {}
+
+  // Debug menu (mnuDebug): visible and enabled together
+  virtual void SetDebugMenuVisible(bool /*visible*/) {}
 };
 
 }  // namespace zant

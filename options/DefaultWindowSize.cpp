@@ -1,0 +1,36 @@
+#include "options/DefaultWindowSize.h"
+
+#include "app/BuildPipeline.h"
+#include "app/SettingsFile.h"
+
+namespace zant {
+
+namespace {
+
+void SizeLayOutAndSave(RunState& state, WindowPort& port) {
+  WindowGeometry& w = state.window;
+  w.width = kRebuiltWidth;
+  w.height = kRebuiltHeight;
+  w.leftWidth = kRebuiltLeftPane;
+  w.splitLeft = kRebuiltSplitter;
+  w.rightWidth = kRebuiltRightPane;
+  port.ApplyGeometry();
+  port.SetMainWindowEnabled(true);
+  port.FocusMainWindow();
+  SaveSettings(state);
+  port.SetMainWindowEnabled(false);
+}
+
+}  // namespace
+
+bool SetDefaultWindowSize(RunState& state, WindowPort& port) {
+  const bool sizeable = state.window.state == WindowState::Normal && !port.MainWindowMaximized();
+  if (!sizeable) {
+    port.SetMainWindowNormal();
+    state.window.state = WindowState::Normal;
+  }
+  SizeLayOutAndSave(state, port);
+  return sizeable;
+}
+
+}  // namespace zant
