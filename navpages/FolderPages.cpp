@@ -1,6 +1,8 @@
 // The pages of the folders below the help root: top folders, their
 // second-level folders and the third-level folders inside those.
 
+#include <unordered_map>
+
 #include "collection/TextHelpers.h"
 #include "navpages/DirectoryBuildWork.h"
 #include "platform/PathSep.h"
@@ -102,6 +104,7 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
   // them, whatever its depth, in the order the folders first appear; so a
   // folder whose pages are split by a sub-folder stays one folder.
   std::vector<ThirdLevelFolder> folders;
+  std::unordered_map<std::string, std::size_t> folderIndex;
   for (std::size_t i = first; i < end; ++i) {
     const PageLine& page = group[i];
     if (IsDirect(page, 3)) {
@@ -112,16 +115,13 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
     } else {
       const std::string below = page.FolderBelowRoot();
       ThirdLevelFolder* folder = nullptr;
-      for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
-        if (it->belowRoot == below) {
-          folder = &*it;
-          break;
-        }
-      }
-      if (!folder) {
+      if (auto found = folderIndex.find(below); found != folderIndex.end()) {
+        folder = &folders[found->second];
+      } else {
         if (!AddBounded(folders, kFolderTableSlots,
                         ThirdLevelFolder{below, page.Part(page.count - 2), {}}, folderPath))
           continue;
+        folderIndex.emplace(below, folders.size() - 1);
         folder = &folders.back();
       }
       AddBounded(folder->records, kFolderTableSlots,
