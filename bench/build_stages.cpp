@@ -2,7 +2,8 @@
 // pages and sets them beside the raw floor on the same tree: walking its
 // folders and reading the first 4 KB of every page.
 //
-//   build_stages [runs]   (default 9 runs per size; medians are printed)
+//   build_stages [runs] [pages]   (default: 9 runs each of 500, 1000 and 2500
+//                                  pages; medians are printed)
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "collection/Scan.h"
+#include "navpages/DirectoryBuild.h"
 #include "search/SearchIndex.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -113,6 +115,10 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+double Min(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
@@ -138,6 +144,11 @@ void RunSize(int total, int runs) {
   stages.push_back({"WriteContentList",
                     [](zant::RunState& s, zant::Host& h) { zant::WriteContentList(s, h); },
                     {}});
+  stages.push_back({"BuildDirectoryPages",
+                    [](zant::RunState& s, zant::Host& h) {
+                      zant::BuildDirectoryPages(s, h, s.paths.ContentListFile);
+                    },
+                    {}});
   stages.push_back({"WriteSearchIndex",
                     [](zant::RunState& s, zant::Host& h) {
                       zant::WriteSearchIndex(s, h, s.paths.ContentListFile);
@@ -157,6 +168,7 @@ void RunSize(int total, int runs) {
     state.HelpRoot = c.root;
     zant::FormDataFilePaths(state.paths, data);
     state.settings.ChosenProduct = zant::Product::VDX;
+    zant::PrepareDirPageTexts(state.dirTexts);
     const auto start = Clock::now();
     for (Stage& st : stages) {
       const auto t0 = Clock::now();
@@ -165,6 +177,7 @@ void RunSize(int total, int runs) {
     }
     const auto end = Clock::now();
     found = state.scan.FindFilesResults2.size();
+    for (const std::string& m : host.MessageTexts()) std::printf("  message: %s\n", m.c_str());
     const auto f0 = Clock::now();
     Floor(c.root);
     const auto f1 = Clock::now();
@@ -178,18 +191,25 @@ void RunSize(int total, int runs) {
   std::printf("\n%d pages (found %zu), median of %d runs\n", c.pages, found, runs);
   for (const Stage& st : stages) {
     const double m = Median(st.ms);
-    std::printf("  %-22s %8.2f ms  %6.2f us/page\n", st.name, m, 1000.0 * m / c.pages);
+    std::printf("  %-22s %8.2f ms  %6.2f us/page  (min %.2f ms)\n", st.name, m,
+                1000.0 * m / c.pages, Min(st.ms));
   }
-  std::printf("  %-22s %8.2f ms  %6.2f us/page\n", "whole build", w, 1000.0 * w / c.pages);
-  std::printf("  %-22s %8.2f ms  %6.2f us/page\n", "floor (walk + 4 KB)", fl,
-              1000.0 * fl / c.pages);
-  std::printf("  %-22s %8.2f x\n", "build / floor", w / fl);
+  std::printf("  %-22s %8.2f ms  %6.2f us/page  (min %.2f ms)\n", "whole build", w,
+              1000.0 * w / c.pages, Min(whole));
+  std::printf("  %-22s %8.2f ms  %6.2f us/page  (min %.2f ms)\n", "floor (walk + 4 KB)", fl,
+              1000.0 * fl / c.pages, Min(floor));
+  std::printf("  %-22s %8.2f x  (mins: %.2f x)\n", "build / floor", w / fl,
+              Min(whole) / Min(floor));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  if (argc > 2) {
+    RunSize(std::max(10, std::atoi(argv[2])), runs);
+    return 0;
+  }
   for (int total : {500, 1000, 2500}) RunSize(total, runs);
   return 0;
 }

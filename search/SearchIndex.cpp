@@ -47,25 +47,28 @@ void ReadPageHead(const std::string& path, std::vector<std::string>& lines) {
   while (!done) {
     const std::size_t n = std::fread(buf, 1, sizeof buf, f);
     if (n == 0) break;
-    for (std::size_t i = 0; i < n; ++i) {
-      const char c = buf[i];
+    std::size_t i = 0;
+    while (i < n && !done) {
       if (afterCr) {
         afterCr = false;
-        if (c == '\n') continue;
-      }
-      if (c == '\r' || c == '\n') {
-        lines.push_back(line);
-        line.clear();
-        pending = false;
-        afterCr = c == '\r';
-        if ((lines.size() == 1 && !IsKeywordLine(lines[0])) || lines.size() == kKeywordLineCount) {
-          done = true;
-          break;
+        if (buf[i] == '\n') {
+          ++i;
+          continue;
         }
-      } else {
-        line.push_back(c);
+      }
+      std::size_t j = i;
+      while (j < n && buf[j] != '\r' && buf[j] != '\n') ++j;
+      if (j > i) {
+        line.append(buf + i, j - i);
         pending = true;
       }
+      if (j == n) break;
+      lines.push_back(std::move(line));
+      line.clear();
+      pending = false;
+      afterCr = buf[j] == '\r';
+      i = j + 1;
+      done = (lines.size() == 1 && !IsKeywordLine(lines[0])) || lines.size() == kKeywordLineCount;
     }
     // Nine characters decide whether the first line can be a keyword line.
     if (!done && lines.empty() && line.size() >= 9 && !IsKeywordLine(line)) break;

@@ -50,6 +50,9 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
          for (int i = 1; i <= 16; ++i) s += ",k" + std::to_string(i);
          return s;
        }()},
+      // A CR LF split across the reader's 4096-byte blocks is one line end.
+      {"0850 Long.htm", "<!" + std::string(4090, 'a') + "/!>\r\n<!b/!>\r\n", "Long",
+       ",," + std::string(4090, 'a') + Repeat(",b", 15)},
       {"0900 Empty.htm", "", "Empty", ""},
       {"0950 Dir.htm", kFolder, "Dir", ""},
       {"0100 Setup/01.02 Setup.htm", "", "Setup", ""},
