@@ -1,10 +1,15 @@
 // Test entry for GUI suites: one QApplication for the process, then GoogleTest.
+// The suites always run offscreen; the registration sets the same variables,
+// and setting them here as well keeps test listing working without a display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
