@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SettingsFile.h"
+#include "pipeline_fixture.h"
+#include "platform/FileSystem.h"
+#include "search/BookmarkStore.h"
+
+namespace zant {
+namespace {
+
+using Texts = std::vector<std::string>;
+using test::ReadAll;
+
+class PipelineTest : public ::testing::Test, public test::PipelineFixture {
+ protected:
+  test::ScriptedHost host;
+  test::RecordingPort port;
+
+  void SetUp() override { WriteCollection(); }
+
+  // One start of the program up to the shown main window.
+  RunState Start(const std::string& commandLine = "") {
+    host = test::ScriptedHost{};
+    port = test::RecordingPort{};
+    RunState s = NewState(commandLine);
+    RunSplashStartup(s, host, port);
+    return s;
+  }
+  // A state as the load steps hand it to RunBuild.
+  RunState BuildState() const {
+    RunState s = NewState();
+    s.HelpRoot = docs;
+    return s;
+  }
+  bool AllArtefacts(const RunState& s) const {
+    return FileExists(s.paths.ContentListFile) && FileExists(s.paths.NavListFile) &&
+           FileExists(s.paths.SearchIndexFile) && FileExists(s.paths.SettingsFile);
+  }
+};
+
+const Texts kFirstBuildMessages = {"Gathering File Information...", "Organizing Help Files...",
+                                   "Building Web Navigation...",    "Building Search Index...",
+                                   "Loading Navigation Panel...",   "Loading Print Menu...",
+                                   "Starting ZANT Help..."};
+
+TEST_F(PipelineTest, FirstStartBuildsEverything) {
+  RunState s = Start();
+  EXPECT_EQ(host.splashMessages, kFirstBuildMessages);
+  EXPECT_GE(host.warningShown, 1);
+  EXPECT_TRUE(AllArtefacts(s));
+  EXPECT_EQ(s.settings.MainPage, mainPage);
+  EXPECT_NE(ReadAll(mainPage).find("Welcome"), std::string::npos);  // a directory page now
+  EXPECT_EQ(s.settings.HelpFileCount, kVendrixPages);
+  EXPECT_EQ(s.settings.ManualName, "Manual");
+  EXPECT_EQ(s.settings.ChosenProduct, Product::VDX);
+  EXPECT_EQ(s.options.RootNameField, "ZANT Help Content");
+  EXPECT_TRUE(s.settings.DefaultsWritten);
+
+  // The main window: centred after the defaults, tree loaded, root expanded.
+  EXPECT_TRUE(port.Called("Centre"));
+  ASSERT_FALSE(port.tree.nodes.empty());
+  EXPECT_EQ(port.tree.nodes[0].key, "R");
+  EXPECT_EQ(port.tree.nodes[0].text, "ZANT Help Content");
+  EXPECT_TRUE(port.Called("ExpandRoot"));
+  EXPECT_TRUE(port.Called("ExpandedImage 3 2"));  // the folder "Setup"
+  EXPECT_FALSE(port.Called("ExpandedImage 1 2"));
+  EXPECT_EQ(port.panel[1], "Total Number of Help Files: 5");
+  EXPECT_EQ(port.panel[2], "VDX");
+  EXPECT_EQ(port.panel[3], "ZANT HELP - Build: 1.1.802    ");
+  EXPECT_EQ(port.navigated, (Texts{"2:about:Loading ZANTHelp Directory...", mainPage}));
+  EXPECT_EQ(s.flags.HomePage, mainPage);
+  EXPECT_EQ(s.HelpRoot, docs);
+  EXPECT_EQ(s.paths.WorkingManualFile, s.paths.DataFolder + "/HTMLTempManual.html");
+  EXPECT_TRUE(port.Called("Animation " + programFolder + "/Pictures/animdots.gif"));
+
+  // The splash start-up's end: panes from the settings (none yet: 4215).
+  EXPECT_EQ(s.window.leftWidth, 4215);
+  EXPECT_EQ(s.window.splitLeft, 4215);
+  EXPECT_EQ(s.window.width, 14685);
+  EXPECT_EQ(s.window.height, 10095);
+  EXPECT_TRUE(port.Called("HideSplash"));
+  EXPECT_TRUE(port.Called("ShowMainWindow"));
+  EXPECT_FALSE(port.Called("ShowBuildErrors"));
+  EXPECT_TRUE(s.scan.FindFilesResults2.empty());
+  EXPECT_TRUE(s.scan.ContentListBuffer.empty());
+  EXPECT_FALSE(s.flags.RebuildRequested);
+}
+
+TEST_F(PipelineTest, SecondStartWithNothingChangedBuildsNothing) {
+  RunState first = Start();
+  SaveSettings(first);
+  WriteFileWhole(first.paths.SearchIndexFile, "marker");
+
+  RunState s = Start();
+  EXPECT_EQ(host.splashMessages, (Texts{"Gathering File Information...", "Loading Print Menu...",
+                                        "Starting ZANT Help..."}));
+  EXPECT_EQ(host.warningShown, 0);
+  EXPECT_EQ(ReadAll(s.paths.SearchIndexFile), "marker");
+  EXPECT_FALSE(s.settings.DefaultsWritten);
+  EXPECT_FALSE(port.Called("Centre"));
+  EXPECT_EQ(s.settings.HelpFileCount, kVendrixPages);  // from the settings file
+  EXPECT_EQ(s.settings.MainPage, mainPage);
+  EXPECT_EQ(port.tree.Count(), first.tree.nodeCount);
+}
+
+TEST_F(PipelineTest, MissingNavigationListRebuildsTheListsUnderTheDefaultRoot) {
+  RunState first = Start();
+  first.options.RootNameField = "Custom Root";
+  first.settings.HelpFileCount = 999;
+  SaveSettings(first);
+  DeleteFileAt(first.paths.NavListFile);
+  WriteFileWhole(first.paths.SearchIndexFile, "marker");
+
+  RunState s = Start();
+  EXPECT_EQ(host.splashMessages, (Texts{"Gathering File Information...", "Organizing Help Files...",
+                                        "Building Web Navigation...", "Loading Navigation Panel...",
+                                        "Loading Print Menu...", "Starting ZANT Help..."}));
+  EXPECT_GE(host.warningShown, 1);
+  EXPECT_EQ(s.settings.RootName, "ZANT Help Content");
+  EXPECT_EQ(s.options.RootNameField, "ZANT Help Content");
+  EXPECT_EQ(s.settings.HelpFileCount, kVendrixPages);
+  EXPECT_TRUE(FileExists(s.paths.NavListFile));
+  EXPECT_NE(ReadAll(s.paths.SearchIndexFile), "marker");
+  EXPECT_EQ(port.tree.nodes.at(0).text, "ZANT Help Content");
+}
+
+TEST_F(PipelineTest, PartialBuildKeepsTheStoredRootNameOnlyWhenAsked) {
+  RunState first = Start();
+  first.options.RootNameField = "Stored Root";
+  SaveSettings(first);
+  for (bool keep : {true, false}) {
+    DeleteFileAt(first.paths.ContentListFile);
+    RunState s = BuildState();
+    s.settings.KeepRootName = keep;
+    EXPECT_EQ(RunBuild(s, host, port), BuildCase::Partial);
+    const std::string expected = keep ? "Stored Root" : "ZANT Help Content";
+    EXPECT_EQ(s.settings.RootName, expected);
+    EXPECT_EQ(s.options.RootNameField, expected);
+  }
+}
+
+TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
+  RunState first = Start();
+  first.options.RootNameField = "Stored Root";
+  SaveSettings(first);
+  // The stored main page is gone; the collection still has its main page.
+  std::string settings = ReadAll(first.paths.SettingsFile);
+  settings.replace(settings.find("MAINPAGE=") + 9, mainPage.size(), docs + "/gone.htm");
+  WriteFileWhole(first.paths.SettingsFile, settings);
+
+  host = test::ScriptedHost{};
+  RunState s = BuildState();
+  EXPECT_EQ(RunBuild(s, host, port), BuildCase::MainPageMissing);
+  EXPECT_EQ(host.splashMessages,
+            (Texts{"Cannot find main page...Rebuilding...", "Reorganizing Help Files...",
+                   "Rebuilding Web Navigation...", "Building Search Index...",
+                   "Loading Navigation Panel..."}));
+  EXPECT_GE(host.delays, 1);
+  EXPECT_GE(host.warningShown, 1);
+  EXPECT_EQ(s.settings.RootName, "Stored Root");
+  EXPECT_EQ(s.options.RootNameField, "Stored Root");
+  EXPECT_EQ(s.settings.MainPage, mainPage);
+  EXPECT_TRUE(FileExists(s.paths.ContentListFile));
+  EXPECT_TRUE(FileExists(s.paths.NavListFile));
+  // The settings file waits for the next save.
+  EXPECT_FALSE(FileExists(s.paths.SettingsFile));
+}
+
+TEST_F(PipelineTest, BuildCaseFollowsTheFilesPresent) {
+  RunState first = Start();
+  SaveSettings(first);
+  RunState whole = BuildState();
+  EXPECT_EQ(RunBuild(whole, host, port), BuildCase::Reused);
+
+  DeleteFileAt(first.paths.ContentListFile);
+  RunState a = BuildState();
+  EXPECT_EQ(RunBuild(a, host, port), BuildCase::Partial);
+
+  DeleteFileAt(first.paths.SettingsFile);
+  RunState b = BuildState();
+  EXPECT_EQ(RunBuild(b, host, port), BuildCase::First);
+  EXPECT_TRUE(FileExists(b.paths.SettingsFile));
+}
+
+TEST_F(PipelineTest, FirstPageFromTheCommandLine) {
+  RunState s = Start("-f \"/x y/p.htm\"");
+  EXPECT_EQ(port.navigated,
+            (Texts{"2:about:Loading ZANTHelp Directory...", "/x y/p.htm ", "/x y/p.htm "}));
+  EXPECT_EQ(s.flags.HomePage, "/x y/p.htm ");
+  EXPECT_TRUE(port.Called("SetNormal"));
+}
+
+TEST_F(PipelineTest, BookmarksAreLoadedWithTheMainWindow) {
+  tmp.Write("data/~ZANTBookMarks.znt", "Axes," + docs + "/0100 Setup/0110 Axes_VDX.htm\r\n");
+  RunState s = Start();
+  EXPECT_EQ(BookmarkTitles(s), Texts{"Axes"});
+  EXPECT_EQ(host.splashMessages[host.splashMessages.size() - 2], "Loading Bookmarks...");
+  EXPECT_TRUE(port.Called("BookmarksChanged"));
+}
+
+TEST_F(PipelineTest, HtmlPagesOpenTheBuildErrorWindow) {
+  Page("0100 Setup/0140 Old.html", "Old");
+  RunState s = Start();
+  EXPECT_TRUE(port.Called("ShowBuildErrors"));
+  EXPECT_TRUE(port.Called("Disable"));
+  EXPECT_NE(port.buildErrors.find("0140 Old.html"), std::string::npos);
+}
+
+TEST_F(PipelineTest, ClearBuildLists) {
+  RunState s = NewState();
+  s.scan.FindFilesResults2 = {"a"};
+  s.scan.FindFilesTmpDirs = {"b"};
+  s.scan.ContentListBuffer = "c";
+  ClearBuildLists(s);
+  EXPECT_TRUE(s.scan.FindFilesResults2.empty());
+  EXPECT_TRUE(s.scan.FindFilesTmpDirs.empty());
+  EXPECT_TRUE(s.scan.ContentListBuffer.empty());
+}
+
+// ---- rebuilds ----
+
+TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
+  tmp.Write("data/~ZANTBookMarks.znt", "Axes,/a.htm\r\n");
+  RunState s = Start();
+  s.options.colours = {10, 20, 30, 40, 50, 60};
+  s.options.RootNameField = "My Help";
+  s.window.state = WindowState::Maximized;
+  port.maximized = true;
+  port.log.clear();
+  host.splashTops.clear();
+
+  ASSERT_TRUE(RebuildNavigation(s, host, port));
+  const std::string settings = ReadAll(s.paths.SettingsFile);
+  EXPECT_NE(settings.find("\r\nNAVROOTNAME=My Help\r\n"), std::string::npos);
+  EXPECT_NE(settings.find("FONTRED=0\r\nFONTGREEN=0\r\nFONTBLUE=0\r\nBACKRED=255\r\n"
+                          "BACKGREEN=255\r\nBACKBLUE=255\r\n"),
+            std::string::npos);
+  EXPECT_NE(settings.find("MAINPAGE=" + mainPage + "\r\n"), std::string::npos);
+  EXPECT_NE(settings.find("NUMHELPFILES=5\r\n"), std::string::npos);
+  EXPECT_EQ(port.tree.nodes.at(0).text, "My Help");
+  EXPECT_EQ(s.settings.RootName, "My Help");
+  EXPECT_FALSE(s.settings.KeepRootName);
+  EXPECT_FALSE(s.flags.RebuildRequested);
+  EXPECT_EQ(s.window.width, 14580);
+  EXPECT_EQ(s.window.height, 10020);
+  EXPECT_EQ(s.window.leftWidth, 4215);
+  EXPECT_EQ(s.window.splitLeft, 4215);
+  EXPECT_EQ(s.window.rightWidth, 9495);
+  EXPECT_EQ(s.window.state, WindowState::Normal);
+  EXPECT_EQ(host.splashTops, Texts{"Rebuilding ZANT Help Navigation"});
+  EXPECT_EQ(BookmarkTitles(s), Texts{"Axes"});  // read again, not doubled
+  // Un-maximised before, options closed and the default size applied at the end.
+  EXPECT_EQ(port.log.front(), "SetNormal");
+  EXPECT_EQ(port.log.back(), "CloseOptions");
+  EXPECT_EQ(port.log[port.log.size() - 2], "ApplyGeometry");
+  EXPECT_TRUE(port.Called("HideOptions"));
+  EXPECT_TRUE(port.Called("ShowMainWindow"));
+}
+
+TEST_F(PipelineTest, RebuildWithAnEmptyRootNameOnlyShowsItsMessage) {
+  RunState s = Start();
+  SaveSettings(s);
+  const std::string before = ReadAll(s.paths.SettingsFile);
+  s.options.RootNameField = "";
+  port.log.clear();
+  host.messages.clear();
+  EXPECT_FALSE(RebuildNavigation(s, host, port));
+  EXPECT_EQ(host.MessageTexts(), Texts{"Please enter a name for the Root of your Navigation"});
+  EXPECT_TRUE(port.log.empty());
+  EXPECT_EQ(ReadAll(s.paths.SettingsFile), before);
+  EXPECT_TRUE(FileExists(s.paths.NavListFile));
+}
+
+TEST_F(PipelineTest, HiddenMenuRebuildAsksAndKeepsTheRootName) {
+  RunState s = Start();
+  s.settings.RootName = "ZANT Help Content";
+  s.options.RootNameField = "Typed but not used";
+  host.answers = {MsgAnswer::Cancel};
+  host.messages.clear();
+  EXPECT_FALSE(RebuildFromMenu(s, host, port));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].title, "ZANT Help - Proceed with Rebuild?");
+  EXPECT_EQ(host.messages[0].buttons, MsgButtons::OkCancel);
+  EXPECT_EQ(host.messages[0].text,
+            "Proceed with rebuilding navigation? This process may take a moment. If you would "
+            "like more Rebuild Options, click \"Options...\" Under the \"Tools\" Menu.");
+
+  host.answers = {MsgAnswer::Ok};
+  port.log.clear();
+  EXPECT_TRUE(RebuildFromMenu(s, host, port));
+  EXPECT_EQ(s.settings.RootName, "ZANT Help Content");
+  EXPECT_EQ(s.options.RootNameField, "ZANT Help Content");
+  EXPECT_FALSE(port.Called("HideOptions"));
+  EXPECT_FALSE(port.Called("CloseOptions"));
+  EXPECT_EQ(s.window.width, 14580);
+}
+
+TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
+  RunState old = Start();
+  old.options.RootNameField = "Old Root";
+  SaveSettings(old);
+
+  host = test::ScriptedHost{};
+  port = test::RecordingPort{};
+  RunState s = NewState("-rebuild");
+  try {
+    RunRebuildOnly(s, host, port);
+    FAIL() << "the run must end";
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
+  EXPECT_TRUE(s.flags.RebuildOnly);
+  EXPECT_TRUE(s.flags.DebugMode);
+  EXPECT_FALSE(port.Called("ShowMainWindow"));
+  EXPECT_TRUE(AllArtefacts(s));
+  const std::string settings = ReadAll(s.paths.SettingsFile);
+  for (const char* key :
+       {"MAINPAGE=", "NAVROOTNAME=ZANT Help Content\r\n", "NUMHELPFILES=5\r\n",
+        "FONTRED=", "BACKBLUE=", "WIDTH=", "HEIGHT=", "TOP=", "LEFT=", "SPLIT=", "RIGHT=",
+        "SCALEH=", "SCALEW=", "LEFTSIDE=", "WINSTATE=NOR", "PRODUCT=VDX"}) {
+    EXPECT_NE(settings.find(key), std::string::npos) << key;
+  }
+  EXPECT_EQ(port.tree.nodes.at(0).text, "ZANT Help Content");
+}
+
+// ---- fatal stops ----
+
+TEST_F(PipelineTest, CollectionWithoutAMainPageEndsAndLeavesNoListsOrSettings) {
+  DeleteFileAt(mainPage);
+  RunState s = NewState();
+  EXPECT_THROW(RunSplashStartup(s, host, port), ProgramEnded);
+  EXPECT_EQ(host.MessageTexts(), Texts{"There is no Main 000. Please create one and rebuild"});
+  EXPECT_FALSE(FileExists(s.paths.ContentListFile));
+  EXPECT_FALSE(FileExists(s.paths.NavListFile));
+  EXPECT_FALSE(FileExists(s.paths.SettingsFile));
+  EXPECT_FALSE(port.Called("ShowMainWindow"));
+}
+
+TEST_F(PipelineTest, CollectionWithoutPagesOfTheProductEnds) {
+  test::PipelineFixture other;
+  other.Page("000 Main_FV.htm", "Main");
+  RunState s = other.NewState();
+  EXPECT_THROW(RunSplashStartup(s, host, port), ProgramEnded);
+  EXPECT_EQ(host.MessageTexts(),
+            Texts{"There were no Vendrix help files found. Please place files in help folder and "
+                  "restart help system"});
+  EXPECT_FALSE(FileExists(s.paths.SettingsFile));
+  EXPECT_FALSE(FileExists(s.paths.ContentListFile));
+  EXPECT_FALSE(port.Called("ShowMainWindow"));
+}
+
+}  // namespace
+}  // namespace zant

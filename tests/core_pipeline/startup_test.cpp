@@ -1,0 +1,125 @@
+#include "app/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "pipeline_fixture.h"
+#include "platform/FileSystem.h"
+
+namespace zant {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Points the application-data folder at a temporary folder for one test.
+class DataHome {
+ public:
+  explicit DataHome(const std::string& path) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
+    setenv("XDG_DATA_HOME", path.c_str(), 1);
+  }
+  ~DataHome() {
+    if (old_)
+      setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+class StartupTest : public ::testing::Test, public test::PipelineFixture {
+ protected:
+  DataHome home{tmp / "xdg"};
+  test::ScriptedHost host;
+  test::RecordingPort port;
+  void SetUp() override {
+    tmp.MakeDir("xdg");
+    WriteCollection();
+  }
+  RunState Fresh(const std::string& commandLine) {
+    RunState s;
+    s.program.folder = programFolder;
+    s.program.fileName = "zanthelp";
+    s.flags.CommandLine = commandLine;
+    return s;
+  }
+  std::string DataFolder() const { return tmp / ("xdg/ZANT/zanthelp/" + MakeTag()); }
+  std::string MakeTag() const {
+    std::string tag = programFolder;
+    for (char& c : tag)
+      if (c == '/') c = '~';
+    return tag;
+  }
+};
+
+TEST_F(StartupTest, FirstInstanceStartsAndHoldsTheLock) {
+  RunState s = Fresh("");
+  InstanceLock lock;
+  RunMain(s, host, port, lock);
+  EXPECT_TRUE(lock.Held());
+  EXPECT_EQ(s.paths.DataFolder, DataFolder());
+  EXPECT_TRUE(port.Called("ShowMainWindow"));
+  EXPECT_TRUE(FileExists(s.paths.NavListFile));
+}
+
+TEST_F(StartupTest, SecondInstanceHandsItsPageOverAndEnds) {
+  RunState first = Fresh("");
+  InstanceLock firstLock;
+  RunMain(first, host, port, firstLock);
+
+  test::ScriptedHost secondHost;
+  test::RecordingPort secondPort;
+  RunState second = Fresh("-f /x y/p.htm");
+  InstanceLock secondLock;
+  EXPECT_THROW(RunMain(second, secondHost, secondPort, secondLock), ProgramEnded);
+  EXPECT_FALSE(secondLock.Held());
+  EXPECT_TRUE(secondPort.log.empty());
+  EXPECT_EQ(test::ReadAll(first.paths.HandOffFile), "/x y/p.htm\r\n");
+
+  test::ScriptedHost thirdHost;
+  RunState third = Fresh("");
+  InstanceLock thirdLock;
+  EXPECT_THROW(RunMain(third, thirdHost, secondPort, thirdLock), ProgramEnded);
+  EXPECT_EQ(thirdHost.MessageTexts(), Texts{"ZANT Help is already running."});
+}
+
+TEST_F(StartupTest, IllegalArgumentEndsBeforeAnyWindow) {
+  RunState s = Fresh("-DEBUG");
+  InstanceLock lock;
+  EXPECT_THROW(RunMain(s, host, port, lock), ProgramEnded);
+  EXPECT_EQ(host.MessageTexts(),
+            Texts{"Illegal Command Line Argument. Correct argument call: \"ZANTHelp -f <File "
+                  "Name>\""});
+  EXPECT_TRUE(port.log.empty());
+}
+
+TEST_F(StartupTest, RebuildArgumentRunsTheRebuildOnlyBuild) {
+  RunState s = Fresh("-rebuild");
+  InstanceLock lock;
+  try {
+    RunMain(s, host, port, lock);
+    FAIL() << "the run must end";
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
+  EXPECT_TRUE(FileExists(s.paths.SettingsFile));
+  EXPECT_FALSE(port.Called("ShowMainWindow"));
+}
+
+TEST_F(StartupTest, UnloadingTheMainWindowSavesAndEnds) {
+  RunState s = Fresh("");
+  InstanceLock lock;
+  RunMain(s, host, port, lock);
+  DeleteFileAt(s.paths.SettingsFile);
+  EXPECT_THROW(UnloadMainWindow(s, host, port), ProgramEnded);
+  EXPECT_TRUE(FileExists(s.paths.SettingsFile));
+  EXPECT_TRUE(port.Called("HideMainWindow"));
+}
+
+}  // namespace
+}  // namespace zant
