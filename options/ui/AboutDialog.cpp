@@ -1,0 +1,108 @@
+#include "options/ui/AboutDialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "options/DialogTexts.h"
+#include "options/ui/DialogPlacement.h"
+#include "platform/Host.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace zant {
+
+namespace {
+
+constexpr const char* kNotice =  // UTF-8
+    "Copyright \u00A9 ZANT. All rights reserved. ZANT, ZANT Help, Vendrix and Ferravon are "
+    "trademarks of ZANT. This program is protected by copyright law; unauthorized reproduction "
+    "or distribution of it, or of any part of it, is prohibited.";
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                  double width, double height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  qt::MoveInTwips(*label, left, top, width, height);
+  return label;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner)
+    : QDialog(nullptr, FixedDialogFlags(false)), mainWindow_(mainWindow), owner_(owner) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
+  setFixedSize(qt::TwipsToPixelsX(5925), qt::TwipsToPixelsY(2610));
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+
+  auto* logo = MakeLabel(this, "picIcon", QString(), 240, 240, 540, 540);
+  logo->setPixmap(ProgramIcon().pixmap(logo->size()));
+
+  QLabel* title =
+      MakeLabel(this, "lblTitle", QString::fromLatin1(kProgramTitle), 1050, 120, 4695, 600);
+  QFont titleFont(QStringLiteral("MS Sans Serif"));
+  titleFont.setStyleHint(QFont::SansSerif);
+  titleFont.setPointSize(24);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+
+  // lblVersion and lblBuild only feed lblCombined.
+  QLabel* version =
+      MakeLabel(this, "lblVersion", qt::ToQ(AboutVersionPart(program)), 1050, 780, 1000, 255);
+  version->setVisible(false);
+  QLabel* build =
+      MakeLabel(this, "lblBuild", qt::ToQ(AboutBuildPart(program)), 2100, 780, 1000, 255);
+  build->setVisible(false);
+  MakeLabel(this, "lblCombined", version->text() + build->text(), 1050, 780, 4695, 255);
+
+  QLabel* notice =
+      MakeLabel(this, "lblDisclaimer", QString::fromUtf8(kNotice), 240, 1080, 5445, 615);
+  QFont noticeFont(QStringLiteral("Times New Roman"));
+  noticeFont.setStyleHint(QFont::Serif);
+  noticeFont.setPointSizeF(8.25);
+  notice->setFont(noticeFont);
+
+  MakeLabel(this, "lblWeb", qt::ToQ(WebInvitationText()), 240, 1740, 3855, 375);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  qt::MoveInTwips(*ok, 4320, 1740, 1365, 375);
+  connect(ok, &QPushButton::clicked, this, &AboutDialog::Ok);
+}
+
+void AboutDialog::Open() {
+  open_ = true;
+  mainWindow_.SetMainWindowEnabled(false);
+  TieToOwner(*this, owner_);
+  CentreOnOwner(*this, owner_);
+  show();
+  raise();
+  activateWindow();
+}
+
+void AboutDialog::Ok() {
+  hide();
+  if (!open_) return;
+  open_ = false;
+  mainWindow_.SetMainWindowEnabled(true);
+  mainWindow_.FocusMainWindow();
+  emit Closed();
+}
+
+void AboutDialog::reject() {
+  Ok();
+}
+
+void AboutDialog::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Ok();
+}
+
+}  // namespace zant

@@ -1,0 +1,41 @@
+#pragma once
+// "About" (frmAbout): the program's title, version and the maker's notices.
+// The main window's mnuAbout calls Open(); OK (Enter or Esc) closes it and
+// hands the focus back to the main window.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "app/WindowPort.h"
+#include "platform/ProgramInfo.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zant {
+
+class AboutDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner = nullptr);
+
+  // mnuAbout: disables the main window and shows the dialog without blocking.
+  void Open();
+  // "OK".
+  void Ok();
+
+ signals:
+  void Closed();
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  WindowPort& mainWindow_;
+  QPointer<QWidget> owner_;
+  bool open_ = false;
+};
+
+}  // namespace zant

@@ -1,0 +1,163 @@
+#include "options/ui/OptionsDialog.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/BuildPipeline.h"
+#include "options/DefaultWindowSize.h"
+#include "options/ui/ColourEditorFrame.h"
+#include "options/ui/DialogPlacement.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace zant {
+
+namespace {
+
+QFont Bold(QFont font) {
+  font.setBold(true);
+  return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip,
+                        double left, double top, double width, double height) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(tip);
+  // Enter in the root-name box is the rebuild's own key; no button takes it.
+  button->setAutoDefault(false);
+  qt::MoveInTwips(*button, left, top, width, height);
+  return button;
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow, QWidget* owner)
+    : QDialog(nullptr, FixedDialogFlags(true)),
+      state_(state),
+      host_(host),
+      mainWindow_(mainWindow),
+      owner_(owner) {
+  setObjectName(QStringLiteral("frmOptions"));
+  setWindowTitle(QStringLiteral("Options"));
+  setFixedSize(qt::TwipsToPixelsX(7395), qt::TwipsToPixelsY(2625));
+
+  auto* rebuildFrame = new QGroupBox(
+      QStringLiteral(
+          "Rebuild the Help and Printing Navigation files. This may take several minutes. "),
+      this);
+  rebuildFrame->setFont(Bold(font()));
+  qt::MoveInTwips(*rebuildFrame, 120, 120, 7095, 1215);
+  auto* rootLabel = new QLabel(QStringLiteral("Navigation Root Name"), rebuildFrame);
+  rootLabel->setFont(Bold(font()));
+  qt::MoveInTwips(*rootLabel, 240, 360, 4455, 255);
+  txtRootName_ = new QLineEdit(rebuildFrame);
+  txtRootName_->setObjectName(QStringLiteral("txtRootName"));
+  txtRootName_->setToolTip(QStringLiteral("Personalize the Root Name of your Help Tree"));
+  txtRootName_->setFont(font());
+  qt::MoveInTwips(*txtRootName_, 240, 600, 4455, 315);
+  cmdRebuild_ = MakeButton(rebuildFrame, "cmdRebuild", QStringLiteral("Rebuild Navigation"),
+                           QStringLiteral("Rebuild the Help Navigation"), 4920, 600, 1935, 375);
+  cmdRebuild_->setFont(font());
+
+  auto* defaultFrame = new QGroupBox(QStringLiteral("Set ZANT Help to it's Default Size"), this);
+  defaultFrame->setFont(Bold(font()));
+  qt::MoveInTwips(*defaultFrame, 120, 1440, 3495, 1095);
+  cmdDefault_ =
+      MakeButton(defaultFrame, "cmdDefault", QStringLiteral("Default"),
+                 QStringLiteral("Set ZANT Help to it's default size"), 240, 480, 1215, 375);
+  cmdDefault_->setFont(font());
+
+  cmdCancel_ = MakeButton(this, "cmdCancel", QStringLiteral("Done"), QStringLiteral("Close"), 6000,
+                          2040, 1215, 495);
+
+  // The colour panel lies below the visible area and is not shown.
+  colourEditor_ = new ColourEditorFrame(state_, this);
+  qt::MoveInTwips(*colourEditor_, 120, 3000, 7095, 3255);
+  colourEditor_->setVisible(false);
+
+  connect(txtRootName_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { state_.options.RootNameField = qt::FromQ(text); });
+  connect(txtRootName_, &QLineEdit::returnPressed, this, &OptionsDialog::Rebuild);
+  connect(cmdRebuild_, &QPushButton::clicked, this, &OptionsDialog::Rebuild);
+  connect(cmdDefault_, &QPushButton::clicked, this, &OptionsDialog::SetDefaultSize);
+  connect(cmdCancel_, &QPushButton::clicked, this, &OptionsDialog::Done);
+
+  Load();
+}
+
+void OptionsDialog::Load() {
+  colourEditor_->Load();
+  state_.options.RootNameField = state_.settings.RootName;
+  ShowRootNameField();
+  loaded_ = true;
+}
+
+void OptionsDialog::Unload() {
+  loaded_ = false;
+  // What the box would show when next loaded is what a save now writes.
+  state_.options.RootNameField = state_.settings.RootName;
+}
+
+void OptionsDialog::Open() {
+  if (!loaded_) Load();
+  mainWindow_.SetMainWindowEnabled(false);
+  TieToOwner(*this, owner_);
+  if (!placed_) {
+    CentreOnOwner(*this, owner_);
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void OptionsDialog::HideForRebuild() {
+  hide();
+}
+
+void OptionsDialog::CloseForRebuild() {
+  hide();
+  Unload();
+}
+
+void OptionsDialog::ShowRootNameField() {
+  const QString text = qt::ToQ(state_.options.RootNameField);
+  if (txtRootName_->text() == text) return;
+  const QSignalBlocker block(txtRootName_);
+  txtRootName_->setText(text);
+}
+
+void OptionsDialog::Rebuild() {
+  RebuildNavigation(state_, host_, mainWindow_);
+}
+
+void OptionsDialog::SetDefaultSize() {
+  if (SetDefaultWindowSize(state_, mainWindow_)) {
+    activateWindow();
+    cmdDefault_->setFocus();
+  }
+}
+
+void OptionsDialog::Done() {
+  mainWindow_.SetMainWindowEnabled(true);
+  mainWindow_.FocusMainWindow();
+  hide();
+}
+
+void OptionsDialog::reject() {
+  Done();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+  mainWindow_.SetMainWindowEnabled(true);
+  mainWindow_.FocusMainWindow();
+  Unload();
+  event->accept();
+}
+
+}  // namespace zant

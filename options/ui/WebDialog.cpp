@@ -1,0 +1,128 @@
+#include "options/ui/WebDialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "options/DialogTexts.h"
+#include "options/ui/DialogPlacement.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace zant {
+
+namespace {
+
+// While waiting for the viewer the event loop wakes at least this often to
+// look at its busy state again.
+constexpr int kBusyRecheckMs = 100;
+
+QLabel* MakeBoldLabel(QWidget* parent, const QString& text, double left, double top, double width,
+                      double height) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  label->setWordWrap(true);
+  qt::MoveInTwips(*label, left, top, width, height);
+  return label;
+}
+
+}  // namespace
+
+WebDialog::WebDialog(WindowPort& mainWindow, QWidget* owner)
+    : QDialog(nullptr, FixedDialogFlags(true)), mainWindow_(mainWindow), owner_(owner) {
+  setObjectName(QStringLiteral("frmWeb"));
+  setWindowTitle(QStringLiteral("Jump to Web"));
+  setFixedSize(qt::TwipsToPixelsX(5475), qt::TwipsToPixelsY(2100));
+
+  MakeBoldLabel(this, qt::ToQ(WebInvitationText()), 120, 120, 5175, 255)
+      ->setObjectName(QStringLiteral("lblVisit"));
+  MakeBoldLabel(this, QStringLiteral("http://"), 120, 480, 735, 255);
+  txtWeb_ = new QLineEdit(this);
+  txtWeb_->setObjectName(QStringLiteral("txtWeb"));
+  qt::MoveInTwips(*txtWeb_, 840, 450, 4335, 315);
+  QLabel* warning = MakeBoldLabel(this,
+                                  QStringLiteral("A connection to the internet is required. The "
+                                                 "ZANT Help System does not check your "
+                                                 "connection status. "),
+                                  120, 840, 5175, 495);
+  warning->setObjectName(QStringLiteral("lblConnection"));
+  warning->setStyleSheet(QStringLiteral("QLabel { color: #FF0000; }"));
+
+  cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_->setAutoDefault(false);
+  cmdOK_->setEnabled(false);
+  qt::MoveInTwips(*cmdOK_, 1320, 1440, 1215, 375);
+  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel_->setAutoDefault(false);
+  qt::MoveInTwips(*cmdCancel_, 2880, 1440, 1215, 375);
+
+  connect(txtWeb_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { cmdOK_->setEnabled(!text.isEmpty()); });
+  connect(txtWeb_, &QLineEdit::returnPressed, this, [this] {
+    if (cmdOK_->isEnabled()) Ok();
+  });
+  connect(cmdOK_, &QPushButton::clicked, this, &WebDialog::Ok);
+  connect(cmdCancel_, &QPushButton::clicked, this, &WebDialog::Cancel);
+}
+
+void WebDialog::Open() {
+  txtWeb_->clear();
+  cmdOK_->setEnabled(false);
+  finished_ = false;
+  mainWindow_.SetMainWindowEnabled(false);
+  TieToOwner(*this, owner_);
+  CentreOnScreen(*this);
+  show();
+  raise();
+  activateWindow();
+  txtWeb_->setFocus();
+}
+
+void WebDialog::Ok() {
+  if (navigating_ || txtWeb_->text().isEmpty()) return;
+  navigating_ = true;
+  mainWindow_.ViewerNavigate(qt::FromQ(txtWeb_->text()));
+  WaitWhileViewerBusy();
+  navigating_ = false;
+  Finish();
+}
+
+void WebDialog::WaitWhileViewerBusy() {
+  if (!mainWindow_.ViewerBusy()) return;
+  QTimer wake;
+  wake.start(kBusyRecheckMs);
+  while (mainWindow_.ViewerBusy()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void WebDialog::Cancel() {
+  Finish();
+}
+
+void WebDialog::Finish() {
+  hide();
+  if (finished_) return;
+  finished_ = true;
+  mainWindow_.SetMainWindowEnabled(true);
+  mainWindow_.FocusMainWindow();
+  emit Closed();
+}
+
+void WebDialog::reject() {
+  Cancel();
+}
+
+void WebDialog::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Finish();
+}
+
+}  // namespace zant

@@ -1,0 +1,207 @@
+// Jump to Web, About, the product chooser and the debug menu's editor
+// entries, each against a recording main window.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "gui_options/options_fixture.h"
+#include "options/ui/AboutDialog.h"
+#include "options/ui/EditorMenu.h"
+#include "options/ui/ProductDialog.h"
+#include "options/ui/WebDialog.h"
+#include "platform/qt/WebView.h"
+
+namespace zant {
+namespace {
+
+template <typename W>
+W* Child(QWidget& parent, const char* name) {
+  W* w = parent.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// The main window's port with a real web view behind its viewer operations.
+class WebViewPort : public test::MainWindowRecorder {
+ public:
+  qt::WebView view;
+  void ViewerNavigate(const std::string& address) override { view.Navigate(address); }
+  bool ViewerBusy() const override { return view.Busy(); }
+};
+
+TEST(WebDialog, OkIsEnabledByTextOnly) {
+  test::MainWindowRecorder port;
+  WebDialog dialog(port);
+  dialog.Open();
+  QLineEdit* box = Child<QLineEdit>(dialog, "txtWeb");
+  QPushButton* ok = Child<QPushButton>(dialog, "cmdOK");
+  EXPECT_FALSE(ok->isEnabled());
+  QTest::keyClicks(box, QStringLiteral("ab"));
+  EXPECT_TRUE(ok->isEnabled());
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_FALSE(ok->isEnabled());
+  QTest::keyClick(box, Qt::Key_Return);  // nothing to go to
+  EXPECT_TRUE(port.navigated.empty());
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Child<QLabel>(dialog, "lblVisit")->text(),
+            QStringLiteral("Visit ZANT on the web at www.zant-help.example"));
+}
+
+TEST(WebDialog, OkFollowsTheTextAsTypedAndWaitsWhileTheViewerIsBusy) {
+  for (bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "OK");
+    test::MainWindowRecorder port;
+    WebDialog dialog(port);
+    QSignalSpy closed(&dialog, &WebDialog::Closed);
+    dialog.Open();
+    QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("www.example.org/a b"));
+    port.log.clear();
+    // The viewer stays busy until an event, which only the dialog's wait can process.
+    port.busy = true;
+    QTimer::singleShot(0, [&port] { port.busy = false; });
+    if (byEnter) {
+      QTest::keyClick(Child<QLineEdit>(dialog, "txtWeb"), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    }
+    EXPECT_FALSE(port.busy);
+    EXPECT_EQ(port.navigated, (std::vector<std::string>{"www.example.org/a b"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(port.log, (std::vector<std::string>{"Enable", "Focus"}));
+    EXPECT_EQ(closed.count(), 1);
+  }
+}
+
+TEST(WebDialog, OkShowsThePageInTheViewer) {
+  test::TempDir dir;
+  const std::string page = dir.Write("web pages/site.htm", "<title>Site</title><p>x</p>");
+  WebViewPort port;
+  WebDialog dialog(port);
+  dialog.Open();
+  QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QString::fromStdString(page));
+  QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  // The dialog returned only when the viewer had finished.
+  EXPECT_FALSE(port.view.Busy());
+  EXPECT_EQ(port.view.LocationURL(), page);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(WebDialog, CancelAndTheCloseBoxGiveTheMainWindowBack) {
+  for (bool closeBox : {false, true}) {
+    test::MainWindowRecorder port;
+    WebDialog dialog(port);
+    dialog.Open();
+    EXPECT_EQ(port.log, (std::vector<std::string>{"Disable"}));
+    QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("x"));
+    if (closeBox) {
+      dialog.close();
+    } else {
+      QTest::mouseClick(Child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(port.log, (std::vector<std::string>{"Disable", "Enable", "Focus"}));
+    EXPECT_TRUE(port.navigated.empty());
+    // Opened again, it starts empty.
+    dialog.Open();
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "txtWeb")->text().isEmpty());
+    EXPECT_FALSE(Child<QPushButton>(dialog, "cmdOK")->isEnabled());
+  }
+}
+
+TEST(AboutDialog, ShowsTheVersionFromItsThreeNumbers) {
+  const struct {
+    int major, minor, revision;
+    const char* shown;
+  } cases[] = {{1, 1, 802, "1.1.802"}, {2, 0, 7, "2.0.7"}, {10, 12, 0, "10.12.0"}};
+  for (const auto& c : cases) {
+    ProgramInfo program;
+    program.major = c.major;
+    program.minor = c.minor;
+    program.revision = c.revision;
+    test::MainWindowRecorder port;
+    AboutDialog dialog(program, port);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About ZANT Help"));
+    EXPECT_EQ(Child<QLabel>(dialog, "lblCombined")->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(Child<QLabel>(dialog, "lblTitle")->text(), QStringLiteral("ZANT Help"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  }
+}
+
+TEST(AboutDialog, OkByButtonEnterOrEscapeGivesTheMainWindowBack) {
+  for (int how = 0; how < 3; ++how) {
+    test::MainWindowRecorder port;
+    AboutDialog dialog(CurrentProgramInfo("zanthelp"), port);
+    QSignalSpy closed(&dialog, &AboutDialog::Closed);
+    dialog.Open();
+    EXPECT_TRUE(dialog.isVisible());
+    if (how == 0) QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    if (how == 1) QTest::keyClick(&dialog, Qt::Key_Return);
+    if (how == 2) QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible()) << how;
+    EXPECT_EQ(port.log, (std::vector<std::string>{"Disable", "Enable", "Focus"})) << how;
+    EXPECT_EQ(closed.count(), 1);
+  }
+}
+
+TEST(ProductDialog, MarksTheChosenProductAndOkChoosesTheMarkedOne) {
+  RunState state;
+  state.settings.ChosenProduct = Product::FV;
+  test::MainWindowRecorder port;
+  ProductDialog dialog(state, port);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose Product - Debug"));
+  QRadioButton* vdx = Child<QRadioButton>(dialog, "optVDX");
+  EXPECT_EQ(vdx->text(), QStringLiteral("ZANT Vendrix"));
+  EXPECT_EQ(Child<QRadioButton>(dialog, "optFV")->text(), QStringLiteral("ZANT Ferravon"));
+  EXPECT_TRUE(Child<QRadioButton>(dialog, "optFV")->isChecked());
+  vdx->click();
+  QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(state.settings.ChosenProduct, Product::VDX);
+  EXPECT_FALSE(port.debugMenuVisible);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+class RecordingStarter : public ProcessStarter {
+ public:
+  std::vector<std::vector<std::string>> started;
+  bool StartDetached(const std::vector<std::string>& argv) override {
+    started.push_back(argv);
+    return true;
+  }
+};
+
+TEST(EditorMenu, EntriesOpenTheSelectedPage) {
+  QMenu debugMenu(QStringLiteral("<DEBUG>"));
+  test::ScriptedHost host;
+  RecordingStarter starter;
+  QMenu* submenu =
+      AddEditorEntries(debugMenu, host, starter, [] { return std::string("/h/My Page.htm"); });
+  EXPECT_EQ(submenu->title(), QStringLiteral("Edit Selected Web Page"));
+  const QList<QAction*> actions = submenu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_EQ(actions[0]->objectName(), QStringLiteral("mnuFPXP"));
+  EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
+  EXPECT_EQ(actions[2]->text(), QStringLiteral("Edit With Word Pad"));
+  EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  host.answers = {MsgAnswer::Yes};
+  actions[3]->trigger();
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0].back(), "/h/My Page.htm");
+}
+
+TEST(EditorMenu, AProgramThatIsNotThereCannotBeStarted) {
+  DetachedProcessStarter starter;
+  EXPECT_FALSE(starter.StartDetached({"/nonexistent/zant-no-such-editor", "/tmp/a b.htm"}));
+  EXPECT_FALSE(starter.StartDetached({}));
+}
+
+}  // namespace
+}  // namespace zant
