@@ -1,0 +1,399 @@
+#include "manual/ui/ManualBuilderWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "manual/ManualAssembly.h"
+#include "manual/ManualCommands.h"
+#include "manual/ui/ManualWaitWindow.h"
+#include "manual/ui/NoticeWindow.h"
+#include "manual/ui/SplitterBar.h"
+#include "platform/qt/Display.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/TreeView.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WebView.h"
+
+namespace zant::ui {
+
+namespace {
+
+constexpr double kStatusStateWidth = 1800;  // twips
+
+QWidget* PaneWithChild(const char* name, QWidget* parent, QWidget* child) {
+  auto* pane = new QWidget(parent);
+  pane->setObjectName(QString::fromUtf8(name));
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(child);
+  return pane;
+}
+
+QLabel* StatusPanelLabel(const char* name, const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  return label;
+}
+
+}  // namespace
+
+// Marks a command of the window as running for its lifetime.
+class ManualBuilderWindow::CommandScope {
+ public:
+  explicit CommandScope(ManualBuilderWindow& window) : window_(window) { ++window_.running_; }
+  ~CommandScope() { --window_.running_; }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  ManualBuilderWindow& window_;
+};
+
+ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* owner,
+                                         std::function<void(bool)> setMainMenusEnabled,
+                                         ManualBuilderHooks hooks)
+    : QMainWindow(owner, Qt::Window),
+      state_(state),
+      host_(host),
+      owner_(owner),
+      setMainMenusEnabled_(std::move(setMainMenusEnabled)),
+      hooks_(std::move(hooks)),
+      leftWidth_(qt::TwipsToPixelsX(kBuilderLeftPane)),
+      splitterWidth_(qt::TwipsToPixelsX(kBuilderSplitter)) {
+  setObjectName(QStringLiteral("frmPrint"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());
+
+  paneArea_ = new QWidget(this);
+  paneArea_->installEventFilter(this);
+  setCentralWidget(paneArea_);
+
+  tree_ = new qt::TreeView;
+  tree_->setObjectName(QStringLiteral("tvPrint"));
+  leftPane_ = PaneWithChild("picLeftPane", paneArea_, tree_);
+
+  splitter_ = new SplitterBar(paneArea_);
+  splitter_->setObjectName(QStringLiteral("picSplitter"));
+  connect(splitter_, &SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
+
+  // The manual's text itself (txtPreview's role) is kept in the run state.
+  preview_ = new qt::WebView;
+  preview_->setObjectName(QStringLiteral("brwPrint"));
+  rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
+
+  QStatusBar* status = statusBar();
+  status->setObjectName(QStringLiteral("sbcool"));
+  status->setSizeGripEnabled(true);
+  status->setFixedHeight(qt::TwipsToPixelsY(kBuilderStatusHeight));
+  statusSaved_ = StatusPanelLabel("sbcoolPanel1", "Unsaved", status);
+  statusSaved_->setMinimumWidth(qt::TwipsToPixelsX(kStatusStateWidth));
+  statusLocation_ = StatusPanelLabel("sbcoolPanel2", "Save Location:", status);
+  status->addWidget(statusSaved_, 0);
+  status->addWidget(statusLocation_, 1);
+
+  BuildMenus();
+
+  wait_ = new ManualWaitWindow(state_.manual, this);
+  notice_ = new NoticeWindow(this);
+}
+
+ManualBuilderWindow::~ManualBuilderWindow() = default;
+
+QAction* ManualBuilderWindow::AddEntry(QMenu* menu, const char* name, const char* caption,
+                                       void (ManualBuilderWindow::*command)()) {
+  QAction* action = menu->addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromUtf8(name));
+  connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  return action;
+}
+
+void ManualBuilderWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  AddEntry(file, "mnuSave", "Save", &ManualBuilderWindow::Save);
+  AddEntry(file, "mnuPage", "Print Manual", &ManualBuilderWindow::PrintManualCommand);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+  view->menuAction()->setObjectName(QStringLiteral("mnuView"));
+  AddEntry(view, "mnuHTML", "Show Current HTML Version", &ManualBuilderWindow::ShowHtmlCommand);
+  AddEntry(view, "mnuWord", "Show RTF Version", &ManualBuilderWindow::ShowRtfCommand);
+  view->menuAction()->setVisible(false);
+  view->menuAction()->setEnabled(false);
+
+  QMenu* manage = menuBar()->addMenu(QStringLiteral("Document Management"));
+  manage->menuAction()->setObjectName(QStringLiteral("mnuManage"));
+  QAction* add =
+      AddEntry(manage, "mnuAdd", "Add Selection to Manual", &ManualBuilderWindow::AddSelection);
+  add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+  tools->menuAction()->setObjectName(QStringLiteral("mnuTools"));
+  AddEntry(tools, "mnuClearMan", "Clear Current Manual", &ManualBuilderWindow::ClearManualCommand);
+  QAction* rtf =
+      AddEntry(tools, "mnuWordVer", "Create RTF Version", &ManualBuilderWindow::CreateRtfCommand);
+  rtf->setVisible(false);
+  rtf->setEnabled(false);
+}
+
+QAction* ManualBuilderWindow::MenuAction(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+QLabel* ManualBuilderWindow::StatusPanel(int panel) const {
+  switch (panel) {
+    case 1:
+      return statusSaved_;
+    case 2:
+      return statusLocation_;
+    default:
+      return nullptr;
+  }
+}
+
+void ManualBuilderWindow::Load() {
+  CommandScope scope(*this);
+  LoadManualBuilder(state_, host_, *this);
+}
+
+void ManualBuilderWindow::PlaceOnOwner() {
+  resize(qt::TwipsToPixelsX(kBuilderWidth), qt::TwipsToPixelsY(kBuilderHeight));
+  QRect area;
+  if (owner_ && owner_->isVisible()) {
+    area = owner_->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+bool ManualBuilderWindow::Busy() const {
+  return running_ > 0 || state_.manual.AdditionRunning;
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands
+// ---------------------------------------------------------------------------
+
+void ManualBuilderWindow::AddSelection() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  AddSelectionToManual(state_, host_, *this, tree_->SelectedItem());
+}
+
+void ManualBuilderWindow::Save() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  SaveManual(state_, host_, *this);
+}
+
+void ManualBuilderWindow::PrintManualCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  PrintManual(state_, host_, *this);
+}
+
+void ManualBuilderWindow::ClearManualCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  ClearManual(state_, host_, *this);
+}
+
+void ManualBuilderWindow::ShowHtmlCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  ShowHtmlVersion(state_, host_, *this);
+}
+
+void ManualBuilderWindow::CreateRtfCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  CreateRtfVersion(state_, host_, *this);
+}
+
+void ManualBuilderWindow::ShowRtfCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  ShowRtfVersion(state_, *this);
+}
+
+// Closing runs the unsaved-changes question and the clean-up. While a
+// command runs the close is ignored: the command still uses this window.
+void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
+  if (Busy()) {
+    event->ignore();
+    return;
+  }
+  {
+    CommandScope scope(*this);
+    CloseManualBuilder(state_, host_, *this);
+  }
+  wait_->hide();
+  notice_->hide();
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Panes and splitter
+// ---------------------------------------------------------------------------
+
+bool ManualBuilderWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paneArea_ && event->type() == QEvent::Resize) LayOutPanes();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void ManualBuilderWindow::LayOutPanes() {
+  if (isMinimized()) return;
+  const int height = paneArea_->height();
+  leftPane_->setGeometry(0, 0, leftWidth_, height);
+  splitter_->setGeometry(leftWidth_, 0, splitterWidth_, height);
+  rightPane_->setGeometry(leftWidth_ + splitterWidth_, 0,
+                          std::max(0, PaneAreaWidth() - leftWidth_ - splitterWidth_), height);
+}
+
+void ManualBuilderWindow::DragSplitter(int x) {
+  const int position = splitter_->x() + x;
+  if (!SplitterPositionAccepted(position, PaneAreaWidth())) return;
+  leftWidth_ = position;
+  LayOutPanes();
+}
+
+int ManualBuilderWindow::PaneAreaWidth() const {
+  return paneArea_->width();
+}
+
+int ManualBuilderWindow::LeftPaneWidth() const {
+  return leftPane_->width();
+}
+
+int ManualBuilderWindow::RightPaneWidth() const {
+  return rightPane_->width();
+}
+
+// ---------------------------------------------------------------------------
+// The builder's port
+// ---------------------------------------------------------------------------
+
+void ManualBuilderWindow::PreviewNavigate(const std::string& address) {
+  preview_->Navigate(address);
+}
+
+PrintOutcome ManualBuilderWindow::PrintPreview() {
+  if (!hooks_.printFile.isEmpty()) {
+    if (preview_->PrintToPdf(hooks_.printFile)) return {};
+    return {false, "The manual could not be printed to " + qt::FromQ(hooks_.printFile) + "."};
+  }
+  const qt::ExecResult result = preview_->ExecWB(qt::kExecPrint, qt::kExecOptDoDefault);
+  return {result.ok, result.description};
+}
+
+void ManualBuilderWindow::PreviewSelectAllAndCopy() {
+  preview_->ExecWB(qt::kExecSelectAll, qt::kExecOptDontPromptUser);
+  preview_->ExecWB(qt::kExecCopy, qt::kExecOptPromptUser);
+}
+
+std::string ManualBuilderWindow::ClipboardText() {
+  return qt::FromQ(QGuiApplication::clipboard()->text());
+}
+
+void ManualBuilderWindow::SetBuilderStatus(int panel, const std::string& text) {
+  if (QLabel* label = StatusPanel(panel)) label->setText(qt::ToQ(text));
+}
+
+void ManualBuilderWindow::SetBuilderCaption(const std::string& text) {
+  setWindowTitle(qt::ToQ(text));
+}
+
+void ManualBuilderWindow::SetPrintManualEnabled(bool enabled) {
+  MenuAction(QStringLiteral("mnuPage"))->setEnabled(enabled);
+}
+
+void ManualBuilderWindow::SetShowRtfEnabled(bool enabled) {
+  MenuAction(QStringLiteral("mnuWord"))->setEnabled(enabled);
+}
+
+// The window's own controls are disabled; its progress window stays usable
+// so that Cancel can be clicked during an import.
+void ManualBuilderWindow::SetBuilderEnabled(bool enabled) {
+  menuBar()->setEnabled(enabled);
+  paneArea_->setEnabled(enabled);
+}
+
+void ManualBuilderWindow::FocusBuilder() {
+  activateWindow();
+  const QWidget* focus = focusWidget();
+  if (focus == nullptr || !focus->isEnabled()) tree_->SetFocus();
+}
+
+TreeSink* ManualBuilderWindow::BuilderTree() {
+  return tree_;
+}
+
+void ManualBuilderWindow::ExpandBuilderRoot() {
+  if (const int root = tree_->IndexOfKey("R"); root != 0) tree_->SetExpanded(root, true);
+}
+
+void ManualBuilderWindow::SetBuilderNodeExpandedImage(int index, int image) {
+  tree_->SetExpandedImage(index, image);
+}
+
+void ManualBuilderWindow::ShowProgressWindow() {
+  wait_->ShowCentred();
+}
+
+void ManualBuilderWindow::HideProgressWindow() {
+  wait_->hide();
+}
+
+void ManualBuilderWindow::ShowNotice(const std::string& label, bool okEnabled) {
+  notice_->SetLabel(label);
+  notice_->SetOkEnabled(okEnabled);
+  notice_->ShowCentred();
+}
+
+void ManualBuilderWindow::CloseNotice() {
+  notice_->hide();
+}
+
+void ManualBuilderWindow::SetMainWindowEnabled(bool enabled) {
+  if (owner_) owner_->setEnabled(enabled);
+}
+
+void ManualBuilderWindow::FocusMainWindow() {
+  if (owner_) owner_->activateWindow();
+}
+
+void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
+  if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
+}
+
+std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter) {
+  if (hooks_.saveDialog) return hooks_.saveDialog(filter);
+  // Without a screen nobody can answer the dialog: it counts as cancelled.
+  if (qt::RunningWithoutScreen()) return {};
+  return qt::FromQ(QFileDialog::getSaveFileName(this, QString(), QString(), qt::ToQ(filter)));
+}
+
+void ManualBuilderWindow::OpenWithDefaultHandler(const std::string& path) {
+  if (hooks_.openFile) {
+    hooks_.openFile(path);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQ(path)));
+}
+
+}  // namespace zant::ui
