@@ -17,8 +17,7 @@ namespace {
 
 constexpr const char* kNotice =  // UTF-8
     "Copyright \u00A9 ZANT. All rights reserved. ZANT, ZANT Help, Vendrix and Ferravon are "
-    "trademarks of ZANT. This program is protected by copyright law; unauthorized reproduction "
-    "or distribution of it, or of any part of it, is prohibited.";
+    "trademarks of ZANT.";
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
                   double width, double height) {
@@ -36,6 +35,7 @@ AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWi
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
   setFixedSize(qt::TwipsToPixelsX(5925), qt::TwipsToPixelsY(2610));
+  UseDialogFont(*this);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -62,13 +62,13 @@ AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWi
   MakeLabel(this, "lblCombined", version->text() + build->text(), 1050, 780, 4695, 255);
 
   QLabel* notice =
-      MakeLabel(this, "lblDisclaimer", QString::fromUtf8(kNotice), 240, 1080, 5445, 615);
+      MakeLabel(this, "lblDisclaimer", QString::fromUtf8(kNotice), 240, 1140, 5445, 435);
   QFont noticeFont(QStringLiteral("Times New Roman"));
   noticeFont.setStyleHint(QFont::Serif);
   noticeFont.setPointSizeF(8.25);
   notice->setFont(noticeFont);
 
-  MakeLabel(this, "lblWeb", qt::ToQ(WebInvitationText()), 240, 1740, 3855, 375);
+  MakeLabel(this, "lblWeb", qt::ToQ(WebInvitationText()), 240, 1740, 3975, 375);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));

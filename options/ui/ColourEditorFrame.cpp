@@ -87,12 +87,12 @@ ColourEditorFrame::ColourEditorFrame(RunState& state, QWidget* parent)
   connect(optBack_, &QRadioButton::clicked, this, &ColourEditorFrame::EditBack);
   connect(optFont_, &QRadioButton::clicked, this, &ColourEditorFrame::EditFont);
 
-  MakeLabel(this, QStringLiteral("Apply color to all web pages..."), 3840, 2640, 1935, 255);
+  MakeLabel(this, QStringLiteral("Apply color to all web pages..."), 3840, 2640, 2040, 255);
   cmdApply_ = new QPushButton(QStringLiteral("Apply"), this);
   cmdApply_->setObjectName(QStringLiteral("cmdApply"));
   cmdApply_->setAutoDefault(false);
   cmdApply_->setEnabled(false);
-  qt::MoveInTwips(*cmdApply_, 5880, 2580, 975, 375);
+  qt::MoveInTwips(*cmdApply_, 5940, 2580, 975, 375);
   connect(cmdApply_, &QPushButton::clicked, this, &ColourEditorFrame::Apply);
 }
 

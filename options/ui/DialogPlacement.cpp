@@ -36,6 +36,16 @@ void CentreOnScreen(QDialog& dialog) {
   dialog.move(frame.topLeft());
 }
 
+void UseDialogFont(QWidget& dialog) {
+  QFont font = dialog.font();
+  // Faces with the metrics the layouts were made with come first.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans"), font.family()});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  dialog.setFont(font);
+}
+
 Qt::WindowFlags FixedDialogFlags(bool closeBox) {
   Qt::WindowFlags flags =
       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;

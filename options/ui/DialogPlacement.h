@@ -19,6 +19,10 @@ void TieToOwner(QDialog& dialog, QWidget* owner);
 void CentreOnOwner(QDialog& dialog, QWidget* owner);
 void CentreOnScreen(QDialog& dialog);
 
+// The dialogs' own font: the system's sans-serif face at 8.25 points, the
+// size their layouts in twips were made for.
+void UseDialogFont(QWidget& dialog);
+
 // The usual flags of a fixed-size dialog with a title, with or without a
 // close box; never a minimize or maximize button.
 Qt::WindowFlags FixedDialogFlags(bool closeBox);

@@ -1,6 +1,7 @@
 #include "options/ui/OptionsDialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return button;
 }
 
+// A frame caption wider than its frame is drawn a little smaller, so the
+// whole caption shows with wider faces too.
+void FitCaption(QGroupBox& frame) {
+  constexpr double kSmallestPoints = 7.0;
+  constexpr double kStep = 0.25;
+  const int room = frame.width() - qt::TwipsToPixelsX(240);
+  QFont font = frame.font();
+  while (font.pointSizeF() - kStep >= kSmallestPoints &&
+         QFontMetrics(font).horizontalAdvance(frame.title()) > room) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+  }
+  frame.setFont(font);
+}
+
 }  // namespace
 
 OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow, QWidget* owner)
@@ -44,6 +59,7 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow
       owner_(owner) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
+  UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(7395), qt::TwipsToPixelsY(2625));
 
   auto* rebuildFrame = new QGroupBox(
@@ -52,6 +68,7 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow
       this);
   rebuildFrame->setFont(Bold(font()));
   qt::MoveInTwips(*rebuildFrame, 120, 120, 7095, 1215);
+  FitCaption(*rebuildFrame);
   auto* rootLabel = new QLabel(QStringLiteral("Navigation Root Name"), rebuildFrame);
   rootLabel->setFont(Bold(font()));
   qt::MoveInTwips(*rootLabel, 240, 360, 4455, 255);

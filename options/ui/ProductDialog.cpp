@@ -15,6 +15,7 @@ ProductDialog::ProductDialog(RunState& state, WindowPort& mainWindow, QWidget* o
       owner_(owner) {
   setObjectName(QStringLiteral("frmProduct"));
   setWindowTitle(QStringLiteral("Choose Product - Debug"));
+  UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(3870), qt::TwipsToPixelsY(1830));
 
   optVDX_ = new QRadioButton(QStringLiteral("ZANT Vendrix"), this);

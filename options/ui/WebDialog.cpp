@@ -37,6 +37,7 @@ WebDialog::WebDialog(WindowPort& mainWindow, QWidget* owner)
     : QDialog(nullptr, FixedDialogFlags(true)), mainWindow_(mainWindow), owner_(owner) {
   setObjectName(QStringLiteral("frmWeb"));
   setWindowTitle(QStringLiteral("Jump to Web"));
+  UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(5475), qt::TwipsToPixelsY(2100));
 
   MakeBoldLabel(this, qt::ToQ(WebInvitationText()), 120, 120, 5175, 255)
