@@ -1,7 +1,53 @@
 // zanthelp: the help viewer's entry.
 #include <QApplication>
+#include <string>
+
+#include "app/RunState.h"
+#include "app/Startup.h"
+#include "app/ui/SplashWindow.h"
+#include "platform/InstanceLock.h"
+#include "platform/ProgramInfo.h"
+#include "platform/qt/Display.h"
+#include "platform/qt/QtHost.h"
+#include "viewer/ui/MainWindow.h"
+
+namespace {
+
+// The command-line text: the arguments after the program name, joined by
+// single blanks.
+std::string CommandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // Without any display the program runs on the offscreen platform, and the
+  // host writes its messages to standard error instead of waiting for a
+  // person to answer them.
+  zant::qt::UseOffscreenWithoutDisplay();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  zant::RunState state;
+  state.program = zant::CurrentProgramInfo(argc > 0 ? argv[0] : "");
+  state.flags.CommandLine = CommandLineText(argc, argv);
+
+  zant::qt::QtHost host;
+  zant::ui::SplashWindow splash;
+  host.SetSplash(&splash);
+  zant::ui::MainWindow window(state, host, splash);
+  zant::InstanceLock lock;
+
+  // A second instance, "-rebuild" and an illegal argument end the program
+  // in here; a normal start returns with the main window shown.
+  zant::RunMain(state, host, window, lock);
+  return app.exec();
 }

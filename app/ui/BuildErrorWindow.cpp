@@ -1,0 +1,70 @@
+#include "app/ui/BuildErrorWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace zant::ui {
+
+std::string BuildErrorLines(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      lines += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      lines += text[i];
+    }
+  }
+  return lines;
+}
+
+BuildErrorWindow::BuildErrorWindow(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      label_(new QLabel(QString::fromUtf8(kBuildErrorLabel), this)),
+      txtError_(new QTextEdit(this)),
+      cmdOK_(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("frmErrors"));
+  setWindowTitle(QString::fromUtf8(kBuildErrorCaption));
+  setFixedSize(qt::TwipsToPixelsX(kBuildErrorWidth), qt::TwipsToPixelsY(kBuildErrorHeight));
+
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  QFont bold = label_->font();
+  bold.setBold(true);
+  label_->setFont(bold);
+  qt::MoveInTwips(*label_, 120, 60, 9495, 1020);
+
+  txtError_->setObjectName(QStringLiteral("txtError"));
+  txtError_->setReadOnly(true);
+  txtError_->setLineWrapMode(QTextEdit::NoWrap);
+  qt::MoveInTwips(*txtError_, 120, 1140, 9495, 3015);
+
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_->setDefault(true);
+  qt::MoveInTwips(*cmdOK_, 8280, 4260, 1335, 435);
+  connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(this, &QDialog::finished, this, &BuildErrorWindow::Closed);
+}
+
+void BuildErrorWindow::SetErrorText(const std::string& text) {
+  txtError_->setPlainText(qt::ToQ(BuildErrorLines(text)));
+}
+
+void BuildErrorWindow::ShowCentred() {
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace zant::ui
