@@ -39,6 +39,9 @@ void ReadPageHead(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return;
+  // Reads go straight into the block below; an unbuffered stream spares the
+  // buffer set-up (and its status query) on every page.
+  std::setvbuf(f, nullptr, _IONBF, 0);
   std::string line;
   bool pending = false;
   bool afterCr = false;
