@@ -63,10 +63,13 @@ TEST_F(MainWindowTest, RootNodeAndExpandedImages) {
 TEST_F(MainWindowTest, HandedOverPageIsShownAndTheFileDeleted) {
   const std::string page = dir.Write("x y/0200 Axes.htm", "<title>Axes</title>");
   window.LoadMainWindow();  // starts watching for hand-offs
-  window.showMinimized();
-
   QSignalSpy done(window.brwViewer(), &zant::qt::WebView::DocumentComplete);
   ASSERT_TRUE(zant::WriteHandOff(state.paths.HandOffFile, page));
+  // Not taken while the window is hidden (its load steps may still run).
+  EXPECT_FALSE(window.CheckHandOff());
+  EXPECT_TRUE(Exists(state.paths.HandOffFile));
+
+  window.showMinimized();  // shown, minimised: the next look takes it and restores the window
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Exists(state.paths.HandOffFile); }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, kWaitMs));
   EXPECT_EQ(done.last().at(0).toString().toStdString(), page);

@@ -87,10 +87,13 @@ void MainWindow::StartHandOffWatch() {
   handOffPoll_->setInterval(kHandOffPollMs);
   connect(handOffPoll_, &QTimer::timeout, this, [this] { CheckHandOff(); });
   handOffPoll_->start();
-  CheckHandOff();
 }
 
 bool MainWindow::CheckHandOff() {
+  // While the window is hidden its load steps may still be running (start-up,
+  // rebuild) and would replace the handed-over page with the first page; the
+  // file waits until the window is shown.
+  if (!isVisible()) return false;
   return ReceiveHandOff(state_, *this);
 }
 
@@ -116,6 +119,7 @@ void MainWindow::ShowMainWindow() {
   show();
   raise();
   activateWindow();
+  if (handOffPoll_) CheckHandOff();
 }
 
 void MainWindow::HideMainWindow() {

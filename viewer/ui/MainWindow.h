@@ -45,7 +45,8 @@ class MainWindow : public QMainWindow, public WindowPort {
   // The build error window once shown (nullptr before).
   BuildErrorWindow* ErrorWindow() const { return errorWindow_.get(); }
 
-  // Looks for a handed-over page now (the watch and the poll call it).
+  // Looks for a handed-over page now (the watch and the poll call it). Only
+  // a shown window takes one; until then the file waits.
   bool CheckHandOff();
 
   // WindowPort
