@@ -17,6 +17,13 @@ namespace zant::qt {
 
 namespace {
 constexpr int kDelayUnitMs = 2000;
+
+// The window a box belongs to: the active one, unless it is disabled (a box
+// parented to a disabled window could not be answered).
+QWidget* BoxParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isEnabled() ? active : nullptr;
+}
 }  // namespace
 
 void ReportOnStderr(const std::string& title, const std::string& text) {
@@ -37,7 +44,7 @@ MsgAnswer QtHost::MessageBox(const std::string& text, MsgButtons buttons, MsgIco
     ReportOnStderr(title, text);
     return DefaultAnswer(buttons);
   }
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(BoxParent());
   box.setWindowTitle(ToQ(title));
   box.setText(ToQ(text));
   switch (icon) {
@@ -86,8 +93,8 @@ std::optional<std::string> QtHost::InputBox(const std::string& prompt, const std
     return std::string();
   }
   bool ok = false;
-  const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQ(title),
-                                               ToQ(prompt), QLineEdit::Normal, QString(), &ok);
+  const QString answer = QInputDialog::getText(BoxParent(), ToQ(title), ToQ(prompt),
+                                               QLineEdit::Normal, QString(), &ok);
   if (!ok) return std::nullopt;
   return FromQ(answer);
 }
