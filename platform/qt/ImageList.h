@@ -20,7 +20,7 @@ class ImageList {
   std::map<int, QIcon> icons_;
 };
 
-// The contents trees' pictures, drawn in code: closed folder (1), open
+// The contents trees' pictures (Icons.h): closed folder (1), open
 // folder (2), root book (4) and page (8).
 ImageList ContentsTreeImages();
 
