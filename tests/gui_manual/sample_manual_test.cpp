@@ -110,12 +110,12 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
       },
       kWaitMs));
 
-  // Every figure of the five pages with figures has loaded.
+  // Every figure of the added pages has loaded.
   const QVariantList images =
       RunScript(page, QStringLiteral("Array.from(document.images).map(i => [i.getAttribute('src'), "
                                      "i.naturalWidth])"))
           .toList();
-  EXPECT_GE(images.size(), 3);
+  EXPECT_EQ(images.size(), 3);  // panel keys, status lamps, homing
   for (const QVariant& image : images) {
     const QVariantList pair = image.toList();
     ASSERT_EQ(pair.size(), 2);
