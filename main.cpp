@@ -1,5 +1,8 @@
 // zanthelp: the help viewer's entry.
+#include <unistd.h>
+
 #include <QApplication>
+#include <cstdlib>
 #include <string>
 
 #include "app/RunState.h"
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
   // host writes its messages to standard error instead of waiting for a
   // person to answer them.
   zant::qt::UseOffscreenWithoutDisplay();
+  // The web engine's sandbox cannot run for the root user; without this the
+  // engine ends the program at the first page it shows.
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
