@@ -1,21 +1,37 @@
 #pragma once
-// frmMain: the help viewer's main window with the page viewer (brwViewer),
-// the contents tree (tvContent) and the status bar (sbcool). It is the
-// window port the start-up drives, and it receives the pages a second
-// instance hands over.
+// frmMain: the help viewer's main window. A toolbar on top, the status bar
+// sbcool at the bottom, the left pane with the tab strip (contents tree,
+// keyword search, bookmarks), the splitter bar, and the right pane with the
+// page viewer brwViewer. It is the window port the start-up drives, the
+// port of the page-navigation and search commands, and it receives the pages
+// a second instance hands over.
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RunState.h"
 #include "app/WindowPort.h"
+#include "options/ui/EditorMenu.h"
 #include "platform/Host.h"
+#include "search/SearchPort.h"
+#include "viewer/ViewerPort.h"
+#include "viewer/ui/MainLayout.h"
+#include "viewer/ui/MainMenus.h"
 
 class QFileSystemWatcher;
 class QLabel;
+class QTabWidget;
 class QTimer;
+
+namespace zant {
+class AboutDialog;
+class OptionsDialog;
+class ProductDialog;
+class WebDialog;
+}  // namespace zant
 
 namespace zant::qt {
 class TreeView;
@@ -24,30 +40,76 @@ class WebView;
 
 namespace zant::ui {
 
+class BookmarksTab;
 class BuildErrorWindow;
+class MainToolbar;
+class PaneSplitter;
+class SearchTab;
 class SplashWindow;
+class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
 // The slow look at the hand-off file, beside the folder watch.
 inline constexpr int kHandOffPollMs = 1000;
 
-class MainWindow : public QMainWindow, public WindowPort {
+// The tabs of sstOptions, in order.
+inline constexpr const char* kTabContents = "Contents";
+inline constexpr const char* kTabSearch = "Search";
+inline constexpr const char* kTabBookmarks = "Bookmarks";
+
+class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, public SearchPort {
   Q_OBJECT
 
  public:
   MainWindow(RunState& state, Host& host, SplashWindow& splash);
   ~MainWindow() override;
 
+  // Controls
   qt::WebView* brwViewer() const { return brwViewer_; }
   qt::TreeView* tvContent() const { return tvContent_; }
+  MainToolbar* Toolbar1() const { return toolbar_; }
+  const MainMenus& Menus() const { return menus_; }
+  QTabWidget* sstOptions() const { return sstOptions_; }
+  SearchTab* SearchPage() const { return searchTab_; }
+  BookmarksTab* BookmarksPage() const { return bookmarksTab_; }
+  QWidget* picLeftPane() const { return leftPane_; }
+  PaneSplitter* picSplitter() const { return splitter_; }
+  QWidget* picRightPane() const { return rightPane_; }
+  WaitWindow* frmWait() const { return wait_.get(); }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   // The build error window once shown (nullptr before).
   BuildErrorWindow* ErrorWindow() const { return errorWindow_.get(); }
+  OptionsDialog* Options() const { return options_.get(); }
 
   // Looks for a handed-over page now (the watch and the poll call it). Only
   // a shown window takes one; until then the file waits.
   bool CheckHandOff();
+
+  // Disables (false) or enables the File, Edit, Go and Tools menus, with
+  // their shortcuts.
+  void SetMainMenusEnabled(bool enabled);
+  bool MainMenusEnabled() const { return menusEnabled_; }
+
+  // Commands of the menus and of the left pane.
+  void ExitCommand();
+  void BuildManualCommand();
+  void OptionsCommand();
+  void JumpToWebCommand();
+  void AboutCommand();
+  void RebuildCommand();
+  void SearchButtonCommand();
+  void AddBookmarkCommand();
+  void RemoveBookmarkCommand();
+  void ChooseBookmark(int row);
+
+  // The splitter bar dragged with the left button: x is the mouse position
+  // from the bar's left edge, in pixels. Released: the settings are saved.
+  void DragSplitter(int x);
+  void ReleaseSplitter();
+  int LeftPaneWidth() const { return leftPanePixels_; }
+  // The splitter's share of the width in percent (its tag).
+  int SplitterTag() const { return splitterTag_; }
 
   // WindowPort
   void ShowSplash() override;
@@ -70,22 +132,97 @@ class MainWindow : public QMainWindow, public WindowPort {
   TreeSink* MainTree() override;
   void ExpandRootNode() override;
   void SetNodeExpandedImage(int index, int image) override;
+  void BookmarksChanged() override;
+  void HideRemoveButton() override;
+  bool SearchResultsEmpty() const override;
+  void SetLocateEnabled(bool enabled) override;
   void ShowBuildErrors(const std::string& text) override;
+  void HideOptionsDialog() override;
+  void CloseOptionsDialog() override;
+  void RootNameFieldChanged() override;
+  void SetDebugMenuVisible(bool visible) override;
+
+  // ViewerPort
+  bool ViewerGoBack() override;
+  bool ViewerGoForward() override;
+  void ViewerStop() override;
+  void ViewerRefresh() override;
+  bool ViewerExecWB(int command, int option) override;
+  std::string ViewerLocationURL() const override;
+  std::string ViewerLocationName() const override;
+  void TreeEnsureVisible(int index) override;
+  void TreeSelect(int index) override;
+  void TreeFocus() override;
+  void EnableTabStrip() override;
+  void ShowContentsTab() override;
+  std::vector<std::string> NextButtonAddresses() const override;
+  void AddNextButtonAddress(const std::string& address) override;
+  int SearchResultCount() const override;
+  int SelectedSearchResult() const override;
+  bool DebugMenuVisible() const override;
+
+  // SearchPort
+  void ClearSearchResults() override;
+  void AddSearchResult(const std::string& title) override;
+  void SetMatchLabel(const std::string& text) override;
+  void ShowWaitWindow() override;
+  void HideWaitWindow() override;
 
  protected:
   // Unloading the window ends the program (settings saved first).
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildPanes();
+  void BuildStatusBar();
+  void ConnectMenus();
+  void ConnectPanes();
   void StartHandOffWatch();
+  // Runs a command of a menu entry unless its menu is disabled.
+  void MenuCommand(QAction* entry, QMenu* menu, void (MainWindow::*command)());
+  void TabChanged(int index);
+  // The node selected in the contents tree, when it is a node of the table.
+  std::string SelectedNodePage() const;
+
+  // Layout (MainWindowLayout.cpp)
+  void LayOutPanes();
+  void LayOutLeftPane();
+  void LayOutRightPane();
+  // Copies the window's size, place, state and panes into state.window.
+  void RecordGeometry();
 
   RunState& state_;
   Host& host_;
   SplashWindow& splash_;
   qt::WebView* brwViewer_;
   qt::TreeView* tvContent_;
+  MainToolbar* toolbar_ = nullptr;
+  MainMenus menus_;
+  bool menusEnabled_ = true;
+  QWidget* panes_ = nullptr;
+  QWidget* leftPane_ = nullptr;
+  PaneSplitter* splitter_ = nullptr;
+  QWidget* rightPane_ = nullptr;
+  QTabWidget* sstOptions_ = nullptr;
+  QWidget* contentsTab_ = nullptr;
+  SearchTab* searchTab_ = nullptr;
+  BookmarksTab* bookmarksTab_ = nullptr;
   std::array<QLabel*, 3> panels_{};
+  int leftPanePixels_;
+  int splitterTag_ = kSplitterTagAtDesign;
+  double treeHeight_ = kTreeHeight;
+  bool loaded_ = false;
+  std::unique_ptr<WaitWindow> wait_;
   std::unique_ptr<BuildErrorWindow> errorWindow_;
+  std::unique_ptr<OptionsDialog> options_;
+  std::unique_ptr<WebDialog> web_;
+  std::unique_ptr<AboutDialog> about_;
+  std::unique_ptr<ProductDialog> product_;
+  DetachedProcessStarter editorStarter_;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
 };

@@ -1,0 +1,34 @@
+#include "search/ui/ListClick.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace zant::ui {
+
+ListClick::ListClick(QListWidget* list) : QObject(list), list_(list) {
+  list->viewport()->installEventFilter(this);
+  // A mouse click is reported on release; a selection moved by the keyboard
+  // (or by anything but the mouse) at once.
+  connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!mouseDown_ && row >= 0 && list_->item(row) && list_->item(row)->isSelected()) {
+      emit Clicked(row);
+    }
+  });
+  connect(list, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit Clicked(list_->row(item)); });
+}
+
+bool ListClick::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      mouseDown_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      // itemClicked follows from this release, after the filter.
+      mouseDown_ = false;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zant::ui

@@ -1,0 +1,67 @@
+#include "search/ui/SearchTab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+#include "search/KeywordSearch.h"
+#include "search/ui/ListClick.h"
+#include "search/ui/TabPlacement.h"
+
+namespace zant::ui {
+
+SearchTab::SearchTab(QWidget* parent)
+    : QWidget(parent),
+      label1_(new QLabel(QString::fromLatin1(kSearchPrompt), this)),
+      txtSearch_(new QLineEdit(this)),
+      lblNumMatch_(new QLabel(QString::fromLatin1(kNoMatchesYet), this)),
+      results_(new QListWidget(this)),
+      cmdSearch_(new QPushButton(QStringLiteral("Search"), this)) {
+  setObjectName(QStringLiteral("tabSearch"));
+  label1_->setObjectName(QStringLiteral("Label1"));
+  txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+  lblNumMatch_->setObjectName(QStringLiteral("lblNumMatch"));
+  lblNumMatch_->setTextFormat(Qt::PlainText);
+  results_->setObjectName(QStringLiteral("FindFilesResults"));
+  results_->setSelectionMode(QAbstractItemView::SingleSelection);
+  cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
+  cmdSearch_->setToolTip(QStringLiteral("Search for topic"));
+  cmdSearch_->setEnabled(false);
+  cmdSearch_->setAutoDefault(false);
+
+  connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    cmdSearch_->setEnabled(SearchButtonEnabled(qt::FromQ(text)));
+  });
+  // Enter searches whether the button is enabled or not.
+  connect(txtSearch_, &QLineEdit::returnPressed, this, &SearchTab::SearchRequested);
+  connect(cmdSearch_, &QPushButton::clicked, this, &SearchTab::SearchRequested);
+  connect(new ListClick(results_), &ListClick::Clicked, this, &SearchTab::ResultChosen);
+}
+
+QString SearchTab::SelectedResultText() const {
+  const int row = SelectedResult();
+  return row < 0 ? QString() : results_->item(row)->text();
+}
+
+int SearchTab::SelectedResult() const {
+  const QList<QListWidgetItem*> selected = results_->selectedItems();
+  return selected.isEmpty() ? -1 : results_->row(selected.first());
+}
+
+void SearchTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {
+  // A size or place the window has no room for stays as it was.
+  if (layout.resultListHeight) resultListHeight_ = *layout.resultListHeight;
+  if (layout.buttonTop) buttonTop_ = *layout.buttonTop;
+  const TabPlacement place(origin);
+  const double width = layout.controlWidth;
+  place.Move(*label1_, kControlLeft, kLabelTop, width, kTabLabelHeight);
+  place.Move(*txtSearch_, kControlLeft, kSearchBoxTop, width, kSearchBoxHeight);
+  place.Move(*lblNumMatch_, kControlLeft, kMatchLabelTop, width, kTabLabelHeight);
+  place.Move(*results_, kControlLeft, kResultListTop, width, resultListHeight_);
+  place.Move(*cmdSearch_, kControlLeft, buttonTop_, kButtonWidth, kButtonHeight);
+}
+
+}  // namespace zant::ui

@@ -1,0 +1,57 @@
+#pragma once
+// The "Search" tab of the main window's left pane: the search box, the count
+// label, the result list FindFilesResults and the Search button. The tab
+// only shows and reports; the main window runs the search.
+
+#include <QWidget>
+
+#include "viewer/ui/MainLayout.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zant::ui {
+
+inline constexpr const char* kSearchPrompt = "Type in the key word you are searching for:";
+inline constexpr const char* kNoMatchesYet = "0 pages found";
+
+class SearchTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SearchTab(QWidget* parent = nullptr);
+
+  QLabel* Label1() const { return label1_; }
+  QLineEdit* txtSearch() const { return txtSearch_; }
+  QLabel* lblNumMatch() const { return lblNumMatch_; }
+  QListWidget* FindFilesResults() const { return results_; }
+  QPushButton* cmdSearch() const { return cmdSearch_; }
+
+  // The text of the selected result ("" when none is selected).
+  QString SelectedResultText() const;
+  // Row of the selected result, -1 when none is selected.
+  int SelectedResult() const;
+
+  // Places the controls by the layout; `origin` is where the tab strip's top
+  // left corner lies in this tab's coordinates (pixels).
+  void LayOut(const LeftPaneLayout& layout, QPoint origin);
+
+ signals:
+  // The Search button, or Enter in the search box.
+  void SearchRequested();
+  // A result was clicked (or chosen with the keyboard).
+  void ResultChosen(int row);
+
+ private:
+  QLabel* label1_;
+  QLineEdit* txtSearch_;
+  QLabel* lblNumMatch_;
+  QListWidget* results_;
+  QPushButton* cmdSearch_;
+  double resultListHeight_ = kResultListHeight;
+  double buttonTop_ = kButtonTop;
+};
+
+}  // namespace zant::ui

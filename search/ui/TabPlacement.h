@@ -1,0 +1,30 @@
+#pragma once
+// Places a control of a tab of the main window's tab strip. Places are given
+// in twips from the tab strip's top left corner, as the strip holds its
+// controls; the tab's own widget starts below the strip's tab row, at
+// `origin` from that corner.
+
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/qt/Twips.h"
+
+namespace zant::ui {
+
+// Height of the tabs' labels (twips).
+inline constexpr double kTabLabelHeight = 255;
+
+class TabPlacement {
+ public:
+  explicit TabPlacement(QPoint origin) : origin_(origin) {}
+
+  void Move(QWidget& widget, double left, double top, double width, double height) const {
+    const QRect r = qt::TwipsRect(left, top, width, height);
+    widget.setGeometry(r.translated(-origin_));
+  }
+
+ private:
+  QPoint origin_;
+};
+
+}  // namespace zant::ui

@@ -1,0 +1,51 @@
+#include "search/ui/WaitWindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/qt/Icons.h"
+#include "platform/qt/Twips.h"
+
+namespace zant::ui {
+
+namespace {
+
+constexpr double kWaitWidth = 3000;   // twips
+constexpr double kWaitHeight = 1000;  // twips
+
+}  // namespace
+
+WaitWindow::WaitWindow(QWidget* owner)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), owner_(owner) {
+  setObjectName(QStringLiteral("frmWait"));
+  setWindowTitle(QString::fromLatin1(kWaitText));
+  setWindowIcon(ProgramIcon());
+  setCursor(Qt::WaitCursor);
+  setFixedSize(qt::TwipsToPixelsX(kWaitWidth), qt::TwipsToPixelsY(kWaitHeight));
+  auto* label = new QLabel(QString::fromLatin1(kWaitText), this);
+  label->setObjectName(QStringLiteral("lblWait"));
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.3);
+  label->setFont(font);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+}
+
+void WaitWindow::ShowOver() {
+  QRect area;
+  if (owner_ && owner_->isVisible()) {
+    area = owner_->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  if (area.isValid()) move(area.center() - rect().center());
+  show();
+  raise();
+  repaint();
+}
+
+}  // namespace zant::ui

@@ -1,0 +1,153 @@
+// The main window's geometry: its panes, the tab strip and the controls of
+// its tabs, the splitter bar, and the window's size, place and state kept in
+// state.window as the settings file carries them.
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "app/BuildPipeline.h"
+#include "app/SettingsFile.h"
+#include "platform/qt/TreeView.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WebView.h"
+#include "search/ui/BookmarksTab.h"
+#include "search/ui/SearchTab.h"
+#include "search/ui/TabPlacement.h"
+#include "viewer/ui/MainWindow.h"
+#include "viewer/ui/PaneSplitter.h"
+
+namespace zant::ui {
+
+void MainWindow::LayOutPanes() {
+  const int height = panes_->height();
+  const int bar = qt::TwipsToPixelsX(kSplitterWidth);
+  leftPane_->setGeometry(0, 0, leftPanePixels_, height);
+  splitter_->setGeometry(leftPanePixels_, 0, bar, height);
+  const int rightLeft = leftPanePixels_ + bar;
+  rightPane_->setGeometry(rightLeft, 0, std::max(0, panes_->width() - rightLeft), height);
+  LayOutLeftPane();
+  LayOutRightPane();
+}
+
+void MainWindow::LayOutLeftPane() {
+  LeftPaneInput in;
+  in.paneWidth = qt::PixelsToTwipsX(leftPane_->width());
+  in.paneHeight = qt::PixelsToTwipsY(leftPane_->height());
+  // The window's inner height holds the pane, the toolbar and the status bar.
+  in.innerHeight = in.paneHeight + kToolbarHeight + kStatusBarHeight;
+  in.outerHeight = qt::PixelsToTwipsY(QMainWindow::height());
+  const LeftPaneLayout layout = zant::ui::LayOutLeftPane(in);
+
+  const TwipsRectF& strip = layout.tabStrip;
+  sstOptions_->setGeometry(qt::TwipsRect(strip.left, strip.top, strip.width, strip.height));
+  if (layout.treeHeight) treeHeight_ = *layout.treeHeight;
+  const TabPlacement contents(contentsTab_->mapTo(sstOptions_, QPoint(0, 0)));
+  contents.Move(*tvContent_, kControlLeft, kTreeTop, layout.controlWidth, treeHeight_);
+  searchTab_->LayOut(layout, searchTab_->mapTo(sstOptions_, QPoint(0, 0)));
+  bookmarksTab_->LayOut(layout, bookmarksTab_->mapTo(sstOptions_, QPoint(0, 0)));
+}
+
+void MainWindow::LayOutRightPane() {
+  // The viewer's border lies outside the pane.
+  brwViewer_->setGeometry(qt::TwipsRect(-15, -15, qt::PixelsToTwipsX(rightPane_->width()) + 30,
+                                        qt::PixelsToTwipsY(rightPane_->height()) + 30));
+}
+
+void MainWindow::RecordGeometry() {
+  WindowGeometry& w = state_.window;
+  const Qt::WindowStates states = windowState();
+  if (states & Qt::WindowMinimized) {
+    w.state = WindowState::Minimized;
+  } else if (states & Qt::WindowMaximized) {
+    w.state = WindowState::Maximized;
+  } else {
+    w.state = WindowState::Normal;
+    w.width = qt::PixelsToTwipsX(QMainWindow::width());
+    w.height = qt::PixelsToTwipsY(QMainWindow::height());
+    w.left = qt::PixelsToTwipsX(pos().x());
+    w.top = qt::PixelsToTwipsY(pos().y());
+    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    w.scaleWidth = qt::PixelsToTwipsX(QMainWindow::width());
+    w.scaleHeight = qt::PixelsToTwipsY(QMainWindow::height() - menuHeight);
+    w.rightWidth = RightPaneWidth(w.scaleWidth, qt::PixelsToTwipsX(leftPanePixels_));
+  }
+  w.leftWidth = qt::PixelsToTwipsX(leftPanePixels_);
+  w.splitLeft = *w.leftWidth;  // the bar is docked after the pane
+}
+
+void MainWindow::ApplyGeometry() {
+  const WindowGeometry w = state_.window;  // events below update the original
+  leftPanePixels_ = std::max(0, qt::TwipsToPixelsX(w.leftWidth.value_or(w.splitLeft)));
+  if (w.state == WindowState::Maximized) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+  } else {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    resize(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
+    if (w.left && w.top) move(qt::TwipsToPixelsX(*w.left), qt::TwipsToPixelsY(*w.top));
+    if (w.state == WindowState::Minimized) setWindowState(windowState() | Qt::WindowMinimized);
+  }
+  LayOutPanes();
+  RecordGeometry();
+}
+
+void MainWindow::CentreMainWindow() {
+  const QScreen* screen = QApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  WindowGeometry& w = state_.window;
+  w.left = (qt::PixelsToTwipsX(area.width()) - w.width) / 2;
+  w.top = (qt::PixelsToTwipsY(area.height()) - w.height) / 2;
+  move(area.left() + qt::TwipsToPixelsX(*w.left), area.top() + qt::TwipsToPixelsY(*w.top));
+}
+
+void MainWindow::DragSplitter(int x) {
+  const double inner = qt::PixelsToTwipsX(QMainWindow::width());
+  const int boundary = splitter_->x() + x;
+  const int percent = SplitterPercent(qt::PixelsToTwipsX(boundary), inner);
+  if (!SplitterPercentAccepted(percent)) return;
+  leftPanePixels_ = boundary;
+  splitterTag_ = percent;
+  WindowGeometry& w = state_.window;
+  w.leftWidth = qt::PixelsToTwipsX(boundary);
+  w.splitLeft = *w.leftWidth;
+  w.rightWidth = RightPaneWidth(inner, *w.leftWidth);
+  LayOutPanes();
+}
+
+void MainWindow::ReleaseSplitter() {
+  RecordGeometry();
+  SaveSettings(state_);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (loaded_) RecordGeometry();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (loaded_) RecordGeometry();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && loaded_) RecordGeometry();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == panes_) {
+      LayOutPanes();
+    } else if (watched == contentsTab_ || watched == searchTab_ || watched == bookmarksTab_) {
+      LayOutLeftPane();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zant::ui
