@@ -6,8 +6,7 @@
 namespace zant {
 
 std::string StripFileSwitch(const std::string& text) {
-  std::string t = text;
-  if (StartsWith(t, "-f")) t.replace(0, 2, " ");
+  std::string t = StartsWith(text, "-f") ? " " + text.substr(2) : text;
   for (int i = 0; i < 2; ++i) {
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);
   }
