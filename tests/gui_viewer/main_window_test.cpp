@@ -1,0 +1,281 @@
+// The main window's frame: its menus and toolbar, the splitter bar, the
+// layout of the left pane, and the geometry kept in the settings.
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/SettingsFile.h"
+#include "platform/qt/Twips.h"
+#include "search/ui/BookmarksTab.h"
+#include "search/ui/SearchTab.h"
+#include "viewer/ui/MainLayout.h"
+#include "viewer/ui/PaneSplitter.h"
+#include "viewer_fixture.h"
+
+namespace zant::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, at - start));
+    start = at + 2;
+  }
+  return lines;
+}
+
+// The setting lines of the file, key by key.
+std::map<std::string, std::string> SettingLines(const std::string& path) {
+  std::map<std::string, std::string> keys;
+  for (const std::string& line : Lines(ReadAll(path))) {
+    const std::size_t eq = line.find('=');
+    if (!line.empty() && line[0] != '#' && eq != std::string::npos) {
+      keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+  }
+  return keys;
+}
+
+std::string Twips(double value) {
+  return FormatSettingNumber(value);
+}
+
+TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
+  const ui::MainMenus& m = window.Menus();
+  std::vector<std::string> titles;
+  for (QAction* menu : window.menuBar()->actions()) titles.push_back(menu->text().toStdString());
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"&File", "&Edit", "&Go", "&Tools", "&Help", "<DEBUG>"}));
+  struct Entry {
+    QMenu* menu;
+    std::vector<std::string> captions;  // "-" for a separator
+  };
+  const Entry entries[] = {
+      {m.mnuFile, {"&Print...", "&Build Manual for Print...", "-", "Exit"}},
+      {m.mnuEdit, {"&Copy", "-", "Select All"}},
+      {m.mnuGo,
+       {"&Last", "Forward", "Previous Page (UP Arrow Key)", "Next Page       (DOWN Arrow Key)",
+        "Home Page", "-", "Locate Search Item", "-", "Jump to Web..."}},
+      {m.mnuTools, {"&Options...", "-", "Rebuild Navigation"}},
+      {m.mnuHelp, {"About"}},
+  };
+  for (const Entry& e : entries) {
+    std::vector<std::string> captions;
+    for (QAction* a : e.menu->actions()) {
+      captions.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    }
+    EXPECT_EQ(captions, e.captions);
+  }
+  EXPECT_EQ(m.mnuCopy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+  EXPECT_EQ(m.mnuAll->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+  EXPECT_FALSE(m.mnuSep58->isVisible());
+  EXPECT_FALSE(m.mnuRebuild->isVisible());
+  EXPECT_FALSE(m.mnuDebug->menuAction()->isVisible());
+  ASSERT_EQ(m.mnuDebug->actions().size(), 1);
+  EXPECT_EQ(m.mnuDebug->actions()[0]->text().toStdString(), "Edit Selected Web Page");
+  EXPECT_EQ(m.mnuDebug->actions()[0]->menu()->actions().size(), 4);
+
+  const char* separator = "";
+  const std::vector<std::array<const char*, 3>> buttons = {
+      {"Back", "last", "Back Page"},
+      {"Forward", "forward", "Forward Page"},
+      {"Previous Page", "prev", "Previous Page In Content"},
+      {"Next Page", "next", "Next Page In Content"},
+      {separator, separator, separator},
+      {"Stop", "stop", "Stop Loading Current Page"},
+      {"Refresh", "refresh", "Refresh Current Page"},
+      {"Home", "home", "Home Page"},
+      {separator, separator, separator},
+      {"Print", "print", "Print Current Page"},
+      {separator, separator, separator},
+      {"Locate", "locate", "Locate Item In \"Contents\" Tree after a Search"},
+  };
+  ui::MainToolbar& bar = *window.Toolbar1();
+  ASSERT_EQ(bar.actions().size(), 12);
+  for (int i = 1; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    QAction* b = bar.Button(i);
+    const auto& want = buttons[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(b, bar.actions()[i - 1]);
+    EXPECT_EQ(b->isSeparator(), *want[0] == '\0');
+    if (b->isSeparator()) continue;
+    EXPECT_EQ(b->text().toStdString(), want[0]);
+    EXPECT_EQ(b->data().toString().toStdString(), want[1]);
+    EXPECT_EQ(b->toolTip().toStdString(), want[2]);
+    EXPECT_FALSE(b->icon().isNull());
+  }
+  EXPECT_EQ(bar.ButtonWidget(ui::kButtonNext)->popupMode(), QToolButton::MenuButtonPopup);
+}
+
+TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
+  Start();
+  EXPECT_EQ(Panel(1), "Total Number of Help Files: 8");
+  EXPECT_EQ(Panel(2), "VDX");
+  const char* tips[] = {"Number of help files currently", "Current Product", "Current Location"};
+  for (int panel = 1; panel <= 3; ++panel) {
+    EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
+  }
+  EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(ui::kStatusPanel1Width));
+}
+
+TEST_F(ViewerTest, BuildManualDisablesTheMainMenusUntilTheBuilderCloses) {
+  Start();
+  const ui::MainMenus& m = window.Menus();
+  window.Menus().mnuPrintManual->trigger();
+  for (QMenu* menu : {m.mnuFile, m.mnuEdit, m.mnuGo, m.mnuTools}) {
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+  }
+  EXPECT_TRUE(m.mnuHelp->menuAction()->isEnabled());
+  // The entries of a disabled menu do nothing, also by their shortcuts.
+  ClickNode(kWelcome);
+  ASSERT_TRUE(Shows(PathOf(kWelcome)));
+  m.mnuNxt->trigger();
+  EXPECT_EQ(state.tree.CurrentNode.NodeIndex, kWelcome);
+  // The tree, viewer and toolbar stay usable.
+  ClickButton(ui::kButtonNext);
+  EXPECT_TRUE(Shows(PathOf(kSetup)));
+
+  QWidget* builder = window.findChild<QMainWindow*>(QStringLiteral("frmPrint"));
+  ASSERT_NE(builder, nullptr);
+  builder->close();
+  QTRY_VERIFY(m.mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(m.mnuGo->menuAction()->isEnabled());
+}
+
+TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
+  // Rules in twips: the strip covers the pane, the lists follow the window's
+  // inner height, the buttons its bottom edge only above 5000.
+  ui::LeftPaneInput in{4215, 8000, 9005, 9800};
+  ui::LeftPaneLayout out = ui::LayOutLeftPane(in);
+  EXPECT_EQ(out.tabStrip.left, -15);
+  EXPECT_EQ(out.tabStrip.top, 15);
+  EXPECT_EQ(out.tabStrip.width, 4245);
+  EXPECT_EQ(out.tabStrip.height, 9005 - 850);
+  EXPECT_EQ(out.controlWidth, 4045);
+  EXPECT_EQ(out.removeLeft, 4245 - 1600);
+  EXPECT_EQ(out.treeHeight, 9005 - 1550);
+  EXPECT_EQ(out.bookmarkListHeight, 9005 - 3350);
+  EXPECT_EQ(out.resultListHeight, 9005 - 3800);
+  EXPECT_EQ(out.buttonTop, 9005 - 850 - 850);
+
+  in = {4215, 2000, 3005, 4000};  // a low window
+  out = ui::LayOutLeftPane(in);
+  EXPECT_FALSE(out.buttonTop);
+  EXPECT_TRUE(out.treeHeight);
+  EXPECT_FALSE(out.bookmarkListHeight);  // no room: keeps its size
+  EXPECT_FALSE(out.resultListHeight);
+
+  // On the window: the tree fills its tab, the buttons sit above the bottom.
+  Start();
+  ui::BookmarksTab& marks = *window.BookmarksPage();
+  const QWidget* strip = window.sstOptions();
+  const QRect tree = window.tvContent()->geometry();
+  EXPECT_EQ(tree.width(), strip->width() - qt::TwipsToPixelsX(200));
+  const int stripBottomInPane = strip->geometry().bottom();
+  EXPECT_GT(stripBottomInPane, window.picLeftPane()->height() - qt::TwipsToPixelsY(200));
+  const QPoint add = marks.cmdAdd()->mapTo(window.picLeftPane(), QPoint(0, 0));
+  EXPECT_LT(add.y() + marks.cmdAdd()->height(), window.picLeftPane()->height());
+  EXPECT_GT(add.y(), window.picLeftPane()->height() - qt::TwipsToPixelsY(1200));
+  // A low window leaves the buttons where they were.
+  const QPoint before = marks.cmdAdd()->pos();
+  window.resize(window.width(), qt::TwipsToPixelsY(4500));
+  QTRY_VERIFY(window.picLeftPane()->height() < qt::TwipsToPixelsY(4000));
+  EXPECT_EQ(marks.cmdAdd()->pos().y(), before.y());
+}
+
+TEST_F(ViewerTest, TheSplitterKeepsTheLeftPaneBetween18And89Percent) {
+  Start();
+  ui::PaneSplitter* bar = window.picSplitter();
+  const int inner = window.width();
+  const int startLeft = window.LeftPaneWidth();
+  auto drag = [&](int toPixel) {
+    const QPointF at(toPixel - bar->x(), 5);
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+  };
+  auto release = [&] {
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 5), bar->mapToGlobal(QPointF(1, 5)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &up);
+  };
+
+  for (double percent : {0.10, 0.17, 0.905}) {
+    drag(static_cast<int>(inner * percent));
+    EXPECT_EQ(window.LeftPaneWidth(), startLeft) << percent;
+  }
+  release();  // saves the unchanged layout
+  auto keys = SettingLines(state.paths.SettingsFile);
+  EXPECT_EQ(keys["LEFTSIDE"], Twips(qt::PixelsToTwipsX(startLeft)));
+  EXPECT_EQ(keys["SPLIT"], Twips(qt::PixelsToTwipsX(startLeft)));
+
+  const int half = inner / 2;
+  drag(half);
+  EXPECT_EQ(window.LeftPaneWidth(), half);
+  EXPECT_EQ(window.picSplitter()->x(), half);
+  EXPECT_EQ(window.picRightPane()->x(), half + bar->width());
+  EXPECT_EQ(window.SplitterTag(), 50);
+  const int high = static_cast<int>(inner * 0.885);
+  drag(high);
+  EXPECT_EQ(window.LeftPaneWidth(), high);
+  release();
+  keys = SettingLines(state.paths.SettingsFile);
+  EXPECT_EQ(keys["LEFTSIDE"], Twips(qt::PixelsToTwipsX(high)));
+  EXPECT_EQ(keys["RIGHT"], Twips(qt::PixelsToTwipsX(inner) - qt::PixelsToTwipsX(high) - 60));
+}
+
+TEST_F(ViewerTest, FirstStartIsCentredWithTheDefaultSize) {
+  Start();
+  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14685), qt::TwipsToPixelsY(10095)));
+  EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_NEAR(window.x() + window.width() / 2, screen.center().x(), 2);
+  EXPECT_NEAR(window.y() + window.height() / 2, screen.center().y(), 2);
+}
+
+TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
+  Start();
+  // The user moves and sizes the window: the settings follow.
+  window.resize(qt::TwipsToPixelsX(12000), qt::TwipsToPixelsY(9000));
+  window.move(qt::TwipsToPixelsX(600), qt::TwipsToPixelsY(450));
+  QTRY_COMPARE(state.window.width, 12000.0);
+  EXPECT_THROW(window.ExitCommand(), ProgramEnded);
+  EXPECT_FALSE(window.isVisible());
+  auto keys = SettingLines(state.paths.SettingsFile);
+  EXPECT_EQ(keys["WIDTH"], "12000");
+  EXPECT_EQ(keys["HEIGHT"], "9000");
+  EXPECT_EQ(keys["LEFT"], "600");
+  EXPECT_EQ(keys["TOP"], "450");
+  EXPECT_EQ(keys["LEFTSIDE"], "4215");
+  EXPECT_EQ(keys["SPLIT"], "4215");
+  EXPECT_EQ(keys["SCALEW"], "12000");
+  EXPECT_EQ(keys["RIGHT"], Twips(12000 - 4215 - 60));
+  EXPECT_EQ(keys["WINSTATE"], "NOR");
+  EXPECT_EQ(keys["MAINPAGE"], state.settings.MainPage);
+  EXPECT_TRUE(keys.count("SCALEH"));
+
+  // Maximised: only the state, and the next start maximises the window.
+  window.show();
+  window.showMaximized();
+  QTRY_COMPARE(state.window.state, WindowState::Maximized);
+  EXPECT_THROW(window.ExitCommand(), ProgramEnded);
+  keys = SettingLines(state.paths.SettingsFile);
+  EXPECT_EQ(keys["WINSTATE"], "MAX");
+  EXPECT_FALSE(keys.count("WIDTH"));
+  EXPECT_FALSE(keys.count("LEFTSIDE"));
+
+  RunState next;
+  next.program = state.program;
+  next.paths = state.paths;
+  ScriptedHost nextHost;
+  ui::SplashWindow nextSplash;
+  ui::MainWindow nextWindow(next, nextHost, nextSplash);
+  RunSplashStartup(next, nextHost, nextWindow);
+  EXPECT_TRUE(nextWindow.MainWindowMaximized());
+}
+
+}  // namespace
+}  // namespace zant::test

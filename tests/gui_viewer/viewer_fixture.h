@@ -1,0 +1,138 @@
+#pragma once
+// A small help collection built by the real start-up in a temporary program
+// folder, and the main window loaded on it with a scripted host.
+//
+// The contents tree:
+//   1 root (main page)
+//   2   Welcome
+//   3   Setup (folder)
+//   4     Axes          keywords "axis limits", "axis travel"
+//   5     Spindle
+//   6     Drives (folder)
+//   7       Servo       keywords "servo axis tuning"
+//   8   Axis Tools
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <string>
+
+#include "app/BuildPipeline.h"
+#include "app/DataFiles.h"
+#include "app/ui/SplashWindow.h"
+#include "platform/qt/TreeView.h"
+#include "platform/qt/WebView.h"
+#include "support/ScriptedHost.h"
+#include "support/TempDir.h"
+#include "viewer/ui/MainToolbar.h"
+#include "viewer/ui/MainWindow.h"
+
+namespace zant::test {
+
+inline constexpr int kLoadTimeoutMs = 30000;
+
+// Runs the event loop until the condition holds (looked at whenever a short
+// timer fires) or the time is up; gives the condition. The web engine needs
+// a running event loop to load pages at its own pace.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = kLoadTimeoutMs) {
+  if (condition()) return true;
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (condition()) loop.quit();
+  });
+  look.start(5);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return condition();
+}
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  static constexpr int kRoot = 1, kWelcome = 2, kSetup = 3, kAxes = 4, kSpindle = 5, kDrives = 6,
+                       kServo = 7, kAxisTools = 8, kNodes = 8;
+
+  void SetUp() override {
+    Page("000 ZANT Help.htm", "Main", "");
+    Page("010 Welcome.htm", "Welcome", "");
+    Page("0100 Setup/000 Setup.htm", "Setup", "");
+    Page("0100 Setup/0110 Axes.htm", "Axes", "<!axis limits/!>\n<!axis travel/!>\n");
+    Page("0100 Setup/0120 Spindle.htm", "Spindle", "");
+    Page("0100 Setup/0200 Drives/000 Drives.htm", "Drives", "");
+    Page("0100 Setup/0200 Drives/0210 Servo.htm", "Servo", "<!servo axis tuning/!>\n");
+    Page("0200 Axis Tools.htm", "Axis Tools", "");
+
+    state.program.folder = tmp / "prog";
+    state.program.fileName = "zanthelp";
+    state.program.major = 1;
+    state.program.minor = 1;
+    state.program.revision = 802;
+    tmp.MakeDir("data");
+    FormDataFilePaths(state.paths, tmp / "data");
+  }
+
+  // The start-up: the splash start-up loads the window (its load steps run
+  // the build) and shows it.
+  void Start() {
+    RunSplashStartup(state, host, window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(state.tree.nodeCount, kNodes);
+    ASSERT_TRUE(Shows(state.settings.MainPage));
+    host.messages.clear();
+  }
+
+  void Page(const std::string& rel, const std::string& title, const std::string& keywords) {
+    tmp.Write("prog/ZANT Docs/" + rel, keywords + "<html><head><title>" + title +
+                                           "</title></head>\n<body>\n<p>Page " + title +
+                                           "</p>\n</body></html>\n");
+  }
+
+  std::string PathOf(int node) const { return state.tree.At(node)->PagePath; }
+
+  // Waits until the viewer has loaded the address.
+  bool Shows(const std::string& address) {
+    qt::WebView* v = window.brwViewer();
+    return WaitUntil([&] { return v->LocationURL() == address && !v->Busy(); });
+  }
+
+  std::string Panel(int panel) const { return window.StatusPanel(panel)->text().toStdString(); }
+
+  // A left click on a node of the contents tree, as the user gives it.
+  void ClickNode(int node) {
+    qt::TreeView* tree = window.tvContent();
+    tree->EnsureVisible(node);
+    QTreeWidget* control = tree->Control();
+    control->scrollToItem(NodeItem(node));
+    const QRect rect = control->visualItemRect(NodeItem(node));
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  QTreeWidgetItem* NodeItem(int node) {
+    // Nodes are added in order: the item of node i is the i-th in the
+    // tree's pre-order.
+    QTreeWidgetItemIterator it(window.tvContent()->Control());
+    for (int i = 1; *it; ++it, ++i) {
+      if (i == node) return *it;
+    }
+    return nullptr;
+  }
+
+  bool ButtonEnabled(int position) const { return window.Toolbar1()->ButtonEnabled(position); }
+  void ClickButton(int position) { window.Toolbar1()->Button(position)->trigger(); }
+
+  TempDir tmp;
+  RunState state;
+  ScriptedHost host;
+  ui::SplashWindow splash;
+  ui::MainWindow window{state, host, splash};
+};
+
+}  // namespace zant::test
