@@ -72,6 +72,8 @@ void BookmarksTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {
   place.Move(*list_, kControlLeft, kBookmarkListTop, layout.controlWidth, listHeight_);
   place.Move(*cmdAdd_, kControlLeft, buttonTop_, kButtonWidth, kButtonHeight);
   place.Move(*cmdRemove_, removeLeft_, buttonTop_, kButtonWidth, kButtonHeight);
+  FitButtonText(*cmdAdd_);
+  FitButtonText(*cmdRemove_);
 }
 
 bool BookmarksTab::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,7 @@ void SearchTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {
   place.Move(*lblNumMatch_, kControlLeft, kMatchLabelTop, width, kTabLabelHeight);
   place.Move(*results_, kControlLeft, kResultListTop, width, resultListHeight_);
   place.Move(*cmdSearch_, kControlLeft, buttonTop_, kButtonWidth, kButtonHeight);
+  FitButtonText(*cmdSearch_);
 }
 
 }  // namespace zant::ui

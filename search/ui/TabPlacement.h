@@ -4,7 +4,9 @@
 // controls; the tab's own widget starts below the strip's tab row, at
 // `origin` from that corner.
 
+#include <QFontMetrics>
 #include <QPoint>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/qt/Twips.h"
@@ -13,6 +15,20 @@ namespace zant::ui {
 
 // Height of the tabs' labels (twips).
 inline constexpr double kTabLabelHeight = 255;
+
+// A button caption wider than its button (the sizes were made for a narrower
+// face) is drawn a little smaller, so the whole caption shows.
+inline void FitButtonText(QPushButton& button) {
+  constexpr double kSmallestPoints = 6.5;
+  constexpr double kStep = 0.25;
+  QFont font = button.parentWidget() ? button.parentWidget()->font() : button.font();
+  const int room = button.width() - qt::TwipsToPixelsX(150);
+  while (font.pointSizeF() - kStep >= kSmallestPoints &&
+         QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+  }
+  button.setFont(font);
+}
 
 class TabPlacement {
  public:

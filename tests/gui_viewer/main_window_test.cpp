@@ -1,5 +1,6 @@
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -108,6 +109,32 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
     EXPECT_FALSE(b->icon().isNull());
   }
   EXPECT_EQ(bar.ButtonWidget(ui::kButtonNext)->popupMode(), QToolButton::MenuButtonPopup);
+}
+
+TEST_F(ViewerTest, SelectAllAndCopyPutThePageTextOnTheClipboard) {
+  Start();
+  ClickNode(kAxes);
+  ASSERT_TRUE(Shows(PathOf(kAxes)));
+  QGuiApplication::clipboard()->clear();
+  window.Menus().mnuAll->trigger();
+  window.Menus().mnuCopy->trigger();
+  EXPECT_TRUE(WaitUntil([] { return QGuiApplication::clipboard()->text().contains("Page Axes"); }))
+      << QGuiApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
+  Start();
+  window.showMaximized();
+  window.Menus().mnuRebuild->trigger();  // the question is answered OK
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].title, kRebuildQuestionTitle);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.MainWindowMaximized());
+  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
+  EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
+  EXPECT_EQ(window.tvContent()->Count(), kNodes);
+  EXPECT_TRUE(window.tvContent()->Expanded(kRoot));
+  EXPECT_TRUE(Exists(state.paths.SettingsFile));
 }
 
 TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {

@@ -22,6 +22,7 @@
 #include "app/ui/SplashWindow.h"
 #include "manual/ui/OpenManualBuilder.h"
 #include "options/ui/AboutDialog.h"
+#include "options/ui/DialogPlacement.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
@@ -98,6 +99,8 @@ void MainWindow::BuildPanes() {
 
   sstOptions_ = new QTabWidget(leftPane_);
   sstOptions_->setObjectName(QStringLiteral("sstOptions"));
+  // The face and size the tabs' twip layout was made for.
+  UseDialogFont(*sstOptions_);
   contentsTab_ = new QWidget;
   contentsTab_->setObjectName(QStringLiteral("tabContents"));
   tvContent_->setParent(contentsTab_);
