@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/SettingsFile.h"
+#include "options/ui/OptionsDialog.h"
 #include "platform/qt/Twips.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
@@ -135,6 +136,37 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_EQ(window.tvContent()->Count(), kNodes);
   EXPECT_TRUE(window.tvContent()->Expanded(kRoot));
   EXPECT_TRUE(Exists(state.paths.SettingsFile));
+}
+
+TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
+  Start();
+  const ui::MainMenus& m = window.Menus();
+  struct Case {
+    QAction* entry;
+    const char* dialog;
+  };
+  for (const Case& c :
+       {Case{m.mnuOptions, "frmOptions"}, Case{m.mnuURL, "frmWeb"}, Case{m.mnuAbout, "frmAbout"}}) {
+    SCOPED_TRACE(c.dialog);
+    c.entry->trigger();
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QLatin1String(c.dialog) && w->isVisible()) dialog = w;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_TRUE(window.isEnabled());
+  }
+  // The options dialog's "Default" sizes this window.
+  window.resize(500, 400);
+  m.mnuOptions->trigger();
+  window.Options()->SetDefaultSize();
+  window.Options()->Done();
+  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
+  EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"], "14580");
 }
 
 TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {

@@ -137,9 +137,20 @@ TEST_F(ViewerTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {
   EXPECT_EQ(host.messages[0].text.rfind("Debug Activated.", 0), 0u);
   EXPECT_TRUE(window.Menus().mnuDebug->menuAction()->isVisible());
   EXPECT_TRUE(window.Menus().mnuDebug->menuAction()->isEnabled());
+  // Its editor entries answer their shortcuts only while it is shown.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ClickNode(kAxes);
+  host.answers.push_back(MsgAnswer::No);
+  QTest::keyClick(tree, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_NE(host.messages[1].text.find(PathOf(kAxes)), std::string::npos);
+
   QTest::keyClick(tree, Qt::Key_Backspace);
   EXPECT_EQ(host.messages.back().text, kDebugOffMessage);
   EXPECT_FALSE(window.Menus().mnuDebug->menuAction()->isVisible());
+  QTest::keyClick(tree, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(host.messages.size(), 3u);
 }
 
 }  // namespace
