@@ -1,16 +1,13 @@
 #include "viewer/ui/MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,20 +17,16 @@
 #include "app/Startup.h"
 #include "app/ui/BuildErrorWindow.h"
 #include "app/ui/SplashWindow.h"
-#include "manual/ui/OpenManualBuilder.h"
 #include "options/ui/AboutDialog.h"
 #include "options/ui/DialogPlacement.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
-#include "platform/qt/Display.h"
 #include "platform/qt/Icons.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
-#include "search/BookmarkStore.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
@@ -254,339 +247,6 @@ bool MainWindow::CheckHandOff() {
   // file waits until the window is shown.
   if (!isVisible()) return false;
   return ReceiveHandOff(state_, *this);
-}
-
-// ---- commands ----
-
-void MainWindow::SetMainMenusEnabled(bool enabled) {
-  menusEnabled_ = enabled;
-  for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuGo, menus_.mnuTools}) {
-    menu->menuAction()->setEnabled(enabled);
-  }
-}
-
-void MainWindow::ExitCommand() {
-  RecordGeometry();
-  hide();
-  host_.DoEvents();
-  UnloadMainWindow(state_, host_, *this);
-}
-
-void MainWindow::BuildManualCommand() {
-  SetMainMenusEnabled(false);
-  OpenManualBuilder(state_, host_, this, [this](bool enabled) { SetMainMenusEnabled(enabled); });
-}
-
-void MainWindow::OptionsCommand() {
-  if (!options_) options_ = std::make_unique<OptionsDialog>(state_, host_, *this, this);
-  options_->Open();
-}
-
-void MainWindow::JumpToWebCommand() {
-  if (!web_) web_ = std::make_unique<WebDialog>(*this, this);
-  web_->Open();
-}
-
-void MainWindow::AboutCommand() {
-  if (!about_) about_ = std::make_unique<AboutDialog>(state_.program, *this, this);
-  about_->Open();
-}
-
-void MainWindow::RebuildCommand() {
-  RebuildFromMenu(state_, host_, *this);
-}
-
-void MainWindow::SearchButtonCommand() {
-  SearchCommand(state_, host_, *this, qt::FromQ(searchTab_->txtSearch()->text()));
-}
-
-void MainWindow::AddBookmarkCommand() {
-  const AddBookmarkResult added =
-      AddBookmark(state_, host_, brwViewer_->LocationName(), brwViewer_->LocationURL());
-  if (added == AddBookmarkResult::Added) BookmarksChanged();
-}
-
-void MainWindow::RemoveBookmarkCommand() {
-  const int row = bookmarksTab_->SelectedRow();
-  if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() && RemoveBookmark(state_, row)) {
-    BookmarksChanged();
-  }
-  if (bookmarksTab_->lstBookMarks()->count() == 0) bookmarksTab_->cmdRemove()->setEnabled(false);
-}
-
-void MainWindow::ChooseBookmark(int row) {
-  QListWidgetItem* item = bookmarksTab_->lstBookMarks()->item(row);
-  if (!item || item->text().isEmpty()) return;
-  if (std::optional<std::string> location = BookmarkLocation(state_, row)) {
-    ViewerNavigate(*location);
-  }
-  bookmarksTab_->cmdRemove()->setEnabled(true);
-}
-
-void MainWindow::TabChanged(int index) {
-  const QString caption = sstOptions_->tabText(index);
-  const bool contents = caption == QLatin1String(kTabContents);
-  const bool search = caption == QLatin1String(kTabSearch);
-  const bool bookmarks = caption == QLatin1String(kTabBookmarks);
-  // Previous and next work only on the Contents tab.
-  for (int button : {kButtonPrev, kButtonNext}) toolbar_->SetButtonEnabled(button, contents);
-  menus_.mnuPrev->setEnabled(contents);
-  menus_.mnuNxt->setEnabled(contents);
-
-  if (bookmarks) {
-    bookmarksTab_->SetRemoveShown(true);
-    SetLocateEnabled(false);
-    bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
-    bookmarksTab_->ClearSelection();
-    bookmarksTab_->cmdRemove()->setEnabled(false);
-  } else {
-    bookmarksTab_->SetRemoveShown(false);
-  }
-  if (contents) {
-    SetLocateEnabled(false);
-    for (int button : {kButtonBack, kButtonForward}) toolbar_->SetButtonEnabled(button, true);
-  }
-  if (search) {
-    searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
-    searchTab_->txtSearch()->selectAll();
-    SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
-  }
-}
-
-std::string MainWindow::SelectedNodePage() const {
-  const int index = tvContent_->SelectedItem();
-  if (index < 1 || index > state_.tree.nodeCount) return {};
-  const ContentNode* node = state_.tree.At(index);
-  return node ? node->PagePath : std::string();
-}
-
-// ---- WindowPort ----
-
-void MainWindow::ShowSplash() {
-  splash_.ShowSplash();
-}
-
-void MainWindow::HideSplash() {
-  splash_.HideSplash();
-}
-
-void MainWindow::SplashNavigateAnimation(const std::string& path) {
-  splash_.NavigateAnimation(path);
-}
-
-void MainWindow::LoadMainWindow() {
-  loaded_ = true;
-  StartHandOffWatch();
-}
-
-void MainWindow::ShowMainWindow() {
-  show();
-  raise();
-  activateWindow();
-  if (handOffPoll_) CheckHandOff();
-}
-
-void MainWindow::HideMainWindow() {
-  hide();
-}
-
-void MainWindow::SetMainWindowEnabled(bool enabled) {
-  setEnabled(enabled);
-}
-
-void MainWindow::FocusMainWindow() {
-  activateWindow();
-  setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::SetMainWindowNormal() {
-  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-  state_.window.state = WindowState::Normal;
-}
-
-bool MainWindow::MainWindowMaximized() const {
-  return (windowState() & Qt::WindowMaximized) != 0;
-}
-
-void MainWindow::ViewerNavigate(const std::string& address) {
-  brwViewer_->Navigate(address);
-}
-
-void MainWindow::ViewerNavigate2(const std::string& address) {
-  brwViewer_->Navigate2(address);
-}
-
-void MainWindow::ShowViewer() {
-  brwViewer_->show();
-}
-
-bool MainWindow::ViewerBusy() const {
-  return brwViewer_->Busy();
-}
-
-void MainWindow::SetStatusPanel(int panel, const std::string& text) {
-  if (QLabel* label = StatusPanel(panel)) label->setText(qt::ToQ(text));
-}
-
-TreeSink* MainWindow::MainTree() {
-  return tvContent_;
-}
-
-void MainWindow::ExpandRootNode() {
-  tvContent_->SetExpanded(tvContent_->IndexOfKey("R"), true);
-}
-
-void MainWindow::SetNodeExpandedImage(int index, int image) {
-  tvContent_->SetExpandedImage(index, image);
-}
-
-void MainWindow::BookmarksChanged() {
-  bookmarksTab_->ShowTitles(BookmarkTitles(state_));
-}
-
-void MainWindow::HideRemoveButton() {
-  bookmarksTab_->SetRemoveShown(false);
-}
-
-bool MainWindow::SearchResultsEmpty() const {
-  return searchTab_->FindFilesResults()->count() == 0;
-}
-
-void MainWindow::SetLocateEnabled(bool enabled) {
-  toolbar_->SetButtonEnabled(kButtonLocate, enabled);
-  menus_.mnuLocate->setEnabled(enabled);
-}
-
-void MainWindow::ShowBuildErrors(const std::string& text) {
-  if (qt::RunningWithoutScreen()) {
-    // Nobody can press OK: the text goes to standard error and OK is taken.
-    qt::ReportOnStderr(kBuildErrorCaption,
-                       std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
-    SetMainWindowEnabled(true);
-    return;
-  }
-  if (!errorWindow_) {
-    // No parent: a disabled main window would disable it as well.
-    errorWindow_ = std::make_unique<BuildErrorWindow>();
-    connect(errorWindow_.get(), &BuildErrorWindow::Closed, this, [this] {
-      SetMainWindowEnabled(true);
-      FocusMainWindow();
-    });
-  }
-  errorWindow_->SetErrorText(text);
-  errorWindow_->ShowCentred();
-}
-
-void MainWindow::HideOptionsDialog() {
-  if (options_) options_->HideForRebuild();
-}
-
-void MainWindow::CloseOptionsDialog() {
-  if (options_) options_->CloseForRebuild();
-}
-
-void MainWindow::RootNameFieldChanged() {
-  if (options_) options_->ShowRootNameField();
-}
-
-void MainWindow::SetDebugMenuVisible(bool visible) {
-  menus_.mnuDebug->menuAction()->setVisible(visible);
-  menus_.mnuDebug->menuAction()->setEnabled(visible);
-}
-
-// ---- ViewerPort ----
-
-bool MainWindow::ViewerGoBack() {
-  return brwViewer_->GoBack();
-}
-
-bool MainWindow::ViewerGoForward() {
-  return brwViewer_->GoForward();
-}
-
-void MainWindow::ViewerStop() {
-  brwViewer_->Stop();
-}
-
-void MainWindow::ViewerRefresh() {
-  brwViewer_->Refresh();
-}
-
-bool MainWindow::ViewerExecWB(int command, int option) {
-  // A command the page cannot take (no document, nothing to print) is
-  // passed over; the program goes on.
-  return brwViewer_->ExecWB(command, option).ok;
-}
-
-std::string MainWindow::ViewerLocationURL() const {
-  return brwViewer_->LocationURL();
-}
-
-std::string MainWindow::ViewerLocationName() const {
-  return brwViewer_->LocationName();
-}
-
-void MainWindow::TreeEnsureVisible(int index) {
-  tvContent_->EnsureVisible(index);
-}
-
-void MainWindow::TreeSelect(int index) {
-  tvContent_->SetSelected(index);
-}
-
-void MainWindow::TreeFocus() {
-  tvContent_->SetFocus();
-}
-
-void MainWindow::EnableTabStrip() {
-  sstOptions_->setEnabled(true);
-}
-
-void MainWindow::ShowContentsTab() {
-  const int tab = sstOptions_->currentIndex();
-  if (tab > 0) sstOptions_->setCurrentIndex(tab - 1);
-}
-
-std::vector<std::string> MainWindow::NextButtonAddresses() const {
-  return toolbar_->NextAddresses();
-}
-
-void MainWindow::AddNextButtonAddress(const std::string& address) {
-  toolbar_->AddNextAddress(address);
-}
-
-int MainWindow::SearchResultCount() const {
-  return searchTab_->FindFilesResults()->count();
-}
-
-int MainWindow::SelectedSearchResult() const {
-  return searchTab_->SelectedResult();
-}
-
-bool MainWindow::DebugMenuVisible() const {
-  return menus_.mnuDebug->menuAction()->isVisible();
-}
-
-// ---- SearchPort ----
-
-void MainWindow::ClearSearchResults() {
-  searchTab_->FindFilesResults()->clear();
-}
-
-void MainWindow::AddSearchResult(const std::string& title) {
-  searchTab_->FindFilesResults()->addItem(qt::ToQ(title));
-}
-
-void MainWindow::SetMatchLabel(const std::string& text) {
-  searchTab_->lblNumMatch()->setText(qt::ToQ(text));
-}
-
-void MainWindow::ShowWaitWindow() {
-  wait_->ShowOver();
-}
-
-void MainWindow::HideWaitWindow() {
-  wait_->hide();
 }
 
 // ---- ending ----

@@ -1,0 +1,132 @@
+// The main window's commands: its menu entries, the Search and Bookmarks
+// tabs' buttons and lists, and the tab strip's effect on the commands.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/BuildPipeline.h"
+#include "app/Startup.h"
+#include "manual/ui/OpenManualBuilder.h"
+#include "options/ui/AboutDialog.h"
+#include "options/ui/OptionsDialog.h"
+#include "options/ui/WebDialog.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/TreeView.h"
+#include "platform/qt/WebView.h"
+#include "search/BookmarkStore.h"
+#include "search/KeywordSearch.h"
+#include "search/ui/BookmarksTab.h"
+#include "search/ui/SearchTab.h"
+#include "viewer/ui/MainToolbar.h"
+#include "viewer/ui/MainWindow.h"
+
+namespace zant::ui {
+
+// ---- commands ----
+
+void MainWindow::SetMainMenusEnabled(bool enabled) {
+  menusEnabled_ = enabled;
+  for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuGo, menus_.mnuTools}) {
+    menu->menuAction()->setEnabled(enabled);
+  }
+}
+
+void MainWindow::ExitCommand() {
+  RecordGeometry();
+  hide();
+  host_.DoEvents();
+  UnloadMainWindow(state_, host_, *this);
+}
+
+void MainWindow::BuildManualCommand() {
+  SetMainMenusEnabled(false);
+  OpenManualBuilder(state_, host_, this, [this](bool enabled) { SetMainMenusEnabled(enabled); });
+}
+
+void MainWindow::OptionsCommand() {
+  if (!options_) options_ = std::make_unique<OptionsDialog>(state_, host_, *this, this);
+  options_->Open();
+}
+
+void MainWindow::JumpToWebCommand() {
+  if (!web_) web_ = std::make_unique<WebDialog>(*this, this);
+  web_->Open();
+}
+
+void MainWindow::AboutCommand() {
+  if (!about_) about_ = std::make_unique<AboutDialog>(state_.program, *this, this);
+  about_->Open();
+}
+
+void MainWindow::RebuildCommand() {
+  RebuildFromMenu(state_, host_, *this);
+}
+
+void MainWindow::SearchButtonCommand() {
+  SearchCommand(state_, host_, *this, qt::FromQ(searchTab_->txtSearch()->text()));
+}
+
+void MainWindow::AddBookmarkCommand() {
+  const AddBookmarkResult added =
+      AddBookmark(state_, host_, brwViewer_->LocationName(), brwViewer_->LocationURL());
+  if (added == AddBookmarkResult::Added) BookmarksChanged();
+}
+
+void MainWindow::RemoveBookmarkCommand() {
+  const int row = bookmarksTab_->SelectedRow();
+  if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() && RemoveBookmark(state_, row)) {
+    BookmarksChanged();
+  }
+  if (bookmarksTab_->lstBookMarks()->count() == 0) bookmarksTab_->cmdRemove()->setEnabled(false);
+}
+
+void MainWindow::ChooseBookmark(int row) {
+  QListWidgetItem* item = bookmarksTab_->lstBookMarks()->item(row);
+  if (!item || item->text().isEmpty()) return;
+  if (std::optional<std::string> location = BookmarkLocation(state_, row)) {
+    ViewerNavigate(*location);
+  }
+  bookmarksTab_->cmdRemove()->setEnabled(true);
+}
+
+void MainWindow::TabChanged(int index) {
+  const QString caption = sstOptions_->tabText(index);
+  const bool contents = caption == QLatin1String(kTabContents);
+  const bool search = caption == QLatin1String(kTabSearch);
+  const bool bookmarks = caption == QLatin1String(kTabBookmarks);
+  // Previous and next work only on the Contents tab.
+  for (int button : {kButtonPrev, kButtonNext}) toolbar_->SetButtonEnabled(button, contents);
+  menus_.mnuPrev->setEnabled(contents);
+  menus_.mnuNxt->setEnabled(contents);
+
+  if (bookmarks) {
+    bookmarksTab_->SetRemoveShown(true);
+    SetLocateEnabled(false);
+    bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
+    bookmarksTab_->ClearSelection();
+    bookmarksTab_->cmdRemove()->setEnabled(false);
+  } else {
+    bookmarksTab_->SetRemoveShown(false);
+  }
+  if (contents) {
+    SetLocateEnabled(false);
+    for (int button : {kButtonBack, kButtonForward}) toolbar_->SetButtonEnabled(button, true);
+  }
+  if (search) {
+    searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
+    searchTab_->txtSearch()->selectAll();
+    SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
+  }
+}
+
+std::string MainWindow::SelectedNodePage() const {
+  const int index = tvContent_->SelectedItem();
+  if (index < 1 || index > state_.tree.nodeCount) return {};
+  const ContentNode* node = state_.tree.At(index);
+  return node ? node->PagePath : std::string();
+}
+
+}  // namespace zant::ui
