@@ -49,11 +49,15 @@ int main(int argc, char** argv) {
   zant::qt::QtHost host;
   zant::ui::SplashWindow splash;
   host.SetSplash(&splash);
-  zant::ui::MainWindow window(state, host, splash);
   zant::InstanceLock lock;
 
-  // A second instance, "-rebuild" and an illegal argument end the program
-  // in here; a normal start returns with the main window shown.
-  zant::RunMain(state, host, window, lock);
+  // A second instance and an illegal argument end the program in here,
+  // before any window or the web engine is created.
+  const zant::FirstInstanceAction action = zant::RunEntryChecks(state, host, lock);
+
+  // "-rebuild" ends the program in here; a normal start returns with the
+  // main window shown.
+  zant::ui::MainWindow window(state, host, splash);
+  zant::RunFirstInstance(state, host, window, action);
   return app.exec();
 }

@@ -7,17 +7,24 @@
 
 namespace zant {
 
-void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock) {
+FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock) {
   SetUpDataFolder(state, host);
   if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
     RunSecondInstance(state, host);
-    return;
   }
-  if (StartFirstInstance(state, host) == FirstInstanceAction::RebuildOnly) {
+  return StartFirstInstance(state, host);
+}
+
+void RunFirstInstance(RunState& state, Host& host, WindowPort& port, FirstInstanceAction action) {
+  if (action == FirstInstanceAction::RebuildOnly) {
     RunRebuildOnly(state, host, port);
     return;
   }
   RunSplashStartup(state, host, port);
+}
+
+void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock) {
+  RunFirstInstance(state, host, port, RunEntryChecks(state, host, lock));
 }
 
 void UnloadMainWindow(RunState& state, Host& host, WindowPort& port) {

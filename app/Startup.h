@@ -1,6 +1,7 @@
 #pragma once
 // The program's entry steps and its orderly end.
 
+#include "app/CommandLine.h"
 #include "app/RunState.h"
 #include "app/WindowPort.h"
 #include "platform/Host.h"
@@ -16,6 +17,14 @@ namespace zant {
 // returns; the caller then runs the event loop. When the lock file cannot be
 // opened at all, the program runs as the first instance.
 void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock);
+
+// The two halves of RunMain, so that the program creates its windows (and the
+// web engine behind the viewer) only once it knows it is the first instance.
+// RunEntryChecks derives the data folder and takes the lock; a second
+// instance and an illegal argument end the program in here.
+FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock);
+// Runs the "-rebuild" build (which ends the program) or the splash start-up.
+void RunFirstInstance(RunState& state, Host& host, WindowPort& port, FirstInstanceAction action);
 
 // Unloading the main window (Exit or its close box): saves the settings,
 // hides the window, yields and ends the program (status 0).
