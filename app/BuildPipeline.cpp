@@ -176,6 +176,12 @@ void RebuildInPlace(RunState& state, Host& host, WindowPort& port, bool fromOpti
   host.DoEvents();
   SaveSettings(state);
   state.settings.KeepRootName = false;
+  ApplyDefaultWindowSize(state, port);
+}
+
+}  // namespace
+
+void ApplyDefaultWindowSize(RunState& state, WindowPort& port) {
   WindowGeometry& w = state.window;
   w.width = kRebuiltWidth;
   w.height = kRebuiltHeight;
@@ -184,8 +190,6 @@ void RebuildInPlace(RunState& state, Host& host, WindowPort& port, bool fromOpti
   w.rightWidth = kRebuiltRightPane;
   port.ApplyGeometry();
 }
-
-}  // namespace
 
 BuildCase RunBuild(RunState& state, Host& host, WindowPort& port) {
   const DataPaths& p = state.paths;

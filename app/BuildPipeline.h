@@ -30,6 +30,9 @@ inline constexpr double kRebuiltLeftPane = 4215;
 inline constexpr double kRebuiltSplitter = 4215;
 inline constexpr double kRebuiltRightPane = 9495;
 
+// Gives the main window the default size above and lays it out.
+void ApplyDefaultWindowSize(RunState& state, WindowPort& port);
+
 // What RunBuild did.
 enum class BuildCase {
   Reused,           // settings and both lists present, main page found: nothing built

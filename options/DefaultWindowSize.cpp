@@ -8,13 +8,7 @@ namespace zant {
 namespace {
 
 void SizeLayOutAndSave(RunState& state, WindowPort& port) {
-  WindowGeometry& w = state.window;
-  w.width = kRebuiltWidth;
-  w.height = kRebuiltHeight;
-  w.leftWidth = kRebuiltLeftPane;
-  w.splitLeft = kRebuiltSplitter;
-  w.rightWidth = kRebuiltRightPane;
-  port.ApplyGeometry();
+  ApplyDefaultWindowSize(state, port);
   port.SetMainWindowEnabled(true);
   port.FocusMainWindow();
   SaveSettings(state);
