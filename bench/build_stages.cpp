@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedCollection.h"
 #include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
@@ -29,72 +30,15 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A page of about 6 KB. Every third page opens with keyword lines.
-std::string PageText(int n, const std::string& title) {
-  std::string text;
-  if (n % 3 == 0)
-    text +=
-        "<!" + title + " setup axes/!>\r\n<!limits travel speed " + std::to_string(n) + "/!>\r\n";
-  text += "<!DOCTYPE html>\r\n<html>\r\n<head><title>" + title +
-          "</title><link rel=\"stylesheet\" href=\"../style.css\"></head>\r\n<body>\r\n<h1>" +
-          title + "</h1>\r\n";
-  while (text.size() < 6000)
-    text +=
-        "<p>The axis moves within its configured limits; the travel speed follows the "
-        "settings of the controller and the feed override.</p>\r\n";
-  text += "</body>\r\n</html>\r\n";
-  return text;
-}
-
 struct Collection {
   zant::test::TempDir tmp;
   std::string root;
   int pages = 0;
 };
 
-void AddPage(Collection& c, const std::string& rel, const std::string& title) {
-  c.tmp.Write("prog/ZANT Docs/" + rel, PageText(c.pages++, title));
-}
-
-std::string Num(int n, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, n);
-  return buf;
-}
-
-// Three folder levels below the root, a "000" page in every folder. One top
-// folder per 500 pages (a top folder group stays well below 801 pages); each
-// holds three second-level folders of three third-level folders, which take
-// the pages not needed for the structure.
 void MakeCollection(Collection& c, int total) {
   c.root = c.tmp.MakeDir("prog/ZANT Docs");
-  const int tops = std::max(1, total / 500);
-  const int fixed = 3 + tops * 25;
-  const int leafFolders = tops * 9;
-  const int spread = total - fixed;
-  AddPage(c, "000 Main.htm", "Main");
-  AddPage(c, "010 Overview.htm", "Overview");
-  AddPage(c, "020 Release Notes.htm", "Release Notes");
-  int leaf = 0;
-  for (int t = 1; t <= tops; ++t) {
-    const std::string T = Num(t * 100, 3) + " Topic" + std::to_string(t) + "/";
-    AddPage(c, T + "000 Topic" + std::to_string(t) + ".htm", "Topic");
-    for (int p = 1; p <= 3; ++p)
-      AddPage(c, T + Num(p * 10, 3) + " Note" + std::to_string(p) + ".htm", "Note");
-    for (int s = 1; s <= 3; ++s) {
-      const std::string S = T + Num(s * 100, 3) + " Section" + std::to_string(s) + "/";
-      AddPage(c, S + "000 Section" + std::to_string(s) + ".htm", "Section");
-      for (int p = 1; p <= 3; ++p)
-        AddPage(c, S + Num(p * 10, 3) + " Item" + std::to_string(p) + ".htm", "Item");
-      for (int d = 1; d <= 3; ++d, ++leaf) {
-        const std::string D = S + Num(d * 100, 3) + " Part" + std::to_string(d) + "/";
-        AddPage(c, D + "000 Part" + std::to_string(d) + ".htm", "Part");
-        const int count = spread / leafFolders + (leaf < spread % leafFolders ? 1 : 0);
-        for (int p = 1; p <= count; ++p)
-          AddPage(c, D + Num(p * 10, 4) + " Page" + std::to_string(p) + ".htm", "Page");
-      }
-    }
-  }
+  c.pages = zant::bench::WriteCollection(c.root, total);
 }
 
 // The floor: walk the folders and read the first 4 KB of every page.

@@ -1,0 +1,311 @@
+#!/usr/bin/env bash
+# Start-up benchmark of the help viewer on a generated 2500-page collection,
+# for a start that builds nothing (settings and lists already there), beside
+# a bare web engine window showing the same first page (the floor).
+#
+#   bench/startup_bench.sh [runs]          (default 5; medians are printed)
+#
+# Environment:
+#   BUILD_DIR   build tree to use (default <repo>/build-perf; configured
+#               RelWithDebInfo with ZANT_GUI and ZANT_BENCH when it is new)
+#   PAGES       pages of the generated collection (default 2500)
+#   IDLE_S      length of the idle measurement in seconds (default 10)
+#   KEEP=1      keep the work folder (program folder, data, screenshots)
+#
+# Each run launches the program under startup_probe on a private Xvfb
+# display and measures:
+#   mapped    launch until the main window is mapped on the X server;
+#   content   launch until the viewer area first holds more than one colour;
+#   painted   launch until the viewer area first shows the page it keeps
+#             (the first page painted);
+#   idle CPU  user + system time of the whole process tree (the web engine's
+#             helper processes included) over IDLE_S seconds, starting once
+#             the window has drawn nothing for 1.5 s;
+#   PSS       sum of Pss of /proc/<pid>/smaps_rollup over the process tree,
+#             right after the idle measurement.
+# The probe polls nothing: it sleeps until the X server reports the window
+# being mapped or drawn into (DAMAGE extension) and then reads the viewer
+# area once, so a figure's resolution is one event delivery plus one read
+# of the area (printed as "look"). The programs run one at a time,
+# alternating, each run in a fresh process tree.
+
+set -euo pipefail
+
+RUNS=${1:-5}
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$REPO/build-perf}
+PAGES=${PAGES:-2500}
+IDLE_S=${IDLE_S:-10}
+PROBE_QUIET_MS=1500
+
+die() {
+  echo "startup_bench: $*" >&2
+  exit 1
+}
+
+# --- Tools ------------------------------------------------------------------
+
+need_packages=()
+command -v Xvfb >/dev/null || need_packages+=(xvfb)
+[[ -e /usr/include/X11/extensions/Xdamage.h ]] || need_packages+=(libxdamage-dev)
+[[ -e /usr/include/X11/Xlib.h ]] || need_packages+=(libx11-dev)
+command -v convert >/dev/null || need_packages+=(imagemagick)
+if ((${#need_packages[@]})); then
+  [[ $(id -u) -eq 0 ]] || die "missing packages: ${need_packages[*]} (install them as root)"
+  echo "Installing ${need_packages[*]}..."
+  apt-get install -y --no-install-recommends "${need_packages[@]}" >/dev/null
+fi
+
+if [[ ! -f $BUILD_DIR/build.ninja && ! -f $BUILD_DIR/Makefile ]]; then
+  cmake -S "$REPO" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZANT_GUI=ON -DZANT_BENCH=ON >/dev/null
+else
+  cmake "$BUILD_DIR" >/dev/null # picks up the probe once its library is there
+fi
+cmake --build "$BUILD_DIR" --target zanthelp bare_webengine startup_probe write_collection \
+  >/dev/null || die "build failed (cmake --build $BUILD_DIR)"
+
+# --- Work folder, display ---------------------------------------------------
+
+WORK=$(mktemp -d /tmp/zant-startup-XXXXXX)
+PROG=$WORK/prog
+DATA=$WORK/data
+mkdir -p "$PROG" "$DATA"
+XVFB_PID=
+LIVE_ROOT=
+
+cleanup() {
+  [[ -n $LIVE_ROOT ]] && kill_tree "$LIVE_ROOT"
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  if [[ ${KEEP:-0} == 1 ]]; then echo "Work folder kept: $WORK"; else rm -rf "$WORK"; fi
+}
+trap cleanup EXIT
+
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.05
+done
+[[ -e /tmp/.X11-unix/X$display ]] || die "Xvfb did not start (see $WORK/xvfb.log)"
+
+export DISPLAY=":$display"
+export XDG_DATA_HOME=$DATA
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+[[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# --- Process trees ----------------------------------------------------------
+
+# The process and all its descendants, one pid a line.
+tree_pids() {
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { kids[$2] = kids[$2] " " $1 }
+    END {
+      queue[1] = root; n = 1
+      for (i = 1; i <= n; i++) {
+        print queue[i]
+        split(kids[queue[i]], k, " ")
+        for (j in k) if (k[j] != "") queue[++n] = k[j]
+      }
+    }'
+}
+
+# Clock ticks of user and system time of the tree, reaped children included.
+tree_ticks() {
+  local total=0 p s
+  local -a fields
+  for p in $(tree_pids "$1"); do
+    s=$(cat "/proc/$p/stat" 2>/dev/null) || continue
+    s=${s##*) }
+    read -ra fields <<<"$s"
+    total=$((total + fields[11] + fields[12] + fields[13] + fields[14]))
+  done
+  echo "$total"
+}
+
+# Run time of every thread of the tree: "ns pid/tid name" lines.
+tree_threads() {
+  local p t
+  for p in $(tree_pids "$1"); do
+    for t in /proc/"$p"/task/*; do
+      [[ -r $t/schedstat ]] || continue
+      echo "$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null) $p/${t##*/} $(tr ' ' _ <"$t/comm" 2>/dev/null)"
+    done
+  done
+}
+
+# Pss of each process of the tree: "kB pid kind" lines (kind: the web
+# engine's --type, or the program's name).
+tree_pss() {
+  local p kind
+  for p in $(tree_pids "$1"); do
+    kind=$(tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | sed -n 's/^--type=//p' | awk 'NR == 1')
+    [[ -n $kind ]] || kind=$(cat "/proc/$p/comm" 2>/dev/null)
+    awk -v p="$p" -v k="$kind" '/^Pss:/ { print $2, p, k }' "/proc/$p/smaps_rollup" 2>/dev/null || true
+  done
+}
+
+kill_tree() {
+  local pids p
+  pids=$(tree_pids "$1")
+  for p in $pids; do kill -TERM "$p" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    local alive=0
+    for p in $pids; do kill -0 "$p" 2>/dev/null && alive=1; done
+    ((alive)) || break
+    sleep 0.1
+  done
+  for p in $pids; do kill -KILL "$p" 2>/dev/null || true; done
+  wait "$1" 2>/dev/null || true
+}
+
+# --- Collection, first build ------------------------------------------------
+
+"$BUILD_DIR/write_collection" "$PROG/ZANT Docs" "$PAGES" >/dev/null
+cp "$BUILD_DIR/zanthelp" "$PROG/"
+[[ -d $REPO/samples/Pictures ]] && cp -r "$REPO/samples/Pictures" "$PROG/"
+
+echo "Building the collection's lists once (zanthelp -rebuild)..."
+started=$(date +%s.%N)
+"$PROG/zanthelp" -rebuild >"$WORK/rebuild.log" 2>&1 || die "zanthelp -rebuild failed (see $WORK/rebuild.log)"
+echo "  done in $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
+
+SETTINGS=$(find "$DATA" -name '~ZANTOptions.ini' | awk 'NR == 1')
+[[ -n $SETTINGS ]] || die "no settings file after the rebuild"
+DATA_FOLDER=$(dirname "$SETTINGS")
+MAIN_PAGE=$(sed -n 's/^MAINPAGE=//p' "$SETTINGS" | tr -d '\r')
+[[ -f $MAIN_PAGE ]] || die "main page not found: $MAIN_PAGE"
+
+# Fifty bookmarks, as a user keeps them.
+find "$PROG/ZANT Docs" -name '*.htm' | sort | awk 'NR <= 50 { printf "Bookmark %d,%s\r\n", NR, $0 }' \
+  >"$DATA_FOLDER/~ZANTBookMarks.znt"
+
+# --- One run ----------------------------------------------------------------
+
+# run_one <label> <name> <region> <program and arguments...>
+# Appends "mapped content painted idle_ticks pss_kb look processes probe_cpu"
+# to $WORK/<label>.txt
+# and leaves the probe's output in $WORK/<label>-<n>.probe.
+declare -A RUN_NO
+run_one() {
+  local label=$1 name=$2 region=$3
+  shift 3
+  local n=$((${RUN_NO[$label]:-0} + 1))
+  RUN_NO[$label]=$n
+  local out=$WORK/$label-$n.probe
+  "$BUILD_DIR/startup_probe" --name "$name" --region "$region" --quiet "$PROBE_QUIET_MS" \
+    --shot "$WORK/$label-$n.ppm" -- "$@" >"$out" 2>"$WORK/$label-$n.log" || true
+  local pid
+  pid=$(awk '$1 == "pid" { print $2 }' "$out")
+  [[ -n $pid ]] || die "$label: the probe did not start the program (see $out)"
+  LIVE_ROOT=$pid
+  local t0 t1 th0 th1
+  th0=$(tree_threads "$pid")
+  t0=$(tree_ticks "$pid")
+  sleep "$IDLE_S"
+  t1=$(tree_ticks "$pid")
+  th1=$(tree_threads "$pid")
+  tree_pss "$pid" >"$WORK/$label-$n.pss"
+  local pss
+  pss=$(awk '{ s += $1 } END { print s + 0 }' "$WORK/$label-$n.pss")
+  local procs
+  procs=$(tree_pids "$pid" | wc -l)
+  kill_tree "$pid"
+  LIVE_ROOT=
+  # The busiest threads of the idle time, for finding what keeps waking up.
+  join -1 2 -2 2 -a 2 -e 0 -o 2.2,2.3,1.1,2.1 <(sort -k2,2 <<<"$th0") <(sort -k2,2 <<<"$th1") |
+    awk '{ d = $4 - $3; if (d > 0) printf "%10.3f ms  %s %s\n", d / 1e6, $1, $2 }' |
+    sort -rn | awk 'NR <= 8' >"$WORK/$label-$n.idle-threads"
+  awk -v t0="$t0" -v t1="$t1" -v pss="$pss" -v procs="$procs" '
+    $1 == "mapped_ms" { m = $2 } $1 == "content_ms" { c = $2 } $1 == "painted_ms" { p = $2 }
+    $1 == "look_ms" { look = $2 } $1 == "probe_cpu_ms" { probe = $2 }
+    END { print m, c, p, t1 - t0, pss, look, procs, probe }' "$out" >>"$WORK/$label.txt"
+  if [[ ! -s $WORK/$label-$n.idle-threads ]]; then rm -f "$WORK/$label-$n.idle-threads"; fi
+}
+
+# The viewer area: found by the probe in a settled window of a first run
+# (which also warms the caches), then read alone on every drawing.
+calibrate() {
+  local label=$1 name=$2
+  shift 2
+  local out=$WORK/$label-calibration.probe
+  "$BUILD_DIR/startup_probe" --name "$name" --region auto --quiet "$PROBE_QUIET_MS" \
+    --shot "$WORK/$label-calibration.ppm" -- "$@" >"$out" 2>"$WORK/$label-calibration.log" || true
+  local pid
+  pid=$(awk '$1 == "pid" { print $2 }' "$out")
+  [[ -n $pid ]] && kill_tree "$pid"
+  awk '$1 == "region" { print $2 } $1 == "window" { print $2 }' "$out"
+}
+
+ZANT=("$PROG/zanthelp")
+echo "Calibrating the viewer areas (one unmeasured run each)..."
+mapfile -t zinfo < <(calibrate zanthelp "ZANT Help" "${ZANT[@]}")
+[[ ${#zinfo[@]} -eq 2 ]] || die "zanthelp: no settled main window (see $WORK/zanthelp-calibration.*)"
+ZREGION=${zinfo[0]}
+ZWINDOW=${zinfo[1]}
+BARE=("$BUILD_DIR/bare_webengine" "$MAIN_PAGE" "${ZWINDOW%x*}" "${ZWINDOW#*x}")
+mapfile -t binfo < <(calibrate bare "Bare WebEngine" "${BARE[@]}")
+[[ ${#binfo[@]} -eq 2 ]] || die "bare_webengine: no settled window (see $WORK/bare-calibration.*)"
+BREGION=${binfo[0]}
+echo "  zanthelp window $ZWINDOW, viewer area $ZREGION; bare window $ZWINDOW, viewer $BREGION"
+
+for i in $(seq "$RUNS"); do
+  echo "Run $i of $RUNS..."
+  run_one zanthelp "ZANT Help" "$ZREGION" "${ZANT[@]}"
+  run_one bare "Bare WebEngine" "$BREGION" "${BARE[@]}"
+done
+
+# --- Report -----------------------------------------------------------------
+
+ticks=$(getconf CLK_TCK)
+median() { # column of $WORK/<label>.txt
+  awk -v c="$2" '{ print $c }' "$WORK/$1.txt" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo
+echo "Runs (mapped, content, painted in ms; idle CPU in s over ${IDLE_S} s; PSS in MiB; processes):"
+for label in zanthelp bare; do
+  awk -v l="$label" -v t="$ticks" '{ printf "  %-9s %7.1f %7.1f %7.1f   %5.2f   %6.1f   %d\n",
+    l, $1, $2, $3, $4 / t, $5 / 1024, $7 }' "$WORK/$label.txt"
+done
+
+zm=$(median zanthelp 1) zc=$(median zanthelp 2) zp=$(median zanthelp 3)
+zi=$(median zanthelp 4) zs=$(median zanthelp 5) zl=$(median zanthelp 6) zq=$(median zanthelp 8)
+bm=$(median bare 1) bc=$(median bare 2) bp=$(median bare 3)
+bi=$(median bare 4) bs=$(median bare 5) bl=$(median bare 6) bq=$(median bare 8)
+
+echo
+echo "Medians of $RUNS runs, $PAGES pages, start without building:"
+awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" \
+  -v bm="$bm" -v bc="$bc" -v bp="$bp" -v bi="$bi" -v bs="$bs" -v t="$ticks" -v idle="$IDLE_S" '
+  function row(name, z, b, unit, target, fmt) {
+    printf "  %-30s " fmt " %-4s " fmt " %-4s %6s   %s\n", name, z, unit, b, unit,
+      (b > 0 ? sprintf("%.2fx", z / b) : "-"), target
+  }
+  BEGIN {
+    printf "  %-30s %12s %12s %6s   %s\n", "", "zanthelp", "bare engine", "ratio", "target"
+    row("window mapped", zm / 1000, bm / 1000, "s", "<= 0.60 s", "%7.3f")
+    row("first content in viewer", zc / 1000, bc / 1000, "s", "", "%7.3f")
+    row("first page painted", zp / 1000, bp / 1000, "s", "<= 0.80 s", "%7.3f")
+    row("idle CPU over " idle " s", zi / t, bi / t, "s", "0.00 s", "%7.2f")
+    row("idle PSS of the process tree", zs / 1024, bs / 1024, "MiB", "<= 1.10x bare", "%7.1f")
+  }'
+echo "  resolution: one X event plus one read of the viewer area (median look ${zl} ms / ${bl} ms);"
+echo "  the probe's own CPU while watching a start: ${zq} ms / ${bq} ms (nothing is polled);"
+echo "  idle CPU from /proc/<pid>/stat in ticks of $((1000 / ticks)) ms."
+if compgen -G "$WORK/*.idle-threads" >/dev/null; then
+  echo
+  echo "Threads that ran while idle (first run with any):"
+  for label in zanthelp bare; do
+    f=$(compgen -G "$WORK/$label-*.idle-threads" | awk 'NR == 1' || true)
+    [[ -n $f ]] && { echo "  $label:"; sed 's/^/    /' "$f"; }
+  done
+fi
+if [[ ${KEEP:-0} == 1 ]] && command -v convert >/dev/null; then
+  for f in "$WORK"/*-calibration.ppm; do convert "$f" "${f%.ppm}.png" 2>/dev/null || true; done
+fi
