@@ -111,6 +111,7 @@ void SplashWindow::ShowSplash() {
     move(area.center() - rect().center());
   }
   timer1_->start();
+  if (movie_ && movie_->state() == QMovie::Paused) movie_->setPaused(false);
   show();
   raise();
 }
@@ -118,6 +119,9 @@ void SplashWindow::ShowSplash() {
 void SplashWindow::HideSplash() {
   hide();
   timer1_->stop();
+  // A hidden splash keeps its animation still: its frame timer would wake
+  // the program every 150 ms for the rest of the run.
+  if (movie_ && movie_->state() == QMovie::Running) movie_->setPaused(true);
 }
 
 void SplashWindow::SetMessage(const std::string& text) {

@@ -33,9 +33,9 @@ class SplashWindow : public QWidget, public qt::SplashSink {
   // bar stands in for it.
   void NavigateAnimation(const std::string& path);
   // Shows the window in its normal state, centred, with the hourglass
-  // pointer, and starts the repaint timer.
+  // pointer, and starts the repaint timer and the animation.
   void ShowSplash();
-  // Hides the window and stops the repaint timer.
+  // Hides the window and stops the repaint timer and the animation.
   void HideSplash();
 
   // SplashSink
@@ -50,7 +50,8 @@ class SplashWindow : public QWidget, public qt::SplashSink {
   QLabel* lblWarning() const { return lblWarning_; }
   QWidget* wbLoading() const { return wbLoading_; }
   QTimer* Timer1() const { return timer1_; }
-  // True while the animation file is playing (false: the progress bar shows).
+  // True while the animation file is playing (false: the progress bar shows,
+  // or the splash was hidden).
   bool AnimationPlaying() const;
 
  private:

@@ -64,6 +64,17 @@ TEST(SplashWindow, AnimationFileOrAProgressSign) {
   EXPECT_FALSE(splash.AnimationPlaying());
 }
 
+TEST(SplashWindow, AnimationStandsStillWhileHidden) {
+  SplashWindow splash;
+  splash.NavigateAnimation(std::string(ZANT_SOURCE_DIR) + "/samples/Pictures/animdots.gif");
+  splash.ShowSplash();
+  EXPECT_TRUE(splash.AnimationPlaying());
+  splash.HideSplash();
+  EXPECT_FALSE(splash.AnimationPlaying());
+  splash.ShowSplash();  // a rebuild shows it again
+  EXPECT_TRUE(splash.AnimationPlaying());
+}
+
 TEST(BuildErrorWindow, CaptionLabelAndOnePathPerLine) {
   BuildErrorWindow window;
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Error on Build"));
