@@ -1,6 +1,7 @@
 #include "platform/qt/WebView.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -31,9 +32,6 @@ namespace {
 
 const QString kAboutPrefix = QStringLiteral("about:");
 const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
-// Chromium refuses addresses past 2 MB; longer "about:" texts are shown from
-// a temporary file instead.
-constexpr qsizetype kMaxDataUrl = 1500000;
 
 constexpr int kScriptTimeoutMs = 5000;
 constexpr int kPrintTimeoutMs = 180000;
@@ -118,14 +116,10 @@ QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
     if (address == QLatin1String("about:blank")) return QUrl(address);
     const QString html = address.mid(kAboutPrefix.size());
-    const QByteArray encoded = QUrl::toPercentEncoding(html);
-    if (encoded.size() <= kMaxDataUrl) return QUrl(kDataPrefix + QString::fromLatin1(encoded));
-    if (!largeHtmlDir_) largeHtmlDir_ = std::make_unique<QTemporaryDir>();
-    const QString path =
-        largeHtmlDir_->filePath(QStringLiteral("page%1.html").arg(++largeHtmlCount_));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(html.toUtf8());
-    const QUrl url = QUrl::fromLocalFile(path);
+    const QUrl url = AboutTextFile(html);
+    if (url.isEmpty()) {
+      return QUrl(kDataPrefix + QString::fromLatin1(QUrl::toPercentEncoding(html)));
+    }
     reported_.insert(url, address);
     return url;
   }
@@ -137,6 +131,32 @@ QUrl WebView::TargetFor(const QString& address) {
   }
   if (HasUrlScheme(address)) return QUrl(address, QUrl::StrictMode);
   return QUrl::fromUserInput(address, QDir::currentPath());
+}
+
+// An "about:" text is shown from a file of its own in a temporary folder, not
+// from a data: address: the help pages are files too, so the engine keeps
+// showing everything in one renderer process instead of starting a second
+// one for the first page after an "about:" text (a fifth of a second at
+// start-up, and its memory). The file is named after the text, so the same
+// text takes the same file; the files go with the view.
+QUrl WebView::AboutTextFile(const QString& html) {
+  if (!aboutDir_) aboutDir_ = std::make_unique<QTemporaryDir>();
+  if (!aboutDir_->isValid()) return {};
+  const QByteArray bytes = html.toUtf8();
+  const QString name =
+      QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()) +
+      QStringLiteral(".html");
+  const QString path = aboutDir_->filePath(name);
+  if (!QFileInfo::exists(path)) {
+    QFile file(path);
+    // The byte order mark makes the engine read the text as UTF-8.
+    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") != 3 ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+      file.remove();
+      return {};
+    }
+  }
+  return QUrl::fromLocalFile(path);
 }
 
 QString WebView::ReportedAddress(const QUrl& url) const {

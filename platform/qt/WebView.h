@@ -92,6 +92,7 @@ class WebView : public QWidget {
 
  private:
   QUrl TargetFor(const QString& address);
+  QUrl AboutTextFile(const QString& html);
   QString ReportedAddress(const QUrl& url) const;
   bool HasDocument() const;
   ExecResult Print(int option);
@@ -104,8 +105,7 @@ class WebView : public QWidget {
   bool printing_ = false;
   bool lastPrintOk_ = false;
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QTemporaryDir> largeHtmlDir_;
-  int largeHtmlCount_ = 0;
+  std::unique_ptr<QTemporaryDir> aboutDir_;  // the files of "about:" texts
   // The text each loaded URL was navigated by, to report it back.
   QHash<QUrl, QString> reported_;
 };

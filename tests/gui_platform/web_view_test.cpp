@@ -6,7 +6,10 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
+#include "platform/qt/QtText.h"
 #include "platform/qt/WebView.h"
 #include "support/TempDir.h"
 
@@ -70,6 +73,25 @@ TEST_F(WebViewTest, LongAboutTextIsShownAndReported) {
   const std::string address = "about:<title>Long</title><p>" + std::string(2000000, 'x') + "</p>";
   EXPECT_TRUE(Load(address).toStdString() == address);
   EXPECT_EQ(view.LocationName(), "Long");
+}
+
+TEST_F(WebViewTest, AboutTextKeepsItsLettersAndSharesTheRendererWithPages) {
+  // "é" reaches the view as one code-page byte; the title keeps it.
+  const std::string address = "about:<title>Caf\xE9</title><p>Loading...</p>";
+  EXPECT_EQ(Load(address), zant::qt::ToQ(address));
+  EXPECT_EQ(view.TitleQ(), QStringLiteral("Caf\u00E9"));
+  const QWebEnginePage* page = view.findChild<QWebEngineView*>()->page();
+  const qint64 renderer = page->renderProcessPid();
+  EXPECT_NE(renderer, 0);
+  // The first help page after it needs no second renderer process.
+  Load(dir.Write("000 Main.htm", "<title>Main</title>"));
+  EXPECT_EQ(view.LocationName(), "Main");
+  EXPECT_EQ(page->renderProcessPid(), renderer);
+  // Back to the text: shown and reported as before.
+  QSignalSpy done(&view, &WebView::DocumentComplete);
+  ASSERT_TRUE(view.GoBack());
+  ASSERT_TRUE(done.wait(kLoadTimeoutMs));
+  EXPECT_EQ(done.takeLast().at(0).toString(), zant::qt::ToQ(address));
 }
 
 TEST_F(WebViewTest, PageWithoutTitleIsNamedByItsAddress) {
