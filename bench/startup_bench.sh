@@ -10,6 +10,7 @@
 #               RelWithDebInfo with ZANT_GUI and ZANT_BENCH when it is new)
 #   PAGES       pages of the generated collection (default 2500)
 #   IDLE_S      length of the idle measurement in seconds (default 10)
+#   ZANT_BINARY the zanthelp binary to measure (default: the build's)
 #   KEEP=1      keep the work folder (program folder, data, screenshots)
 #
 # Each run launches the program under startup_probe on a private Xvfb
@@ -36,6 +37,7 @@ REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$REPO/build-perf}
 PAGES=${PAGES:-2500}
 IDLE_S=${IDLE_S:-10}
+ZANT_BINARY=${ZANT_BINARY:-$BUILD_DIR/zanthelp}
 PROBE_QUIET_MS=1500
 
 die() {
@@ -138,15 +140,26 @@ tree_threads() {
   done
 }
 
-# Pss of each process of the tree: "kB pid kind" lines (kind: the web
-# engine's --type, or the program's name).
-tree_pss() {
+# Memory of each process of the tree: "pss_kB uss_kB pid kind" lines (USS:
+# its private pages; kind: the web engine's --type, or the program's name).
+tree_memory() {
   local p kind
   for p in $(tree_pids "$1"); do
     kind=$(tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | sed -n 's/^--type=//p' | awk 'NR == 1')
     [[ -n $kind ]] || kind=$(cat "/proc/$p/comm" 2>/dev/null)
-    awk -v p="$p" -v k="$kind" '/^Pss:/ { print $2, p, k }' "/proc/$p/smaps_rollup" 2>/dev/null || true
+    awk -v p="$p" -v k="$kind" '/^Pss:/ { pss = $2 } /^Private_(Clean|Dirty):/ { uss += $2 }
+      END { if (pss != "") print pss, uss, p, k }' "/proc/$p/smaps_rollup" 2>/dev/null || true
   done
+}
+
+# Web engine processes running outside the tree: they share the engine's
+# library pages with it and so lower its PSS.
+other_engine_processes() {
+  local inside
+  inside=" $(tree_pids "$1" | tr '\n' ' ') "
+  pgrep -f 'QtWebEngineProcess' | while read -r p; do
+    [[ $inside == *" $p "* ]] || echo "$p"
+  done | wc -l
 }
 
 kill_tree() {
@@ -166,7 +179,7 @@ kill_tree() {
 # --- Collection, first build ------------------------------------------------
 
 "$BUILD_DIR/write_collection" "$PROG/ZANT Docs" "$PAGES" >/dev/null
-cp "$BUILD_DIR/zanthelp" "$PROG/"
+cp "$ZANT_BINARY" "$PROG/zanthelp"
 [[ -d $REPO/samples/Pictures ]] && cp -r "$REPO/samples/Pictures" "$PROG/"
 
 echo "Building the collection's lists once (zanthelp -rebuild)..."
@@ -187,8 +200,9 @@ find "$PROG/ZANT Docs" -name '*.htm' | sort | awk 'NR <= 50 { printf "Bookmark %
 # --- One run ----------------------------------------------------------------
 
 # run_one <label> <name> <region> <program and arguments...>
-# Appends "mapped content painted idle_ticks pss_kb look processes probe_cpu"
-# to $WORK/<label>.txt
+# Appends "mapped content painted idle_ticks pss_kb look processes probe_cpu
+# uss_kb other_engine_processes idle_ms main_thread_idle_ms" to
+# $WORK/<label>.txt
 # and leaves the probe's output in $WORK/<label>-<n>.probe.
 declare -A RUN_NO
 run_one() {
@@ -209,9 +223,11 @@ run_one() {
   sleep "$IDLE_S"
   t1=$(tree_ticks "$pid")
   th1=$(tree_threads "$pid")
-  tree_pss "$pid" >"$WORK/$label-$n.pss"
-  local pss
-  pss=$(awk '{ s += $1 } END { print s + 0 }' "$WORK/$label-$n.pss")
+  tree_memory "$pid" >"$WORK/$label-$n.memory"
+  local pss uss others
+  pss=$(awk '{ s += $1 } END { print s + 0 }' "$WORK/$label-$n.memory")
+  uss=$(awk '{ s += $2 } END { print s + 0 }' "$WORK/$label-$n.memory")
+  others=$(other_engine_processes "$pid")
   local procs
   procs=$(tree_pids "$pid" | wc -l)
   kill_tree "$pid"
@@ -219,11 +235,18 @@ run_one() {
   # The busiest threads of the idle time, for finding what keeps waking up.
   join -1 2 -2 2 -a 2 -e 0 -o 2.2,2.3,1.1,2.1 <(sort -k2,2 <<<"$th0") <(sort -k2,2 <<<"$th1") |
     awk '{ d = $4 - $3; if (d > 0) printf "%10.3f ms  %s %s\n", d / 1e6, $1, $2 }' |
-    sort -rn | awk 'NR <= 8' >"$WORK/$label-$n.idle-threads"
-  awk -v t0="$t0" -v t1="$t1" -v pss="$pss" -v procs="$procs" '
+    sort -rn >"$WORK/$label-$n.idle-threads"
+  # Thread clocks (nanoseconds) of the whole tree and of the main thread.
+  local idle_ms main_ms
+  idle_ms=$(awk '{ s += $1 } END { printf "%.2f", s }' "$WORK/$label-$n.idle-threads")
+  main_ms=$(awk -v m="$pid/$pid" '$3 == m { s += $1 } END { printf "%.2f", s }' \
+    "$WORK/$label-$n.idle-threads")
+  awk -v t0="$t0" -v t1="$t1" -v pss="$pss" -v procs="$procs" -v uss="$uss" -v others="$others" \
+    -v idle_ms="$idle_ms" -v main_ms="$main_ms" '
     $1 == "mapped_ms" { m = $2 } $1 == "content_ms" { c = $2 } $1 == "painted_ms" { p = $2 }
     $1 == "look_ms" { look = $2 } $1 == "probe_cpu_ms" { probe = $2 }
-    END { print m, c, p, t1 - t0, pss, look, procs, probe }' "$out" >>"$WORK/$label.txt"
+    END { print m, c, p, t1 - t0, pss, look, procs, probe, uss, others, idle_ms, main_ms }' \
+    "$out" >>"$WORK/$label.txt"
   if [[ ! -s $WORK/$label-$n.idle-threads ]]; then rm -f "$WORK/$label-$n.idle-threads"; fi
 }
 
@@ -268,21 +291,48 @@ median() { # column of $WORK/<label>.txt
 }
 
 echo
-echo "Runs (mapped, content, painted in ms; idle CPU in s over ${IDLE_S} s; PSS in MiB; processes):"
+echo "Runs: mapped, content, painted (ms); idle CPU over ${IDLE_S} s: ticks (s), thread"
+echo "      clocks of the tree and of its main thread (ms); PSS, USS (MiB); processes in"
+echo "      the tree; web engine processes of other programs meanwhile"
 for label in zanthelp bare; do
-  awk -v l="$label" -v t="$ticks" '{ printf "  %-9s %7.1f %7.1f %7.1f   %5.2f   %6.1f   %d\n",
-    l, $1, $2, $3, $4 / t, $5 / 1024, $7 }' "$WORK/$label.txt"
+  awk -v l="$label" -v t="$ticks" '{
+    printf "  %-9s %7.1f %7.1f %7.1f   %5.2f %7.2f %7.2f   %6.1f %6.1f   %d   %d\n",
+      l, $1, $2, $3, $4 / t, $11, $12, $5 / 1024, $9 / 1024, $7, $10 }' "$WORK/$label.txt"
 done
+# Memory is compared over the runs in which no other program ran the web
+# engine: such programs share its library pages, which lowers both PSS and
+# USS of the tree.
+memory_runs=all
+for label in zanthelp bare; do
+  awk '$10 == 0' "$WORK/$label.txt" >"$WORK/$label-quiet.txt"
+  [[ -s $WORK/$label-quiet.txt ]] || memory_runs=all-noisy
+done
+if awk '$10 > 0 { found = 1 } END { exit !found }' "$WORK"/zanthelp.txt "$WORK"/bare.txt; then
+  if [[ $memory_runs == all ]]; then
+    memory_runs=quiet
+    echo "  note: other programs ran the web engine in some runs; memory figures below come"
+    echo "  from the other runs only (shared library pages lower PSS and USS)"
+  else
+    echo "  warning: other programs ran the web engine meanwhile; they share its library"
+    echo "  pages, so the memory figures below come out too low"
+  fi
+fi
 
+mem=""
+[[ $memory_runs == quiet ]] && mem=-quiet
 zm=$(median zanthelp 1) zc=$(median zanthelp 2) zp=$(median zanthelp 3)
-zi=$(median zanthelp 4) zs=$(median zanthelp 5) zl=$(median zanthelp 6) zq=$(median zanthelp 8)
+zi=$(median zanthelp 4) zs=$(median "zanthelp$mem" 5) zl=$(median zanthelp 6) zq=$(median zanthelp 8)
+zu=$(median "zanthelp$mem" 9) zt=$(median zanthelp 11) zh=$(median zanthelp 12)
 bm=$(median bare 1) bc=$(median bare 2) bp=$(median bare 3)
-bi=$(median bare 4) bs=$(median bare 5) bl=$(median bare 6) bq=$(median bare 8)
+bi=$(median bare 4) bs=$(median "bare$mem" 5) bl=$(median bare 6) bq=$(median bare 8)
+bu=$(median "bare$mem" 9) bt=$(median bare 11) bh=$(median bare 12)
 
 echo
 echo "Medians of $RUNS runs, $PAGES pages, start without building:"
-awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" \
-  -v bm="$bm" -v bc="$bc" -v bp="$bp" -v bi="$bi" -v bs="$bs" -v t="$ticks" -v idle="$IDLE_S" '
+awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" -v zu="$zu" -v zt="$zt" \
+  -v zh="$zh" -v bm="$bm" -v bc="$bc" -v bp="$bp" -v bi="$bi" -v bs="$bs" -v bu="$bu" \
+  -v bt="$bt" -v bh="$bh" \
+  -v t="$ticks" -v idle="$IDLE_S" '
   function row(name, z, b, unit, target, fmt) {
     printf "  %-30s " fmt " %-4s " fmt " %-4s %6s   %s\n", name, z, unit, b, unit,
       (b > 0 ? sprintf("%.2fx", z / b) : "-"), target
@@ -293,8 +343,14 @@ awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" \
     row("first content in viewer", zc / 1000, bc / 1000, "s", "", "%7.3f")
     row("first page painted", zp / 1000, bp / 1000, "s", "<= 0.80 s", "%7.3f")
     row("idle CPU over " idle " s", zi / t, bi / t, "s", "0.00 s", "%7.2f")
+    row("  the same by thread clocks", zt, bt, "ms", "", "%7.1f")
+    row("  of which the main thread", zh, bh, "ms", "", "%7.1f")
     row("idle PSS of the process tree", zs / 1024, bs / 1024, "MiB", "<= 1.10x bare", "%7.1f")
+    row("idle USS of the process tree", zu / 1024, bu / 1024, "MiB", "", "%7.1f")
   }'
+lowest() { awk -v c="$2" 'NR == 1 || $c < m { m = $c } END { printf "%.3f", m / 1000 }' "$WORK/$1.txt"; }
+echo "  fastest run: mapped $(lowest zanthelp 1) s / $(lowest bare 1) s," \
+  "painted $(lowest zanthelp 3) s / $(lowest bare 3) s (less touched by other load)"
 echo "  resolution: one X event plus one read of the viewer area (median look ${zl} ms / ${bl} ms);"
 echo "  the probe's own CPU while watching a start: ${zq} ms / ${bq} ms (nothing is polled);"
 echo "  idle CPU from /proc/<pid>/stat in ticks of $((1000 / ticks)) ms."
@@ -303,7 +359,7 @@ if compgen -G "$WORK/*.idle-threads" >/dev/null; then
   echo "Threads that ran while idle (first run with any):"
   for label in zanthelp bare; do
     f=$(compgen -G "$WORK/$label-*.idle-threads" | awk 'NR == 1' || true)
-    [[ -n $f ]] && { echo "  $label:"; sed 's/^/    /' "$f"; }
+    [[ -n $f ]] && { echo "  $label:"; awk 'NR <= 8 { print "    " $0 }' "$f"; }
   done
 fi
 if [[ ${KEEP:-0} == 1 ]] && command -v convert >/dev/null; then

@@ -24,6 +24,8 @@
 //   draws          drawings reported while watching
 //   region         the viewer area used, X,Y,W,H
 //   window         the window's size, WxH
+//   launch_clock_ms the launch on CLOCK_MONOTONIC, to line up with
+//                  time stamps the program writes itself
 //   look_ms        time of one look at the window after a drawing (median,
 //                  max), waiting for the server included
 //   probe_cpu_ms   the probe's own processor time from the launch until the
@@ -577,6 +579,8 @@ int main(int argc, char** argv) {
               mappedMs, contentMs, paintedMs, lastDrawMs, draws);
   std::printf("region %d,%d,%d,%d\n", region.x, region.y, region.w, region.h);
   std::printf("window %dx%d\n", win.w, win.h);
+  std::printf("launch_clock_ms %.3f\n",
+              std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count());
   std::sort(lookMs.begin(), lookMs.end());
   if (!lookMs.empty())
     std::printf("look_ms %.2f median %.2f max\n", lookMs[lookMs.size() / 2], lookMs.back());
