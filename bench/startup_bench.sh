@@ -28,7 +28,8 @@
 # being mapped or drawn into (DAMAGE extension) and then reads the viewer
 # area once, so a figure's resolution is one event delivery plus one read
 # of the area (printed as "look"). The programs run one at a time,
-# alternating, each run in a fresh process tree.
+# alternating, each run in a fresh process tree, each start once the machine
+# is otherwise idle (waiting up to a minute for that).
 
 set -euo pipefail
 
@@ -176,6 +177,23 @@ kill_tree() {
   wait "$1" 2>/dev/null || true
 }
 
+# Waits (up to a minute) until the machine's processors are at least 85 %
+# idle over half a second, so other people's work disturbs a start less.
+NOISY_STARTS=0
+wait_for_quiet() {
+  local busy
+  for _ in $(seq 60); do
+    busy=$(
+      { head -1 /proc/stat; sleep 0.5; head -1 /proc/stat; } | awk '
+        { idle = $5 + $6; total = 0; for (i = 2; i <= NF; i++) total += $i }
+        NR == 1 { i0 = idle; t0 = total } NR == 2 { print int(100 - 100 * (idle - i0) / (total - t0)) }'
+    )
+    ((busy <= 15)) && return 0
+    sleep 0.5
+  done
+  NOISY_STARTS=$((NOISY_STARTS + 1))
+}
+
 # --- Collection, first build ------------------------------------------------
 
 "$BUILD_DIR/write_collection" "$PROG/ZANT Docs" "$PAGES" >/dev/null
@@ -211,6 +229,7 @@ run_one() {
   local n=$((${RUN_NO[$label]:-0} + 1))
   RUN_NO[$label]=$n
   local out=$WORK/$label-$n.probe
+  wait_for_quiet
   "$BUILD_DIR/startup_probe" --name "$name" --region "$region" --quiet "$PROBE_QUIET_MS" \
     --shot "$WORK/$label-$n.ppm" -- "$@" >"$out" 2>"$WORK/$label-$n.log" || true
   local pid
@@ -351,6 +370,7 @@ awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" -v zu="$zu" -v z
 lowest() { awk -v c="$2" 'NR == 1 || $c < m { m = $c } END { printf "%.3f", m / 1000 }' "$WORK/$1.txt"; }
 echo "  fastest run: mapped $(lowest zanthelp 1) s / $(lowest bare 1) s," \
   "painted $(lowest zanthelp 3) s / $(lowest bare 3) s (less touched by other load)"
+((NOISY_STARTS == 0)) || echo "  warning: $NOISY_STARTS starts began while the machine was busy"
 echo "  resolution: one X event plus one read of the viewer area (median look ${zl} ms / ${bl} ms);"
 echo "  the probe's own CPU while watching a start: ${zq} ms / ${bq} ms (nothing is polled);"
 echo "  idle CPU from /proc/<pid>/stat in ticks of $((1000 / ticks)) ms."
