@@ -1,3 +1,4 @@
+#include <algorithm>
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
 #include <QClipboard>
@@ -290,9 +291,13 @@ TEST_F(ViewerTest, FirstStartIsCentredWithTheDefaultSize) {
   Start();
   EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14685), qt::TwipsToPixelsY(10095)));
   EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
+  // Centred on the screen, but never pushed off its top left corner: the
+  // offscreen screen is smaller than the window.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_NEAR(window.x() + window.width() / 2, screen.center().x(), 2);
-  EXPECT_NEAR(window.y() + window.height() / 2, screen.center().y(), 2);
+  EXPECT_NEAR(window.x(), std::max(screen.left(), screen.center().x() - window.width() / 2), 2);
+  EXPECT_NEAR(window.y(), std::max(screen.top(), screen.center().y() - window.height() / 2), 2);
+  EXPECT_GE(*state.window.left, 0);
+  EXPECT_GE(*state.window.top, 0);
 }
 
 TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {

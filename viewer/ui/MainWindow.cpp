@@ -228,13 +228,13 @@ QLabel* MainWindow::StatusPanel(int panel) const {
 // ---- hand-off from a second instance ----
 
 void MainWindow::StartHandOffWatch() {
-  if (handOffPoll_ || state_.paths.HandOffFile.empty()) return;
-  // The folder watch answers at once when the file appears; the slow poll
-  // catches what a watch can miss (an unwatchable folder, a hand-off line
-  // that was still empty when it was first read).
+  if (handOffWatch_ || state_.paths.HandOffFile.empty()) return;
+  // The folder watch answers at once when the file appears, and showing the
+  // window looks again. Only a folder that cannot be watched needs the slow
+  // poll, so an idle window does not wake up.
   handOffWatch_ = new QFileSystemWatcher(this);
-  handOffWatch_->addPath(qt::ToQ(state_.paths.DataFolder));
   connect(handOffWatch_, &QFileSystemWatcher::directoryChanged, this, [this] { CheckHandOff(); });
+  if (handOffWatch_->addPath(qt::ToQ(state_.paths.DataFolder))) return;
   handOffPoll_ = new QTimer(this);
   handOffPoll_->setInterval(kHandOffPollMs);
   connect(handOffPoll_, &QTimer::timeout, this, [this] { CheckHandOff(); });

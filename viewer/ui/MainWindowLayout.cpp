@@ -100,8 +100,10 @@ void MainWindow::CentreMainWindow() {
   if (!screen) return;
   const QRect area = screen->geometry();
   WindowGeometry& w = state_.window;
-  w.left = (qt::PixelsToTwipsX(area.width()) - w.width) / 2;
-  w.top = (qt::PixelsToTwipsY(area.height()) - w.height) / 2;
+  // A screen smaller than the window (the offscreen one of a headless run)
+  // would put it partly off-screen, and the next start would restore that.
+  w.left = std::max(0.0, (qt::PixelsToTwipsX(area.width()) - w.width) / 2);
+  w.top = std::max(0.0, (qt::PixelsToTwipsY(area.height()) - w.height) / 2);
   move(area.left() + qt::TwipsToPixelsX(*w.left), area.top() + qt::TwipsToPixelsY(*w.top));
 }
 

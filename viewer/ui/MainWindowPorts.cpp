@@ -47,7 +47,7 @@ void MainWindow::ShowMainWindow() {
   show();
   raise();
   activateWindow();
-  if (handOffPoll_) CheckHandOff();
+  if (handOffWatch_) CheckHandOff();
 }
 
 void MainWindow::HideMainWindow() {
