@@ -4,7 +4,7 @@
 //
 //   startup_probe [options] -- program [arguments]
 //     --name TEXT        the window's exact title (default "ZANT Help")
-//     --region SPEC      the viewer area within the window, in pixels:
+//     --region RECT      the viewer area within the window, in pixels:
 //                        "X,Y,W,H"; W or H of 0 or less reach that far short
 //                        of the right or bottom edge; "auto" (default) finds
 //                        it in the settled window (see FindViewerArea), at the
@@ -328,8 +328,8 @@ bool ParseRegion(const std::string& text, Rect& r) {
   return std::sscanf(text.c_str(), "%d,%d,%d,%d", &r.x, &r.y, &r.w, &r.h) == 4;
 }
 
-Rect ResolveRegion(Rect spec, int winW, int winH) {
-  Rect r = spec;
+Rect ResolveRegion(Rect wanted, int winW, int winH) {
+  Rect r = wanted;
   r.x = std::max(0, std::min(r.x, winW - 1));
   r.y = std::max(0, std::min(r.y, winH - 1));
   if (r.w <= 0) r.w = winW - r.x + r.w;
