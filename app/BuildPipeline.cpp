@@ -182,12 +182,7 @@ void RebuildInPlace(RunState& state, Host& host, WindowPort& port, bool fromOpti
 }  // namespace
 
 void ApplyDefaultWindowSize(RunState& state, WindowPort& port) {
-  WindowGeometry& w = state.window;
-  w.width = kRebuiltWidth;
-  w.height = kRebuiltHeight;
-  w.leftWidth = kRebuiltLeftPane;
-  w.splitLeft = kRebuiltSplitter;
-  w.rightWidth = kRebuiltRightPane;
+  state.window = WithDefaultSize(state.window, kRebuiltSize);
   port.ApplyGeometry();
 }
 

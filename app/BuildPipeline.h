@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/DefaultGeometry.h"
 #include "app/RunState.h"
 #include "app/WindowPort.h"
 #include "platform/Host.h"
@@ -23,14 +24,7 @@ inline constexpr const char* kRebuildingTop = "Rebuilding ZANT Help Navigation";
 inline constexpr int kListTries = 13;
 inline constexpr int kMainPageTries = 41;
 
-// Default size after a rebuild.
-inline constexpr double kRebuiltWidth = 14580;
-inline constexpr double kRebuiltHeight = 10020;
-inline constexpr double kRebuiltLeftPane = 4215;
-inline constexpr double kRebuiltSplitter = 4215;
-inline constexpr double kRebuiltRightPane = 9495;
-
-// Gives the main window the default size above and lays it out.
+// Gives the main window the rebuilt size (kRebuiltSize) and lays it out.
 void ApplyDefaultWindowSize(RunState& state, WindowPort& port);
 
 // What RunBuild did.

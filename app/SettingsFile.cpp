@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/CommandLine.h"
+#include "app/DefaultGeometry.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramInfo.h"
@@ -23,15 +24,6 @@ constexpr const char* kCommentLines[] = {
 };
 constexpr int kTrailingEmptyLines = 17;
 constexpr const char* kBuiltOn = "#File Built on ";
-
-// Window geometry applied when the default file is written (the size differs
-// from the one written to the file).
-constexpr double kDefaultAppliedWidth = 14685;
-constexpr double kDefaultAppliedHeight = 10095;
-constexpr double kDefaultSplit = 3900;
-constexpr double kDefaultRight = 10305;
-constexpr double kDefaultScaleHeight = 9405;
-constexpr double kDefaultScaleWidth = 14265;
 
 void Line(std::string& out, const std::string& text) {
   out += text;
@@ -206,13 +198,8 @@ bool WriteDefaultSettings(RunState& state) {
     state.settings.ChosenProduct = p;
   }
   state.options.colours = PageColours{};
-  WindowGeometry& w = state.window;
-  w.width = kDefaultAppliedWidth;
-  w.height = kDefaultAppliedHeight;
-  w.splitLeft = kDefaultSplit;
-  w.rightWidth = kDefaultRight;
-  w.scaleHeight = kDefaultScaleHeight;
-  w.scaleWidth = kDefaultScaleWidth;
+  // The size applied differs from the one written to the file.
+  state.window = WithDefaultSize(state.window, kNewSettingsSize);
   return written;
 }
 
@@ -254,8 +241,8 @@ std::string SavedSettingsText(RunState& state, const std::string& builtOn) {
   Line(out, "BACKBLUE=" + IntText(c.BackBlue));
   switch (w.state) {
     case WindowState::Minimized:
-      Line(out, "WIDTH=" + FormatSettingNumber(kDefaultAppliedWidth));
-      Line(out, "HEIGHT=" + FormatSettingNumber(kDefaultAppliedHeight));
+      Line(out, "WIDTH=" + FormatSettingNumber(kNewSettingsSize.width));
+      Line(out, "HEIGHT=" + FormatSettingNumber(kNewSettingsSize.height));
       break;
     case WindowState::Maximized:
       Line(out, "WINSTATE=MAX");

@@ -7,9 +7,8 @@
 
 namespace zant {
 
-// Sets the main window to width 14580, height 10020, left pane 4215,
-// splitter 4215 and right pane 9495 twips, lays it out, then enables and
-// focuses it for SaveSettings and disables it again. A maximised or
+// Gives the main window the rebuilt size (kRebuiltSize) and lays it out,
+// then enables and focuses it for SaveSettings and disables it again. A maximised or
 // minimised window cannot take a size: it is made normal first. Returns true
 // when the dialog should take the focus back (the window was normal).
 bool SetDefaultWindowSize(RunState& state, WindowPort& port);

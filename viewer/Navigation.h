@@ -8,17 +8,10 @@
 
 #include "app/RunState.h"
 #include "platform/Host.h"
+#include "platform/KeyCodes.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant {
-
-// Key codes the tree's KeyUp passes (left, up, right, down) and the
-// character code of Backspace in KeyPress.
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-inline constexpr int kCharBackspace = 8;
 
 inline constexpr const char* kDebugOffMessage = "Debug DeActivated";
 inline constexpr const char* kDebugOnMessage =

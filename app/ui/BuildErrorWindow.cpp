@@ -1,13 +1,12 @@
 #include "app/ui/BuildErrorWindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
@@ -59,9 +58,7 @@ void BuildErrorWindow::SetErrorText(const std::string& text) {
 }
 
 void BuildErrorWindow::ShowCentred() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  qt::CentreOnScreen(*this);
   show();
   raise();
   activateWindow();

@@ -1,15 +1,15 @@
 #include "app/ui/SplashWindow.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
@@ -106,10 +106,7 @@ bool SplashWindow::AnimationPlaying() const {
 void SplashWindow::ShowSplash() {
   setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   setCursor(Qt::WaitCursor);
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
+  qt::CentreOnScreen(*this);
   timer1_->start();
   if (movie_ && movie_->state() == QMovie::Paused) movie_->setPaused(false);
   show();

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,15 +16,17 @@
 
 #include "manual/ManualAssembly.h"
 #include "manual/ManualCommands.h"
+#include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
-#include "manual/ui/SplitterBar.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
@@ -87,9 +88,9 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   tree_->setObjectName(QStringLiteral("tvPrint"));
   leftPane_ = PaneWithChild("picLeftPane", paneArea_, tree_);
 
-  splitter_ = new SplitterBar(paneArea_);
+  splitter_ = new qt::SplitterBar(paneArea_);
   splitter_->setObjectName(QStringLiteral("picSplitter"));
-  connect(splitter_, &SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
+  connect(splitter_, &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
 
   // The manual's text itself (txtPreview's role) is kept in the run state.
   preview_ = new qt::WebView;
@@ -172,13 +173,7 @@ void ManualBuilderWindow::Load() {
 
 void ManualBuilderWindow::PlaceOnOwner() {
   resize(qt::TwipsToPixelsX(kBuilderWidth), qt::TwipsToPixelsY(kBuilderHeight));
-  QRect area;
-  if (owner_ && owner_->isVisible()) {
-    area = owner_->frameGeometry();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  }
-  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  qt::CentreOnOwner(*this, owner_);
 }
 
 bool ManualBuilderWindow::Busy() const {

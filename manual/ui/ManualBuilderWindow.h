@@ -26,6 +26,7 @@ class QLabel;
 class QMenu;
 
 namespace zant::qt {
+class SplitterBar;
 class TreeView;
 class WebView;
 }  // namespace zant::qt
@@ -34,7 +35,6 @@ namespace zant::ui {
 
 class ManualWaitWindow;
 class NoticeWindow;
-class SplitterBar;
 
 // Sizes in twips.
 inline constexpr double kBuilderWidth = 11025;
@@ -94,7 +94,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // Controls.
   qt::TreeView* tvPrint() const { return tree_; }
   qt::WebView* brwPrint() const { return preview_; }
-  SplitterBar* picSplitter() const { return splitter_; }
+  qt::SplitterBar* picSplitter() const { return splitter_; }
   QWidget* picLeftPane() const { return leftPane_; }
   QWidget* picRightPane() const { return rightPane_; }
   ManualWaitWindow* WaitWindow() const { return wait_; }
@@ -149,7 +149,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
 
   QWidget* paneArea_;
   QWidget* leftPane_;
-  SplitterBar* splitter_;
+  qt::SplitterBar* splitter_;
   QWidget* rightPane_;
   qt::TreeView* tree_;
   qt::WebView* preview_;

@@ -1,30 +1,27 @@
 #include "manual/ui/ManualWaitWindow.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include "manual/ui/WindowFonts.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
 namespace {
+
+constexpr double kSmallestPoints = 8;
 
 // A label in the window's bold face, made smaller where the platform's face
 // is too wide for the window.
 QLabel* WaitLabel(const char* text, int width, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setAlignment(Qt::AlignCenter);
-  QFont font = BoldSansFont(kManualWaitFontPoints);
-  while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > width) {
-    font.setPointSize(font.pointSize() - 1);
-  }
-  label->setFont(font);
+  label->setFont(qt::FittedFont(qt::BoldSansFont(kManualWaitFontPoints), label->text(), width,
+                                kSmallestPoints, 1));
   return label;
 }
 
@@ -63,13 +60,7 @@ ManualWaitWindow::ManualWaitWindow(ManualState& manual, QWidget* owner)
 }
 
 void ManualWaitWindow::ShowCentred() {
-  QRect area;
-  if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-    area = owner->frameGeometry();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  }
-  if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  qt::CentreOnOwner(*this, parentWidget());
   show();
   raise();
 }

@@ -1,13 +1,12 @@
 #include "manual/ui/NoticeWindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
-#include "manual/ui/WindowFonts.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
@@ -20,7 +19,7 @@ NoticeWindow::NoticeWindow(QWidget* owner)
 
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("lblWarning"));
-  label_->setFont(BoldSansFont(kNoticeFontPoints));
+  label_->setFont(qt::BoldSansFont(kNoticeFontPoints));
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -47,15 +46,7 @@ void NoticeWindow::SetOkEnabled(bool enabled) {
 }
 
 void NoticeWindow::ShowCentred() {
-  if (!isVisible()) {
-    QRect area;
-    if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-      area = owner->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      area = screen->availableGeometry();
-    }
-    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  if (!isVisible()) qt::CentreOnOwner(*this, parentWidget());
   show();
   raise();
 }

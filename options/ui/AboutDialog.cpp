@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "options/DialogTexts.h"
-#include "options/ui/DialogPlacement.h"
 #include "platform/Host.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant {
 
@@ -31,11 +32,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 }  // namespace
 
 AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner)
-    : QDialog(nullptr, FixedDialogFlags(false)), mainWindow_(mainWindow), owner_(owner) {
+    : QDialog(nullptr, qt::FixedDialogFlags(false)),
+      owner_(owner),
+      modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
+             [&mainWindow] { mainWindow.FocusMainWindow(); }) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
   setFixedSize(qt::TwipsToPixelsX(5925), qt::TwipsToPixelsY(2610));
-  UseDialogFont(*this);
+  qt::UseDialogFont(*this);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -78,10 +82,9 @@ AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWi
 }
 
 void AboutDialog::Open() {
-  open_ = true;
-  mainWindow_.SetMainWindowEnabled(false);
-  TieToOwner(*this, owner_);
-  CentreOnOwner(*this, owner_);
+  modal_.Open();
+  qt::TieToOwner(*this, owner_);
+  qt::CentreOnOwner(*this, owner_);
   show();
   raise();
   activateWindow();
@@ -89,11 +92,7 @@ void AboutDialog::Open() {
 
 void AboutDialog::Ok() {
   hide();
-  if (!open_) return;
-  open_ = false;
-  mainWindow_.SetMainWindowEnabled(true);
-  mainWindow_.FocusMainWindow();
-  emit Closed();
+  if (modal_.Close()) emit Closed();
 }
 
 void AboutDialog::reject() {

@@ -8,6 +8,7 @@
 
 #include "app/WindowPort.h"
 #include "platform/ProgramInfo.h"
+#include "platform/qt/WindowPlacement.h"
 
 class QLabel;
 class QPushButton;
@@ -33,9 +34,8 @@ class AboutDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  WindowPort& mainWindow_;
   QPointer<QWidget> owner_;
-  bool open_ = false;
+  qt::OwnerModal modal_;
 };
 
 }  // namespace zant

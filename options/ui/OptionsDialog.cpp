@@ -1,7 +1,6 @@
 #include "options/ui/OptionsDialog.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +10,10 @@
 #include "app/BuildPipeline.h"
 #include "options/DefaultWindowSize.h"
 #include "options/ui/ColourEditorFrame.h"
-#include "options/ui/DialogPlacement.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant {
 
@@ -41,25 +41,22 @@ void FitCaption(QGroupBox& frame) {
   constexpr double kSmallestPoints = 7.0;
   constexpr double kStep = 0.25;
   const int room = frame.width() - qt::TwipsToPixelsX(240);
-  QFont font = frame.font();
-  while (font.pointSizeF() - kStep >= kSmallestPoints &&
-         QFontMetrics(font).horizontalAdvance(frame.title()) > room) {
-    font.setPointSizeF(font.pointSizeF() - kStep);
-  }
-  frame.setFont(font);
+  frame.setFont(qt::FittedFont(frame.font(), frame.title(), room, kSmallestPoints, kStep));
 }
 
 }  // namespace
 
 OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow, QWidget* owner)
-    : QDialog(nullptr, FixedDialogFlags(true)),
+    : QDialog(nullptr, qt::FixedDialogFlags(true)),
       state_(state),
       host_(host),
       mainWindow_(mainWindow),
-      owner_(owner) {
+      owner_(owner),
+      modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
+             [&mainWindow] { mainWindow.FocusMainWindow(); }) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
-  UseDialogFont(*this);
+  qt::UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(7395), qt::TwipsToPixelsY(2625));
 
   auto* rebuildFrame = new QGroupBox(
@@ -122,10 +119,10 @@ void OptionsDialog::Unload() {
 
 void OptionsDialog::Open() {
   if (!loaded_) Load();
-  mainWindow_.SetMainWindowEnabled(false);
-  TieToOwner(*this, owner_);
+  modal_.Open();
+  qt::TieToOwner(*this, owner_);
   if (!placed_) {
-    CentreOnOwner(*this, owner_);
+    qt::CentreOnOwner(*this, owner_);
     placed_ = true;
   }
   show();
@@ -161,8 +158,7 @@ void OptionsDialog::SetDefaultSize() {
 }
 
 void OptionsDialog::Done() {
-  mainWindow_.SetMainWindowEnabled(true);
-  mainWindow_.FocusMainWindow();
+  modal_.Close();
   hide();
 }
 
@@ -171,8 +167,7 @@ void OptionsDialog::reject() {
 }
 
 void OptionsDialog::closeEvent(QCloseEvent* event) {
-  mainWindow_.SetMainWindowEnabled(true);
-  mainWindow_.FocusMainWindow();
+  modal_.Close();
   Unload();
   event->accept();
 }

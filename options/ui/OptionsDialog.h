@@ -15,6 +15,7 @@
 #include "app/RunState.h"
 #include "app/WindowPort.h"
 #include "platform/Host.h"
+#include "platform/qt/WindowPlacement.h"
 
 class QLineEdit;
 class QPushButton;
@@ -62,6 +63,7 @@ class OptionsDialog : public QDialog {
   Host& host_;
   WindowPort& mainWindow_;
   QPointer<QWidget> owner_;
+  qt::OwnerModal modal_;
   bool loaded_ = false;
   bool placed_ = false;
   QLineEdit* txtRootName_;

@@ -3,19 +3,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "options/ui/DialogPlacement.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant {
 
 ProductDialog::ProductDialog(RunState& state, WindowPort& mainWindow, QWidget* owner)
-    : QDialog(nullptr, FixedDialogFlags(true)),
+    : QDialog(nullptr, qt::FixedDialogFlags(true)),
       state_(state),
       mainWindow_(mainWindow),
       owner_(owner) {
   setObjectName(QStringLiteral("frmProduct"));
   setWindowTitle(QStringLiteral("Choose Product - Debug"));
-  UseDialogFont(*this);
+  qt::UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(3870), qt::TwipsToPixelsY(1830));
 
   optVDX_ = new QRadioButton(QStringLiteral("ZANT Vendrix"), this);
@@ -46,8 +47,8 @@ void ProductDialog::MarkChosenProduct() {
 
 void ProductDialog::showEvent(QShowEvent* event) {
   MarkChosenProduct();
-  TieToOwner(*this, owner_);
-  CentreOnOwner(*this, owner_);
+  qt::TieToOwner(*this, owner_);
+  qt::CentreOnOwner(*this, owner_);
   QDialog::showEvent(event);
 }
 

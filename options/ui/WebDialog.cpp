@@ -8,9 +8,10 @@
 #include <QTimer>
 
 #include "options/DialogTexts.h"
-#include "options/ui/DialogPlacement.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFonts.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant {
 
@@ -34,10 +35,14 @@ QLabel* MakeBoldLabel(QWidget* parent, const QString& text, double left, double 
 }  // namespace
 
 WebDialog::WebDialog(WindowPort& mainWindow, QWidget* owner)
-    : QDialog(nullptr, FixedDialogFlags(true)), mainWindow_(mainWindow), owner_(owner) {
+    : QDialog(nullptr, qt::FixedDialogFlags(true)),
+      mainWindow_(mainWindow),
+      owner_(owner),
+      modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
+             [&mainWindow] { mainWindow.FocusMainWindow(); }) {
   setObjectName(QStringLiteral("frmWeb"));
   setWindowTitle(QStringLiteral("Jump to Web"));
-  UseDialogFont(*this);
+  qt::UseDialogFont(*this);
   setFixedSize(qt::TwipsToPixelsX(5475), qt::TwipsToPixelsY(2100));
 
   MakeBoldLabel(this, qt::ToQ(WebInvitationText()), 120, 120, 5175, 255)
@@ -76,10 +81,9 @@ WebDialog::WebDialog(WindowPort& mainWindow, QWidget* owner)
 void WebDialog::Open() {
   txtWeb_->clear();
   cmdOK_->setEnabled(false);
-  finished_ = false;
-  mainWindow_.SetMainWindowEnabled(false);
-  TieToOwner(*this, owner_);
-  CentreOnScreen(*this);
+  modal_.Open();
+  qt::TieToOwner(*this, owner_);
+  qt::CentreOnScreen(*this);
   show();
   raise();
   activateWindow();
@@ -110,11 +114,7 @@ void WebDialog::Cancel() {
 
 void WebDialog::Finish() {
   hide();
-  if (finished_) return;
-  finished_ = true;
-  mainWindow_.SetMainWindowEnabled(true);
-  mainWindow_.FocusMainWindow();
-  emit Closed();
+  if (modal_.Close()) emit Closed();
 }
 
 void WebDialog::reject() {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/WindowPort.h"
+#include "platform/qt/WindowPlacement.h"
 
 class QLineEdit;
 class QPushButton;
@@ -44,8 +45,8 @@ class WebDialog : public QDialog {
 
   WindowPort& mainWindow_;
   QPointer<QWidget> owner_;
+  qt::OwnerModal modal_;
   bool navigating_ = false;
-  bool finished_ = true;
   QLineEdit* txtWeb_;
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/KeyCodes.h"
 #include "platform/qt/ImageList.h"
 #include "viewer/TreeSink.h"
 
@@ -26,14 +27,6 @@ namespace zant::qt {
 inline constexpr int kShiftMask = 1;
 inline constexpr int kCtrlMask = 2;
 inline constexpr int kAltMask = 4;
-
-// Windows key codes the callers look at.
-inline constexpr int kKeyBack = 8;
-inline constexpr int kKeyReturn = 13;
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
 
 // The Windows key code of a Qt key (0 when it has none).
 int WindowsKeyCode(int qtKey);

@@ -1,12 +1,11 @@
 #include "search/ui/WaitWindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/qt/Icons.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
 
@@ -36,13 +35,7 @@ WaitWindow::WaitWindow(QWidget* owner)
 }
 
 void WaitWindow::ShowOver() {
-  QRect area;
-  if (owner_ && owner_->isVisible()) {
-    area = owner_->frameGeometry();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  }
-  if (area.isValid()) move(area.center() - rect().center());
+  qt::CentreOnOwner(*this, owner_);
   show();
   raise();
   repaint();

@@ -2,16 +2,15 @@
 // A recording builder port, a host that can run code while events are
 // processed, and a small help tree with its node table for manual tests.
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/RunState.h"
 #include "manual/ManualPort.h"
-#include "support/ScriptedHost.h"
+#include "support/EventHookHost.h"
+#include "support/RecordingTree.h"
 #include "support/TempDir.h"
-#include "viewer/TreeSink.h"
 
 namespace zant::test {
 
@@ -79,26 +78,6 @@ class RecordingManualPort : public ManualPort {
       if (it->first == panel) return it->second;
     }
     return {};
-  }
-};
-
-// A tree control that only counts its nodes.
-class CountingTree : public TreeSink {
- public:
-  int count = 0;
-  void Clear() override { count = 0; }
-  int Add(int, const std::string&, const std::string&, int) override { return ++count; }
-  int Count() const override { return count; }
-};
-
-// A scripted host that runs a hook whenever events are processed, the way a
-// click on Cancel (or on a menu) is handled during a long command.
-class EventHookHost : public ScriptedHost {
- public:
-  std::function<void()> onEvents;
-  void DoEvents() override {
-    ScriptedHost::DoEvents();
-    if (onEvents) onEvents();
   }
 };
 

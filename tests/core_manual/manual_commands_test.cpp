@@ -50,7 +50,7 @@ TEST_F(ManualCommandsTest, OpeningLoadsTheBuilderTree) {
       "data/nav.znt", "My Help\r\n\tMy Help.htm," + root + "/000 My Help.htm\r\n\tSetup\r\n\t\t" +
                           "Setup.htm," + root + "/01 Setup/000 Setup.htm\r\n\t\tAxes.htm," + root +
                           "/01 Setup/01 Axes.htm\r\n");
-  test::CountingTree tree;
+  test::RecordingTree tree;
   port.tree = &tree;
   LoadManualBuilder(state, host, port);
   EXPECT_EQ(tree.Count(), 3);

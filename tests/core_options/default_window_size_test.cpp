@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/DataFiles.h"
+#include "app/DefaultGeometry.h"
 #include "app/SettingsFile.h"
 #include "options/DefaultWindowSize.h"
+#include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
 namespace zant {
 namespace {
-
-class SizePort : public WindowPort {
- public:
-  bool maximized = false;
-  std::vector<std::string> log;
-
-  bool MainWindowMaximized() const override { return maximized; }
-  void SetMainWindowNormal() override {
-    maximized = false;
-    log.push_back("SetNormal");
-  }
-  void ApplyGeometry() override { log.push_back("ApplyGeometry"); }
-  void SetMainWindowEnabled(bool enabled) override {
-    log.push_back(enabled ? "Enable" : "Disable");
-  }
-  void FocusMainWindow() override { log.push_back("Focus"); }
-};
 
 struct Fixture {
   test::TempDir tmp;
@@ -37,7 +22,7 @@ struct Fixture {
 
 TEST(DefaultWindowSize, NormalWindowTakesTheDefaultSizeAndIsSaved) {
   Fixture f;
-  SizePort port;
+  test::RecordingWindowPort port;
   EXPECT_TRUE(SetDefaultWindowSize(f.state, port));
   EXPECT_EQ(port.log, (std::vector<std::string>{"ApplyGeometry", "Enable", "Focus", "Disable"}));
   EXPECT_EQ(f.state.window.width, 14580);
@@ -55,7 +40,7 @@ TEST(DefaultWindowSize, NormalWindowTakesTheDefaultSizeAndIsSaved) {
 TEST(DefaultWindowSize, MaximisedOrMinimisedWindowIsMadeNormalFirst) {
   for (WindowState before : {WindowState::Maximized, WindowState::Minimized}) {
     Fixture f;
-    SizePort port;
+    test::RecordingWindowPort port;
     port.maximized = before == WindowState::Maximized;
     f.state.window.state = before;
     EXPECT_FALSE(SetDefaultWindowSize(f.state, port));  // the dialog does not take the focus
@@ -67,6 +52,40 @@ TEST(DefaultWindowSize, MaximisedOrMinimisedWindowIsMadeNormalFirst) {
     EXPECT_NE(saved.find("LEFTSIDE=4215\r\n"), std::string::npos);
     EXPECT_NE(saved.find("WINSTATE=NOR\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("WINSTATE=MAX"), std::string::npos);
+  }
+}
+
+// Each default size sets only its own parts; place, state and the rest of
+// the geometry stay as the window had them.
+TEST(DefaultWindowSize, EachSizeSetsOnlyItsOwnParts) {
+  WindowGeometry placed;
+  placed.left = 300;
+  placed.top = 200;
+  placed.state = WindowState::Minimized;
+  placed.leftWidth = 5000;
+  placed.scaleWidth = 11111;
+  placed.scaleHeight = 7777;
+  const struct {
+    const char* what;
+    DefaultSize size;
+    double width, height, split, right, left, scaleW, scaleH;
+  } cases[] = {
+      {"new settings", kNewSettingsSize, 14685, 10095, 3900, 10305, 5000, 14265, 9405},
+      {"rebuilt", kRebuiltSize, 14580, 10020, 4215, 9495, 4215, 11111, 7777},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WindowGeometry w = WithDefaultSize(placed, c.size);
+    EXPECT_EQ(w.width, c.width);
+    EXPECT_EQ(w.height, c.height);
+    EXPECT_EQ(w.splitLeft, c.split);
+    EXPECT_EQ(w.rightWidth, c.right);
+    EXPECT_EQ(w.leftWidth, c.left);
+    EXPECT_EQ(w.scaleWidth, c.scaleW);
+    EXPECT_EQ(w.scaleHeight, c.scaleH);
+    EXPECT_EQ(w.left, 300);
+    EXPECT_EQ(w.top, 200);
+    EXPECT_EQ(w.state, WindowState::Minimized);
   }
 }
 

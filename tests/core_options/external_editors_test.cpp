@@ -3,20 +3,13 @@
 #include <set>
 
 #include "options/ExternalEditors.h"
+#include "support/RecordingStarter.h"
 #include "support/ScriptedHost.h"
 
 namespace zant {
 namespace {
 
-class RecordingStarter : public ProcessStarter {
- public:
-  bool canStart = true;
-  std::vector<std::vector<std::string>> started;
-  bool StartDetached(const std::vector<std::string>& argv) override {
-    started.push_back(argv);
-    return canStart;
-  }
-};
+using test::RecordingStarter;
 
 const std::string kPage = "/opt/ZANT Help/ZANT Docs/0100 Set \"up\"/0110 Axes; rm -rf ~.htm";
 

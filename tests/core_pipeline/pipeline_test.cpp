@@ -17,14 +17,14 @@ using test::ReadAll;
 class PipelineTest : public ::testing::Test, public test::PipelineFixture {
  protected:
   test::ScriptedHost host;
-  test::RecordingPort port;
+  test::RecordingWindowPort port;
 
   void SetUp() override { WriteCollection(); }
 
   // One start of the program up to the shown main window.
   RunState Start(const std::string& commandLine = "") {
     host = test::ScriptedHost{};
-    port = test::RecordingPort{};
+    port = test::RecordingWindowPort{};
     RunState s = NewState(commandLine);
     RunSplashStartup(s, host, port);
     return s;
@@ -304,7 +304,7 @@ TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
   SaveSettings(old);
 
   host = test::ScriptedHost{};
-  port = test::RecordingPort{};
+  port = test::RecordingWindowPort{};
   RunState s = NewState("-rebuild");
   try {
     RunRebuildOnly(s, host, port);

@@ -36,7 +36,7 @@ class StartupTest : public ::testing::Test, public test::PipelineFixture {
  protected:
   DataHome home{tmp / "xdg"};
   test::ScriptedHost host;
-  test::RecordingPort port;
+  test::RecordingWindowPort port;
   void SetUp() override {
     tmp.MakeDir("xdg");
     WriteCollection();
@@ -73,7 +73,7 @@ TEST_F(StartupTest, SecondInstanceHandsItsPageOverAndEnds) {
   RunMain(first, host, port, firstLock);
 
   test::ScriptedHost secondHost;
-  test::RecordingPort secondPort;
+  test::RecordingWindowPort secondPort;
   RunState second = Fresh("-f /x y/p.htm");
   InstanceLock secondLock;
   EXPECT_THROW(RunMain(second, secondHost, secondPort, secondLock), ProgramEnded);

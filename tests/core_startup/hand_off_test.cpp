@@ -4,24 +4,17 @@
 #include <vector>
 
 #include "app/HandOff.h"
+#include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
 namespace zant {
 namespace {
 
-class RecordingPort : public WindowPort {
- public:
-  std::vector<std::string> navigated;
-  int setNormal = 0;
-  void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
-  void SetMainWindowNormal() override { ++setNormal; }
-};
-
 class HandOffTest : public ::testing::Test {
  protected:
   test::TempDir tmp;
   RunState state;
-  RecordingPort port;
+  test::RecordingWindowPort port;
   void SetUp() override { state.paths.HandOffFile = tmp / "~NewLoc.znt"; }
 };
 
@@ -30,7 +23,7 @@ TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
   EXPECT_EQ(test::ReadAll(state.paths.HandOffFile), "/x y/p.htm \r\n");
   EXPECT_TRUE(ReceiveHandOff(state, port));
   EXPECT_EQ(port.navigated, std::vector<std::string>{"/x y/p.htm "});
-  EXPECT_EQ(port.setNormal, 1);
+  EXPECT_EQ(port.Count("SetNormal"), 1);
   EXPECT_FALSE(test::Exists(state.paths.HandOffFile));
   // Nothing further to receive.
   EXPECT_FALSE(ReceiveHandOff(state, port));
@@ -40,7 +33,7 @@ TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
 TEST_F(HandOffTest, MissingFileDoesNothing) {
   EXPECT_FALSE(ReceiveHandOff(state, port));
   EXPECT_TRUE(port.navigated.empty());
-  EXPECT_EQ(port.setNormal, 0);
+  EXPECT_EQ(port.Count("SetNormal"), 0);
 }
 
 TEST_F(HandOffTest, EmptyLineLeavesTheFileForTheNextPoll) {

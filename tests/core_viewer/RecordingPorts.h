@@ -1,39 +1,16 @@
 #pragma once
-// Recording stand-ins for the tree control, the viewer port and the search
-// port: they keep what the core did so tests can check it.
+// Recording stand-ins for the viewer port and the search port (the tree
+// control's is in support/): they keep what the core did so tests can check
+// it.
 
 #include <string>
 #include <vector>
 
 #include "search/SearchPort.h"
-#include "viewer/TreeSink.h"
+#include "support/RecordingTree.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant::test {
-
-struct RecordedNode {
-  int parent;
-  std::string key;
-  std::string text;
-  int image;
-};
-
-class RecordingTree : public TreeSink {
- public:
-  std::vector<RecordedNode> nodes;  // node i is nodes[i - 1]
-  int clears = 0;
-
-  void Clear() override {
-    nodes.clear();
-    ++clears;
-  }
-  int Add(int parent, const std::string& key, const std::string& text, int image) override {
-    nodes.push_back({parent, key, text, image});
-    return static_cast<int>(nodes.size());
-  }
-  int Count() const override { return static_cast<int>(nodes.size()); }
-  const RecordedNode& Node(int i) const { return nodes.at(static_cast<std::size_t>(i - 1)); }
-};
 
 class RecordingViewer : public ViewerPort {
  public:

@@ -32,7 +32,7 @@
 #include "manual/ui/OpenManualBuilder.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
-#include "support/ScriptedHost.h"
+#include "support/EventHookHost.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -41,14 +41,9 @@ inline constexpr int kLoadTimeoutMs = 30000;
 
 // A scripted host whose event pump really runs the window system's events
 // and then a hook, the way a click on Cancel lands during a long command.
-class PumpingHost : public ScriptedHost {
- public:
-  std::function<void()> onEvents;
-  void DoEvents() override {
-    ScriptedHost::DoEvents();
-    QCoreApplication::processEvents();
-    if (onEvents) onEvents();
-  }
+class PumpingHost : public EventHookHost {
+ protected:
+  void Pump() override { QCoreApplication::processEvents(); }
 };
 
 class BuilderTest : public ::testing::Test {

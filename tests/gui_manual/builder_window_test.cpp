@@ -10,9 +10,10 @@
 
 #include "builder_fixture.h"
 #include "manual/ManualCommands.h"
+#include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
-#include "manual/ui/SplitterBar.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
 
 namespace zant::test {
@@ -218,7 +219,7 @@ TEST_F(BuilderTest, SplitterDragKeepsToItsLimits) {
   Open();
   builder->resize(1000, 500);
   ASSERT_TRUE(QTest::qWaitFor([&] { return builder->PaneAreaWidth() == 1000; }, kLoadTimeoutMs));
-  ui::SplitterBar* bar = builder->picSplitter();
+  qt::SplitterBar* bar = builder->picSplitter();
   const int barWidth = bar->width();
 
   // Drags the bar with the left button so that the mouse ends at `target`

@@ -59,9 +59,9 @@ TEST(OptionsDialog, RebuildUnderANewRootNameByButtonOrEnter) {
     SCOPED_TRACE(byEnter ? "Enter" : "button");
     OptionsRun run;
     run.StartAndCreateDialog();
-    ASSERT_EQ(run.port.tree.texts.front(), "ZANT Help Content");
+    ASSERT_EQ(run.port.tree.Node(1).text, "ZANT Help Content");
     run.dialog->Open();
-    EXPECT_TRUE(run.port.Logged("Disable"));
+    EXPECT_TRUE(run.port.Called("Disable"));
     // A colour edited on the hidden panel: the rebuild puts the defaults back.
     run.Child<QSlider>("sldRedColor")->setValue(-10);
     ASSERT_EQ(run.state.options.colours.BackRed, 10);
@@ -73,7 +73,7 @@ TEST(OptionsDialog, RebuildUnderANewRootNameByButtonOrEnter) {
       QTest::mouseClick(run.Child<QPushButton>("cmdRebuild"), Qt::LeftButton);
     }
 
-    EXPECT_EQ(run.port.tree.texts.front(), "My Help");
+    EXPECT_EQ(run.port.tree.Node(1).text, "My Help");
     EXPECT_EQ(run.state.settings.RootName, "My Help");
     const std::string saved = run.Settings();
     EXPECT_NE(saved.find("\r\nNAVROOTNAME=My Help\r\n"), std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(OptionsDialogTest, EmptyRootNameOnlyShowsItsMessage) {
   EXPECT_EQ(port.log, (std::vector<std::string>{"Disable"}));  // only the opening
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(Settings(), before);
-  EXPECT_EQ(port.tree.texts.front(), "ZANT Help Content");
+  EXPECT_EQ(port.tree.Node(1).text, "ZANT Help Content");
 }
 
 TEST_F(OptionsDialogTest, DefaultWhileMaximisedLeavesANormalWindowOfDefaultSize) {
@@ -119,7 +119,7 @@ TEST_F(OptionsDialogTest, DefaultWhileMaximisedLeavesANormalWindowOfDefaultSize)
   dialog->Open();
   QTest::mouseClick(Child<QPushButton>("cmdDefault"), Qt::LeftButton);
 
-  EXPECT_TRUE(port.Logged("SetNormal"));
+  EXPECT_TRUE(port.Called("SetNormal"));
   EXPECT_FALSE(port.maximized);
   EXPECT_EQ(state.window.state, WindowState::Normal);
   EXPECT_EQ(state.window.width, 14580);

@@ -8,55 +8,22 @@
 
 #include "app/DataFiles.h"
 #include "app/RunState.h"
-#include "app/WindowPort.h"
 #include "options/ui/OptionsDialog.h"
+#include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
-#include "viewer/TreeSink.h"
 
 namespace zant::test {
 
-class RootTree : public TreeSink {
+// The recording main window port with the viewer's busy state and the debug
+// menu, handing the options dialog's own operations on to the dialog.
+class MainWindowRecorder : public RecordingWindowPort {
  public:
-  std::vector<std::string> texts;
-  void Clear() override { texts.clear(); }
-  int Add(int, const std::string&, const std::string& text, int) override {
-    texts.push_back(text);
-    return static_cast<int>(texts.size());
-  }
-  int Count() const override { return static_cast<int>(texts.size()); }
-};
-
-class MainWindowRecorder : public WindowPort {
- public:
-  RootTree tree;
-  std::vector<std::string> log;
-  std::vector<std::string> navigated;
-  bool maximized = false;
   bool busy = false;
   bool debugMenuVisible = true;
   OptionsDialog* options = nullptr;
 
-  bool Logged(const std::string& what) const {
-    for (const auto& l : log)
-      if (l == what) return true;
-    return false;
-  }
-
-  void HideMainWindow() override { log.push_back("HideMainWindow"); }
-  void SetMainWindowEnabled(bool enabled) override {
-    log.push_back(enabled ? "Enable" : "Disable");
-  }
-  void FocusMainWindow() override { log.push_back("Focus"); }
-  void SetMainWindowNormal() override {
-    maximized = false;
-    log.push_back("SetNormal");
-  }
-  bool MainWindowMaximized() const override { return maximized; }
-  void ApplyGeometry() override { log.push_back("ApplyGeometry"); }
-  void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
   bool ViewerBusy() const override { return busy; }
-  TreeSink* MainTree() override { return &tree; }
   void HideOptionsDialog() override {
     if (options) options->HideForRebuild();
   }

@@ -17,6 +17,7 @@
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
 #include "platform/qt/WebView.h"
+#include "support/RecordingStarter.h"
 
 namespace zant {
 namespace {
@@ -169,19 +170,10 @@ TEST(ProductDialog, MarksTheChosenProductAndOkChoosesTheMarkedOne) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
-class RecordingStarter : public ProcessStarter {
- public:
-  std::vector<std::vector<std::string>> started;
-  bool StartDetached(const std::vector<std::string>& argv) override {
-    started.push_back(argv);
-    return true;
-  }
-};
-
 TEST(EditorMenu, EntriesOpenTheSelectedPage) {
   QMenu debugMenu(QStringLiteral("<DEBUG>"));
   test::ScriptedHost host;
-  RecordingStarter starter;
+  test::RecordingStarter starter;
   QMenu* submenu =
       AddEditorEntries(debugMenu, host, starter, [] { return std::string("/h/My Page.htm"); });
   EXPECT_EQ(submenu->title(), QStringLiteral("Edit Selected Web Page"));

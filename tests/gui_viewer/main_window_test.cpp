@@ -1,4 +1,3 @@
-#include <algorithm>
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
 #include <QClipboard>
@@ -7,14 +6,15 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/SettingsFile.h"
 #include "options/ui/OptionsDialog.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "viewer/ui/MainLayout.h"
-#include "viewer/ui/PaneSplitter.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {
@@ -248,7 +248,7 @@ TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
 
 TEST_F(ViewerTest, TheSplitterKeepsTheLeftPaneBetween18And89Percent) {
   Start();
-  ui::PaneSplitter* bar = window.picSplitter();
+  qt::SplitterBar* bar = window.picSplitter();
   const int inner = window.width();
   const int startLeft = window.LeftPaneWidth();
   auto drag = [&](int toPixel) {

@@ -18,22 +18,22 @@
 #include "app/ui/BuildErrorWindow.h"
 #include "app/ui/SplashWindow.h"
 #include "options/ui/AboutDialog.h"
-#include "options/ui/DialogPlacement.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowFonts.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
 #include "viewer/ui/MainToolbar.h"
-#include "viewer/ui/PaneSplitter.h"
 
 namespace zant::ui {
 
@@ -86,14 +86,15 @@ void MainWindow::BuildPanes() {
 
   leftPane_ = new QWidget(panes_);
   leftPane_->setObjectName(QStringLiteral("picLeftPane"));
-  splitter_ = new PaneSplitter(panes_);
+  splitter_ = new qt::SplitterBar(panes_);
+  splitter_->setObjectName(QStringLiteral("picSplitter"));
   rightPane_ = new QWidget(panes_);
   rightPane_->setObjectName(QStringLiteral("picRightPane"));
 
   sstOptions_ = new QTabWidget(leftPane_);
   sstOptions_->setObjectName(QStringLiteral("sstOptions"));
   // The face and size the tabs' twip layout was made for.
-  UseDialogFont(*sstOptions_);
+  qt::UseDialogFont(*sstOptions_);
   contentsTab_ = new QWidget;
   contentsTab_->setObjectName(QStringLiteral("tabContents"));
   tvContent_->setParent(contentsTab_);
@@ -216,8 +217,8 @@ void MainWindow::ConnectPanes() {
     }
   });
 
-  connect(splitter_, &PaneSplitter::Dragged, this, &MainWindow::DragSplitter);
-  connect(splitter_, &PaneSplitter::Released, this, &MainWindow::ReleaseSplitter);
+  connect(splitter_, &qt::SplitterBar::Dragged, this, &MainWindow::DragSplitter);
+  connect(splitter_, &qt::SplitterBar::Released, this, &MainWindow::ReleaseSplitter);
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {

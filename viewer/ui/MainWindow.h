@@ -34,6 +34,7 @@ class WebDialog;
 }  // namespace zant
 
 namespace zant::qt {
+class SplitterBar;
 class TreeView;
 class WebView;
 }  // namespace zant::qt
@@ -43,7 +44,6 @@ namespace zant::ui {
 class BookmarksTab;
 class BuildErrorWindow;
 class MainToolbar;
-class PaneSplitter;
 class SearchTab;
 class SplashWindow;
 class WaitWindow;
@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   SearchTab* SearchPage() const { return searchTab_; }
   BookmarksTab* BookmarksPage() const { return bookmarksTab_; }
   QWidget* picLeftPane() const { return leftPane_; }
-  PaneSplitter* picSplitter() const { return splitter_; }
+  qt::SplitterBar* picSplitter() const { return splitter_; }
   QWidget* picRightPane() const { return rightPane_; }
   WaitWindow* frmWait() const { return wait_.get(); }
   // Status bar panel 1 to 3 (nullptr outside).
@@ -205,7 +205,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   bool menusEnabled_ = true;
   QWidget* panes_ = nullptr;
   QWidget* leftPane_ = nullptr;
-  PaneSplitter* splitter_ = nullptr;
+  qt::SplitterBar* splitter_ = nullptr;
   QWidget* rightPane_ = nullptr;
   QTabWidget* sstOptions_ = nullptr;
   QWidget* contentsTab_ = nullptr;

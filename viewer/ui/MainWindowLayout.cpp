@@ -12,14 +12,15 @@
 
 #include "app/BuildPipeline.h"
 #include "app/SettingsFile.h"
+#include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowPlacement.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/TabPlacement.h"
 #include "viewer/ui/MainWindow.h"
-#include "viewer/ui/PaneSplitter.h"
 
 namespace zant::ui {
 
@@ -102,9 +103,11 @@ void MainWindow::CentreMainWindow() {
   WindowGeometry& w = state_.window;
   // A screen smaller than the window (the offscreen one of a headless run)
   // would put it partly off-screen, and the next start would restore that.
-  w.left = std::max(0.0, (qt::PixelsToTwipsX(area.width()) - w.width) / 2);
-  w.top = std::max(0.0, (qt::PixelsToTwipsY(area.height()) - w.height) / 2);
-  move(area.left() + qt::TwipsToPixelsX(*w.left), area.top() + qt::TwipsToPixelsY(*w.top));
+  const QSize size(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
+  const QPoint topLeft = qt::CentredTopLeft(area, size, area);
+  w.left = qt::PixelsToTwipsX(topLeft.x() - area.left());
+  w.top = qt::PixelsToTwipsY(topLeft.y() - area.top());
+  move(topLeft);
 }
 
 void MainWindow::DragSplitter(int x) {

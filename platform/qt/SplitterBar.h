@@ -1,17 +1,17 @@
 #pragma once
-// picSplitter: the bar between the main window's left and right panes. It
-// shows the left-right sizing pointer and reports the mouse while the left
-// button is held on it.
+// The bar between a window's left and right panes. It shows the left-right
+// sizing pointer and reports the mouse while the left button is held on it;
+// the window decides where the pane boundary may go.
 
 #include <QWidget>
 
-namespace zant::ui {
+namespace zant::qt {
 
-class PaneSplitter : public QWidget {
+class SplitterBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaneSplitter(QWidget* parent = nullptr);
+  explicit SplitterBar(QWidget* parent = nullptr);
 
  signals:
   // The mouse moved with the left button held; x from the bar's left edge
@@ -26,4 +26,4 @@ class PaneSplitter : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace zant::ui
+}  // namespace zant::qt

@@ -1,7 +1,4 @@
-#include "manual/ui/SplitterBar.h"
-
-#include <QMouseEvent>
-#include <cmath>
+#include "manual/ui/BuilderLayout.h"
 
 namespace zant::ui {
 
@@ -28,17 +25,6 @@ int SplitterPercent(int position, int innerWidth) {
 bool SplitterPositionAccepted(int position, int innerWidth) {
   const int percent = SplitterPercent(position, innerWidth);
   return percent > kLowestRejected && percent < kHighestRejected;
-}
-
-SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) {
-  setCursor(Qt::SizeHorCursor);
-}
-
-void SplitterBar::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) {
-    emit Dragged(static_cast<int>(std::lround(event->position().x())));
-  }
-  QWidget::mouseMoveEvent(event);
 }
 
 }  // namespace zant::ui
