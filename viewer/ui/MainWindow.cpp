@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/BuildPipeline.h"
+#include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
 #include "app/Startup.h"
 #include "app/ui/BuildErrorWindow.h"
