@@ -84,6 +84,14 @@ sed 's/^/  postinst: /' "$work/postinst.log"
 grep -q "ended with status" "$work/postinst.log" && fail "the post-install build failed"
 grep -q "Last Built on" "$main" || fail "the post-install step did not build the main page"
 
+# A build that fails (here: no program at all) is reported and does not fail
+# the installation.
+status=0
+DPKG_ROOT="$work/empty" headless sh "$work/control/postinst" configure >"$work/postinst.log" 2>&1 ||
+  status=$?
+[[ $status -eq 0 ]] || fail "postinst failed the installation with status $status"
+grep -q "ended with status" "$work/postinst.log" || fail "postinst did not report the failed build"
+
 # Each link keeps its own name, which picks the product, and leads the program
 # to its real folder: the data folder is named after both.
 tag=${folder/:/\$}
