@@ -11,6 +11,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/ProgramInfo.h"
 #include "platform/qt/Display.h"
+#include "platform/qt/Icons.h"
 #include "platform/qt/QtHost.h"
 #include "viewer/ui/MainWindow.h"
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
+  // Ties the windows to the installed desktop entry (its name and icon in
+  // the dock, on Wayland too) and gives every window the theme's icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zanthelp"));
+  QApplication::setWindowIcon(zant::WindowIcon());
   QApplication::setQuitOnLastWindowClosed(false);
 
   zant::RunState state;

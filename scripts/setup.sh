@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing) and builds it
-# into ./build. Run as root on a fresh Debian 12 machine, or as a user who
-# already has the packages.
+# into ./build: everything, or only the targets given as arguments
+# (scripts/run.sh builds only the program). Run as root on a fresh Debian 12
+# machine, or as a user who already has the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-webengine-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core
+          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -27,4 +29,6 @@ fi
 
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -78,7 +78,7 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
       splitterWidth_(qt::TwipsToPixelsX(kBuilderSplitter)) {
   setObjectName(QStringLiteral("frmPrint"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(WindowIcon());
 
   paneArea_ = new QWidget(this);
   paneArea_->installEventFilter(this);

@@ -335,8 +335,34 @@ QIcon ToolbarIcon(const QString& key) {
   return QIcon();
 }
 
+QString ToolbarThemeName(const QString& key) {
+  struct Entry {
+    const char* key;
+    const char* name;
+  };
+  static constexpr Entry kEntries[] = {
+      {"last", "go-previous"}, {"forward", "go-next"},      {"prev", "go-up"},
+      {"next", "go-down"},     {"stop", "process-stop"},    {"refresh", "view-refresh"},
+      {"home", "go-home"},     {"print", "document-print"}, {"locate", "go-jump"},
+  };
+  for (const Entry& e : kEntries) {
+    if (key == QLatin1String(e.key)) return QString::fromLatin1(e.name);
+  }
+  return QString();
+}
+
+QIcon ThemedToolbarIcon(const QString& key) {
+  const QString name = ToolbarThemeName(key);
+  if (name.isEmpty()) return QIcon();
+  return QIcon::fromTheme(name, ToolbarIcon(key));
+}
+
 QIcon ProgramIcon() {
   return MakeIcon(DrawProgram, {16, 24, 32, 48, 64, 128});
+}
+
+QIcon WindowIcon() {
+  return QIcon::fromTheme(QString::fromLatin1(kProgramIconName), ProgramIcon());
 }
 
 }  // namespace zant

@@ -20,7 +20,7 @@ WaitWindow::WaitWindow(QWidget* owner)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), owner_(owner) {
   setObjectName(QStringLiteral("frmWait"));
   setWindowTitle(QString::fromLatin1(kWaitText));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(WindowIcon());
   setCursor(Qt::WaitCursor);
   setFixedSize(qt::TwipsToPixelsX(kWaitWidth), qt::TwipsToPixelsY(kWaitHeight));
   auto* label = new QLabel(QString::fromLatin1(kWaitText), this);

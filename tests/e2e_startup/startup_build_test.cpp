@@ -51,9 +51,19 @@ class Installation {
   }
   std::string MainPage() const { return docs_ + "/000 ZANT Help.htm"; }
 
-  zant::DataPaths Paths() const {
+  // A symbolic link elsewhere in the installation (e.g. "bin/zanthelpfv") to
+  // the program, relative as a package lays it out.
+  std::string Link(const std::string& rel) const {
+    const std::string link = root_ / rel;
+    fs::create_directories(fs::path(link).parent_path());
+    fs::create_symlink(
+        fs::relative(fs::path(programFolder_) / "zanthelp", fs::path(link).parent_path()), link);
+    return link;
+  }
+
+  zant::DataPaths Paths(const std::string& programName = "zanthelp") const {
     const std::optional<std::string> folder =
-        zant::DeriveDataFolder(dataHome_, "zanthelp", programFolder_);
+        zant::DeriveDataFolder(dataHome_, programName, programFolder_);
     zant::DataPaths paths;
     if (folder) zant::FormDataFilePaths(paths, *folder);
     return paths;
@@ -61,7 +71,8 @@ class Installation {
 
   // Starts the program with no display named at all: it runs offscreen and
   // writes its messages and splash texts to standard error.
-  void Start(QProcess& process, const QStringList& arguments) const {
+  void Start(QProcess& process, const QStringList& arguments,
+             const std::string& program = {}) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       env.remove(QString::fromLatin1(name));
@@ -70,14 +81,15 @@ class Installation {
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QString::fromStdString(root_.path()));
-    process.start(QString::fromStdString(programFolder_ + "/zanthelp"), arguments);
+    process.start(QString::fromStdString(program.empty() ? programFolder_ + "/zanthelp" : program),
+                  arguments);
   }
 
   // Runs the program to its end: its exit status (-1 when it did not end by
   // itself) and its standard error.
-  int Run(const QStringList& arguments, std::string& err) const {
+  int Run(const QStringList& arguments, std::string& err, const std::string& program = {}) const {
     QProcess process;
-    Start(process, arguments);
+    Start(process, arguments, program);
     const bool ended = process.waitForFinished(kRunTimeoutMs);
     err = process.readAllStandardError().toStdString();
     if (!ended) {
@@ -231,6 +243,27 @@ TEST_F(StartupBuild, CollectionWithoutItsMainPageStopsAndLeavesNothingBehind) {
   EXPECT_FALSE(Exists(paths.ContentListFile));
   EXPECT_FALSE(Exists(paths.NavListFile));
   EXPECT_FALSE(Exists(paths.SettingsFile));
+}
+
+// Started through a link in another folder, as an installation's bin/ holds
+// them: the link's name picks the product and names the data folder, and the
+// program works in its own folder, where the link leads.
+TEST(StartupThroughLink, LinkNamePicksTheProductAndTheProgramKeepsItsFolder) {
+  Installation install;
+  const std::string link = install.Link("bin/zanthelpfv");
+  std::string err;
+  ASSERT_EQ(install.Run({"-rebuild"}, err, link), 0) << err;
+  const zant::DataPaths paths = install.Paths("zanthelpfv");
+  ASSERT_TRUE(Exists(paths.SettingsFile)) << paths.SettingsFile;
+  EXPECT_FALSE(Exists(install.Paths("zanthelp").SettingsFile));
+  const std::string settings = ReadAll(paths.SettingsFile);
+  EXPECT_NE(settings.find("\r\nPRODUCT=FV\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("\r\nMAINPAGE=" + install.MainPage() + "\r\n"), std::string::npos)
+      << settings;
+  const std::string setup =
+      ReadAll((fs::path(install.MainPage()).parent_path() / "0100 Setup/000 Setup.htm").string());
+  EXPECT_NE(setup.find("Drives"), std::string::npos) << "a Ferravon page is listed: " << setup;
+  EXPECT_EQ(setup.find("Axes"), std::string::npos) << "a Vendrix page is not: " << setup;
 }
 
 }  // namespace

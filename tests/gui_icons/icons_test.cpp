@@ -1,5 +1,6 @@
 // The pictures drawn in code: every tree index and toolbar key has its own
-// picture at 16 and 24 pixels, and unknown ones give none.
+// picture at 16 and 24 pixels, and unknown ones give none. The toolbar and
+// the windows take the icon theme's pictures where the theme has them.
 
 #include "platform/qt/Icons.h"
 
@@ -9,7 +10,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -75,6 +80,88 @@ TEST(Icons, UnknownIndexOrKeyGivesNoPicture) {
   for (const char* key : {"", "back", "Home", "locate ", "sep"}) {
     EXPECT_TRUE(zant::ToolbarIcon(key).isNull()) << key;
   }
+}
+
+// An icon theme of its own for one test, the only theme Qt searches while
+// it lives: each icon a plain square of one colour.
+class TestTheme {
+ public:
+  TestTheme()
+      : paths_(QIcon::themeSearchPaths()),
+        fallback_(QIcon::fallbackSearchPaths()),
+        name_(QIcon::themeName()) {
+    dir_.Write("zant-test/index.theme",
+               "[Icon Theme]\nName=zant-test\nDirectories=24x24/actions,24x24/apps\n\n"
+               "[24x24/actions]\nSize=24\nType=Fixed\n\n"
+               "[24x24/apps]\nSize=24\nType=Fixed\n");
+    dir_.MakeDir("zant-test/24x24/actions");
+    dir_.MakeDir("zant-test/24x24/apps");
+    QIcon::setThemeSearchPaths({QString::fromStdString(dir_.path())});
+    QIcon::setFallbackSearchPaths({});
+    QIcon::setThemeName(QStringLiteral("zant-test"));
+  }
+  ~TestTheme() {
+    QIcon::setThemeSearchPaths(paths_);
+    QIcon::setFallbackSearchPaths(fallback_);
+    QIcon::setThemeName(name_);
+  }
+
+  void Add(const char* folder, const QString& name, QColor colour) const {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString(dir_ / "zant-test/24x24/") +
+                           QLatin1String(folder) + QLatin1Char('/') + name + ".png"));
+  }
+
+ private:
+  zant::test::TempDir dir_;
+  QStringList paths_;
+  QStringList fallback_;
+  QString name_;
+};
+
+QImage At24(const QIcon& icon) {
+  return icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Toolbar keys with the freedesktop names of their commands.
+const std::pair<const char*, const char*> kThemeNames[] = {
+    {"last", "go-previous"}, {"forward", "go-next"},      {"prev", "go-up"},
+    {"next", "go-down"},     {"stop", "process-stop"},    {"refresh", "view-refresh"},
+    {"home", "go-home"},     {"print", "document-print"}, {"locate", "go-jump"},
+};
+
+TEST(Icons, ThemeIconsComeFirstAndDrawnOnesFillTheGaps) {
+  TestTheme theme;
+  // Every command's icon in a colour of its own, but none for printing.
+  int shade = 0;
+  for (const auto& [key, name] : kThemeNames) {
+    if (QString(key) != "print") theme.Add("actions", name, QColor(0x20, 10 * ++shade, 0x40));
+  }
+  theme.Add("apps", QStringLiteral("zanthelp"), QColor(0xab, 0x12, 0x34));
+
+  shade = 0;
+  for (const auto& [key, name] : kThemeNames) {
+    SCOPED_TRACE(key);
+    const QImage image = At24(zant::ThemedToolbarIcon(key));
+    if (QString(key) == "print") {
+      EXPECT_EQ(image, At24(zant::ToolbarIcon(key)));
+    } else {
+      EXPECT_EQ(image.pixelColor(12, 12), QColor(0x20, 10 * ++shade, 0x40)) << name;
+    }
+  }
+  EXPECT_EQ(At24(zant::WindowIcon()).pixelColor(12, 12), QColor(0xab, 0x12, 0x34));
+  for (const char* key : {"", "back", "Home"}) {
+    EXPECT_TRUE(zant::ThemedToolbarIcon(key).isNull()) << key;
+  }
+}
+
+TEST(Icons, WithoutAThemeEveryIconIsTheDrawnOne) {
+  TestTheme theme;  // empty
+  for (const auto& [key, name] : kThemeNames) {
+    EXPECT_EQ(At24(zant::ThemedToolbarIcon(key)), At24(zant::ToolbarIcon(key))) << key;
+  }
+  EXPECT_EQ(At24(zant::WindowIcon()), At24(zant::ProgramIcon()));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashWindow& splash)
       wait_(std::make_unique<WaitWindow>(this)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(WindowIcon());
 
   menus_ = BuildMainMenus(*menuBar());
   toolbar_ = new MainToolbar(this);
