@@ -21,17 +21,37 @@ int SplitInto(PathParts& parts, const std::string& text, int seenBefore) {
   return seen - seenBefore;
 }
 
+std::string BelowRoot(const std::string& helpRoot, const std::string& path) {
+  return path.size() > helpRoot.size() ? path.substr(helpRoot.size()) : std::string();
+}
+
 }  // namespace
 
-int SplitPath(PathParts& parts, const std::string& path) { return SplitInto(parts, path, 0); }
+int SplitPath(PathParts& parts, const std::string& path) {
+  return SplitInto(parts, path, 0);
+}
+
+std::vector<std::string> SplitPathWhole(const std::string& path) {
+  std::vector<std::string> parts;
+  bool seen = false;
+  for (char c : path) {
+    if (parts.empty() || (c == kPathSep && seen)) parts.emplace_back();
+    parts.back().push_back(c);
+    if (c == kPathSep) seen = true;
+  }
+  return parts;
+}
+
+std::vector<std::string> SplitHelpPathWhole(const std::string& helpRoot, const std::string& path) {
+  return SplitPathWhole(BelowRoot(helpRoot, path));
+}
 
 int SplitPath(PartSets& sets, const std::string& path) {
   return SplitPath(sets.CurrentParts, path);
 }
 
 int SplitHelpPath(PathParts& parts, const std::string& helpRoot, const std::string& path) {
-  std::string rest = path.size() > helpRoot.size() ? path.substr(helpRoot.size()) : std::string();
-  return SplitInto(parts, rest, 0);
+  return SplitInto(parts, BelowRoot(helpRoot, path), 0);
 }
 
 int SplitHelpPath(PartSets& sets, const std::string& helpRoot, const std::string& path) {
@@ -48,11 +68,21 @@ void ClearParts(PartSets& sets, int last, bool flagCurrent) {
   for (int i = 0; i <= n; ++i) parts[static_cast<std::size_t>(i)].clear();
 }
 
-void ClearHeldParts(PartSets& sets) { ClearPartSet(sets.HeldParts); }
-void ClearSpareParts(PartSets& sets) { ClearPartSet(sets.SpareParts); }
-void CopyCurrentToHeld(PartSets& sets) { sets.HeldParts = sets.CurrentParts; }
-void CopyHeldToSpare(PartSets& sets) { sets.SpareParts = sets.HeldParts; }
-void CopyHeldToPrevious(PartSets& sets) { sets.PreviousParts = sets.HeldParts; }
+void ClearHeldParts(PartSets& sets) {
+  ClearPartSet(sets.HeldParts);
+}
+void ClearSpareParts(PartSets& sets) {
+  ClearPartSet(sets.SpareParts);
+}
+void CopyCurrentToHeld(PartSets& sets) {
+  sets.HeldParts = sets.CurrentParts;
+}
+void CopyHeldToSpare(PartSets& sets) {
+  sets.SpareParts = sets.HeldParts;
+}
+void CopyHeldToPrevious(PartSets& sets) {
+  sets.PreviousParts = sets.HeldParts;
+}
 
 int PartCount(const PathParts& parts) {
   int n = 0;

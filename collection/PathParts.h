@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zant {
 
@@ -30,6 +31,19 @@ int SplitPath(PathParts& parts, const std::string& path);
 // separator. Gives the number of separators below the root.
 int SplitHelpPath(PartSets& sets, const std::string& helpRoot, const std::string& path);
 int SplitHelpPath(PathParts& parts, const std::string& helpRoot, const std::string& path);
+
+// A split is full when the path has more parts than a set has slots: the
+// last slot then holds several parts, and neither it nor the parts it holds
+// may be taken for one part. The split's result (its separator count) tells.
+inline bool SplitIsFull(int separators) {
+  return separators > kPathPartSlots;
+}
+
+// The parts of a path split the same way, however many there are: what a
+// full split keeps together in its last slot comes apart here. Comparisons
+// and names that must hold for paths of any depth use these.
+std::vector<std::string> SplitPathWhole(const std::string& path);
+std::vector<std::string> SplitHelpPathWhole(const std::string& helpRoot, const std::string& path);
 
 // flagCurrent: empties CurrentParts slots 0..last; otherwise PreviousParts.
 void ClearParts(PartSets& sets, int last, bool flagCurrent);

@@ -156,13 +156,13 @@ FolderAddResult AddFolderToManual(RunState& state, Host& host, ManualPort& port,
   port.ShowProgressWindow();
   host.DoEvents();
 
-  const std::int16_t depth = folder->Depth;
+  const std::int32_t depth = folder->Depth;
   int n = folderIndex + 1;
   auto depthAt = [&state](int i) {
     const ContentNode* rec = state.tree.At(i);
-    return rec != nullptr ? rec->Depth : std::int16_t{0};
+    return rec != nullptr ? rec->Depth : std::int32_t{0};
   };
-  const std::int16_t nextDepth = depthAt(n);
+  const std::int32_t nextDepth = depthAt(n);
 
   if (!EmptyWorkingManual(state)) {
     EndFailedAddition(state, port);

@@ -27,10 +27,12 @@ bool SplitPageLine(const std::string& helpRoot, const std::string& line, PageLin
   out.path = line;
   ClearPartSet(out.parts);
   SplitHelpPath(out.parts, helpRoot, line);
-  out.count = PartCount(out.parts);
+  out.whole = SplitHelpPathWhole(helpRoot, line);
+  out.count = static_cast<int>(out.whole.size());
+  // Every part counts here, also those a full split keeps in its last slot:
+  // a ".." anywhere would lead out of the help folder.
   const std::string sep = kPathSepStr;
-  for (int i = 0; i < out.count; ++i) {
-    const std::string& part = out.Part(i);
+  for (const std::string& part : out.whole) {
     if (part == sep || part == sep + "." || part == sep + "..") return false;
   }
   return out.count > 0;

@@ -19,13 +19,16 @@ namespace zant::dirbuild {
 inline constexpr std::size_t kFolderTableSlots = 801;
 inline constexpr std::size_t kMainEntrySlots = 2501;
 
-// One page of the content list, split below the help root.
+// One page of the content list, split below the help root. Its folders and
+// name come from the whole path, so a page deeper than a part set holds is
+// never taken for a page of the folder whose part is the last that fits.
 struct PageLine {
   std::string path;
-  PathParts parts;
-  int count = 0;  // parts in use; 1 for a root page
+  PathParts parts;                 // the part-set split (the rest of a deep path in slot 15)
+  std::vector<std::string> whole;  // every part below the help root
+  int count = 0;                   // parts of the whole path; 1 for a root page
 
-  const std::string& Part(int i) const { return parts[static_cast<std::size_t>(i)]; }
+  const std::string& Part(int i) const { return whole[static_cast<std::size_t>(i)]; }
   const std::string& Name() const { return Part(count - 1); }
   // The parts before the page's own part, joined: its folder below the help root.
   std::string FolderBelowRoot() const;

@@ -51,11 +51,10 @@ std::string MakePageTitle(const std::string& name) {
 }
 
 std::string MakeHeading(const std::string& helpRoot, const std::string& pagePath) {
-  PathParts parts;
-  SplitHelpPath(parts, helpRoot, pagePath);
+  // The whole path's parts: a full part set would hold the page together
+  // with the deepest folders in its last slot.
   std::string heading;
-  for (const std::string& part : parts) {
-    if (part.empty()) break;
+  for (const std::string& part : SplitHelpPathWhole(helpRoot, pagePath)) {
     if (EndsWith(part, ".htm")) {
       heading = part;
       break;

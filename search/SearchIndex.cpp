@@ -15,6 +15,9 @@ namespace zant {
 namespace {
 
 constexpr std::size_t kKeywordLineCount = 16;
+// No keyword line an author writes comes near this; a longer one (a page of
+// one huge line, repeated for every missing line) would swell the index.
+constexpr std::size_t kKeywordFieldLimit = 4096;
 
 // A keyword line opens with "<!". A document type declaration is no keyword
 // line, whatever case it is written in ("<!doctype html>" is as common as the
@@ -104,8 +107,21 @@ std::string PageTitle(const std::string& path) {
   return {};
 }
 
+// The keyword text of a line, cut after its 4096th byte. The marks are
+// removed from the whole line before the cut, so no part of one is left;
+// the field separator and the line end are single bytes, so a cut can
+// neither split one nor make one. The cut may fall inside a character of
+// more than one byte.
 std::string KeywordText(const std::string& line) {
-  return RemoveAll(RemoveAll(line, "<!"), "/!>");
+  std::string text = RemoveAll(RemoveAll(line, "<!"), "/!>");
+  if (text.size() > kKeywordFieldLimit) text.resize(kKeywordFieldLimit);
+  return text;
+}
+
+void AppendKeywordField(std::string& out, const std::string& line) {
+  if (!IsKeywordLine(line)) return;
+  out += ',';
+  out += KeywordText(line);
 }
 
 }  // namespace
@@ -131,13 +147,16 @@ void WriteSearchIndex(RunState& state, Host& host, const std::string& contentLis
     // A page that cannot be read counts as one whose first line is empty.
     ReadPageHead(pagePath, head);
     if (!head.empty() && IsKeywordLine(head[0])) {
-      // Sixteen lines; past the end of a shorter page its last line stands in.
+      // Sixteen lines; past the end of a shorter page its last line stands
+      // in for each missing one (its field is made once).
       out += ',';
-      for (std::size_t k = 0; k < kKeywordLineCount; ++k) {
-        const std::string& line = k < head.size() ? head[k] : head.back();
-        if (!IsKeywordLine(line)) continue;
-        out += ',';
-        out += KeywordText(line);
+      for (const std::string& line : head) AppendKeywordField(out, line);
+      if (head.size() < kKeywordLineCount && IsKeywordLine(head.back())) {
+        const std::string field = KeywordText(head.back());
+        for (std::size_t k = head.size(); k < kKeywordLineCount; ++k) {
+          out += ',';
+          out += field;
+        }
       }
     }
     out += "\r\n";

@@ -65,13 +65,14 @@ void LoadContentsTree(RunState& state, Host& host, const std::string& navListPat
   ReadListWithEmptyLines(host, navListPath, kTreeLineSlots, lines);
 
   int next = 1;  // the next record index
-  const int lastRecord = kContentNodeSlots - 1;
   std::vector<ChainEntry> chain;
 
   std::size_t k = 0;
-  while (k < lines.size() && next <= lastRecord) {
+  while (k < lines.size()) {
     const std::string& line = lines[k];
-    ContentNode& rec = *table.At(next);
+    ContentNode* slot = table.Provide(next);
+    if (!slot) break;  // the node table is full
+    ContentNode& rec = *slot;
 
     if (k == 0) {
       // The first line is the root line, also when it does not equal the
@@ -81,7 +82,7 @@ void LoadContentsTree(RunState& state, Host& host, const std::string& navListPat
       rec.Title.clear();
       rec.IsFolder = kTrue;
       rec.Depth = 1;
-      rec.NodeIndex = static_cast<std::int16_t>(next);
+      rec.NodeIndex = next;
       if (k + 1 < lines.size() && lines[k + 1].find("000") != std::string::npos) {
         rec.PagePath = PathOfLine(lines[k + 1]);
         k += 2;  // the root's page line is used up
@@ -121,15 +122,15 @@ void LoadContentsTree(RunState& state, Host& host, const std::string& navListPat
       rec.PagePath = k + 1 < lines.size() ? PathOfLine(lines[k + 1]) : std::string();
       k += 2;
     }
-    rec.NodeIndex = static_cast<std::int16_t>(next);
-    rec.Depth = static_cast<std::int16_t>(depth);
+    rec.NodeIndex = next;
+    rec.Depth = depth;
     chain.push_back({lineDepth, node});
     ++next;
   }
 
   table.nodeCount = next - 1;
   // Records after the last node keep nothing from an earlier, larger load.
-  for (int i = next; i <= lastRecord; ++i) *table.At(i) = ContentNode{};
+  for (int i = next; i < table.Size(); ++i) *table.At(i) = ContentNode{};
 }
 
 std::vector<int> FolderNodesFromSecond(const ContentTree& tree) {

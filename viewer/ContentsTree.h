@@ -10,14 +10,13 @@
 
 namespace zant {
 
-// Capacity of the line table the loader reads into (root line + 2500 lines).
-inline constexpr std::size_t kTreeLineSlots = 2501;
-
 // Clears the tree, reads the navigation list and adds one node per root,
 // folder and page, writing records 1..n of state.tree.ContentNodes and
 // state.tree.nodeCount = n. Records after n are reset to empty records, so
 // the record after the last node has depth 0. A missing list gives an empty
-// tree. Never writes outside the node table: loading stops at record 2500.
+// tree. The line table holds kTreeLineSlots lines: what a list holds past
+// them (never a list the build wrote) is not read, and the tree ends with
+// the last line stored. Never writes outside the node table.
 void LoadContentsTree(RunState& state, Host& host, const std::string& navListPath, TreeSink& tree);
 
 // The node indices, from 2 to the node count, whose records are folders:

@@ -7,7 +7,8 @@ namespace zant {
 namespace {
 
 TEST(TitleChars, AcceptsExactlyTheNamedSet) {
-  for (char c : std::string("azAZ09 .'&-_!@#%*$?~`[]")) EXPECT_TRUE(IsTitleChar(std::string(1, c))) << c;
+  for (char c : std::string("azAZ09 .'&-_!@#%*$?~`[]"))
+    EXPECT_TRUE(IsTitleChar(std::string(1, c))) << c;
   for (const char* s : {",", "(", ")", "+", "=", ";", "{", "}", "^", "\t", "\xc3\xa9", ""})
     EXPECT_FALSE(IsTitleChar(s)) << s;
   EXPECT_FALSE(IsTitleChar(std::string(1, '\0')));
@@ -24,13 +25,14 @@ TEST(CharTests, LookAtFirstCharacterOnly) {
 }
 
 TEST(TakeTitle, TakesLeadingTitleRunAndLeavesRest) {
-  struct Case { std::string in, title, rest; };
-  for (const Case& c : std::vector<Case>{
-           {"Getting Started.htm,/h/0100 Getting Started.htm", "Getting Started.htm",
-            ",/h/0100 Getting Started.htm"},
-           {"", "", ""},
-           {",/x", "", ",/x"},
-           {"0100 Intro (old).htm", "0100 Intro ", "(old).htm"}}) {
+  struct Case {
+    std::string in, title, rest;
+  };
+  for (const Case& c : std::vector<Case>{{"Getting Started.htm,/h/0100 Getting Started.htm",
+                                          "Getting Started.htm", ",/h/0100 Getting Started.htm"},
+                                         {"", "", ""},
+                                         {",/x", "", ",/x"},
+                                         {"0100 Intro (old).htm", "0100 Intro ", "(old).htm"}}) {
     std::string text = c.in;
     EXPECT_EQ(TakeTitle(text), c.title) << c.in;
     EXPECT_EQ(text, c.rest) << c.in;
@@ -38,7 +40,9 @@ TEST(TakeTitle, TakesLeadingTitleRunAndLeavesRest) {
 }
 
 TEST(TakeNumberPrefix, NumberRunsToFirstSpaceOrLetter) {
-  struct Case { std::string in, number, rest; };
+  struct Case {
+    std::string in, number, rest;
+  };
   for (const Case& c : std::vector<Case>{{"/0100 Getting Started", "0100", " Getting Started"},
                                          {"01.02Setup", "01.02", "Setup"},
                                          {"Setup", "", "Setup"},
@@ -110,6 +114,24 @@ TEST(SplitPath, MoreThanSixteenPartsKeepTheRestInLastSlot) {
   std::string joined;
   for (const auto& p : sets.CurrentParts) joined += p;
   EXPECT_EQ(joined, path);
+  EXPECT_TRUE(SplitIsFull(20));
+  EXPECT_FALSE(SplitIsFull(16));
+
+  // The whole split gives every part, and the same parts as a part set where
+  // one holds them all.
+  const std::vector<std::string> whole = SplitPathWhole(path);
+  ASSERT_EQ(whole.size(), 20u);
+  EXPECT_EQ(whole[15], "/p15");
+  EXPECT_EQ(whole[19], "/p19");
+  for (const std::string& p : {std::string("C:/Help/0100 Setup_VDX/"), std::string("a"),
+                               std::string("a/b//c"), std::string()}) {
+    PartSets one;
+    const int n = SplitPath(one, p);
+    const std::vector<std::string> all = SplitPathWhole(p);
+    ASSERT_EQ(static_cast<int>(all.size()), PartCount(one.CurrentParts)) << p << " " << n;
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], one.CurrentParts[i]) << p;
+  }
+  EXPECT_EQ(SplitHelpPathWhole("/r", "/r/a/b.htm"), (std::vector<std::string>{"/a", "/b.htm"}));
 }
 
 TEST(PartSets, ClearAndCopyRoutines) {

@@ -123,9 +123,9 @@ struct ManualTree {
     n.Title = title;
     n.PagePath = dir.Write(
         rel, "<html>\r\n<p>" + (title.empty() ? "Root" : title) + "</p>\r\n\r\n</html>\r\n");
-    n.NodeIndex = static_cast<std::int16_t>(i);
+    n.NodeIndex = i;
     n.IsFolder = folder ? kTrue : kFalse;
-    n.Depth = static_cast<std::int16_t>(depth);
+    n.Depth = depth;
   }
 
   static std::string Line(const std::string& title) { return "<p>" + title + "</p>\r\n"; }

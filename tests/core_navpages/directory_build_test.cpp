@@ -407,8 +407,7 @@ TEST(DirectoryBuild, SymbolicLinkAt000PageIsReplacedNotWrittenThrough) {
   EXPECT_EQ(f.Summary("100 T/000 T.htm"), (Lines{"# T", "A @ 100 T/010 A.htm"}));
 }
 
-// A page deeper than a part set holds is still listed, by the folder whose
-// part is the last one that fits.
+// A page deeper than a part set holds is listed by the folder that holds it.
 TEST(DirectoryBuild, PageBelowSixteenFoldersIsListed) {
   NavFixture f;
   std::string deep = "100 T/010 S";
@@ -416,19 +415,65 @@ TEST(DirectoryBuild, PageBelowSixteenFoldersIsListed) {
   f.Collection({"000 W.htm", "100 T/000 T.htm", "100 T/010 S/000 S.htm", deep + "/010 x.htm"});
   f.Build();
   EXPECT_TRUE(f.host.messages.empty());
-  EXPECT_EQ(f.Summary("100 T/010 S/000 S.htm"), (Lines{"# S", "D15 @ " + deep + "/010 x.htm"}));
+  EXPECT_EQ(f.Summary("100 T/010 S/000 S.htm"), (Lines{"# S", "D18 @ " + deep + "/010 x.htm"}));
+}
+
+// A chain of folders that all share one number, each with a 000 page and one
+// other page. Every folder below the second level gets its own third-level
+// page and is listed on the second-level page, however deep it lies: pages of
+// different folders are never taken for pages of one folder, also where a
+// path has more parts than a part set holds.
+TEST(DirectoryBuild, NestedFoldersBuildAtEveryDepth) {
+  for (int levels : {15, 16, 18}) {
+    SCOPED_TRACE(levels);
+    NavFixture f;
+    Lines pages{"000 W.htm"};
+    std::vector<std::string> folders;  // folder k-1 below the root
+    std::string folder;
+    for (int k = 1; k <= levels; ++k) {
+      const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+      folder += (k > 1 ? "/" : "") + std::string("100 L") + n;
+      folders.push_back(folder);
+      pages.push_back(folder + "/000 L" + n + ".htm");
+      pages.push_back(folder + "/010 P" + n + ".htm");
+    }
+    f.Collection(pages);
+    EXPECT_NO_THROW(f.Build());
+    EXPECT_TRUE(f.host.messages.empty());
+
+    Lines second{"# L02", "P02 @ " + folders[1] + "/010 P02.htm"};
+    for (int k = 3; k <= levels; ++k) {
+      const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+      const std::string& d = folders[static_cast<std::size_t>(k - 1)];
+      EXPECT_EQ(f.Summary(d + "/000 L" + n + ".htm"),
+                (Lines{"# L" + n, "P" + n + " @ " + d + "/010 P" + n + ".htm"}));
+      second.push_back("L" + n + " @ " + d + "/000 L" + n + ".htm");
+    }
+    EXPECT_EQ(f.Summary(folders[1] + "/000 L02.htm"), second);
+    EXPECT_EQ(f.Summary(folders[0] + "/000 L01.htm"),
+              (Lines{"# L01", "P01 @ " + folders[0] + "/010 P01.htm",
+                     "L02 @ " + folders[1] + "/000 L02.htm"}));
+    EXPECT_EQ(f.Summary("000 W.htm"), (Lines{"# W", "L01 @ " + folders[0] + "/000 L01.htm"}));
+  }
 }
 
 // Lines that name no page below the help root are passed over: nothing is
-// written outside the help folder.
+// written outside the help folder. A ".." counts also where it lies deeper
+// than a part set holds.
 TEST(DirectoryBuild, LinesOutsideTheHelpRootArePassedOver) {
   NavFixture f;
   f.Collection({"000 W.htm", "100 T/000 T.htm", "100 T/010 A.htm"});
   const std::string outside = f.tmp.Write("other/000 X.htm", "other");
+  f.tmp.Write("other/010 Y.htm", "other");
+  std::string deep = "100 T";
+  for (int i = 2; i <= 15; ++i) deep += "/d" + std::to_string(i);
+  f.tmp.MakeDir("prog/ZANT Docs/" + deep);
+  for (int i = 0; i < 17; ++i) deep += "/..";  // back up to the folder above "prog"
   f.WriteContentList("Root\r\n" + f.Path("000 W.htm") + "\r\n" + f.tmp.path() +
                      "/other/000 X.htm\r\n" + f.Path("../../other/000 X.htm") + "\r\n" +
-                     f.Path("100 T/000 T.htm") + "\r\n" + f.Path("100 T/010 A.htm") +
-                     "\r\n\r\n\r\n");
+                     f.Path("100 T/000 T.htm") + "\r\n" + f.Path("100 T/010 A.htm") + "\r\n" +
+                     f.Path(deep + "/other/000 X.htm") + "\r\n" +
+                     f.Path(deep + "/other/010 Y.htm") + "\r\n\r\n\r\n");
   f.Build();
   EXPECT_EQ(ReadAll(outside), "other");
   EXPECT_EQ(f.WrittenPages(), (Lines{"100 T/000 T.htm", "000 W.htm"}));

@@ -44,6 +44,8 @@ TEST(DirectoryPageNames, Headings) {
            {"/100 Setup/020 Tools_VDX/000 Tools.htm", "Tools"},
            {"/100 Setup/000Intro.htm", "ntro"},  // no blank after the number
            {"/100 Setup/000 Tools_VDX.htm", "Tools_VDX"},
+           // more parts than a part set holds: still the page's own part
+           {"/1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/100 L16/000 Deep.htm", "Deep"},
        }) {
     EXPECT_EQ(MakeHeading(root, root + c.below), c.heading) << c.below;
   }

@@ -53,6 +53,17 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
       // A CR LF split across the reader's 4096-byte blocks is one line end.
       {"0850 Long.htm", "<!" + std::string(4090, 'a') + "/!>\r\n<!b/!>\r\n", "Long",
        ",," + std::string(4090, 'a') + Repeat(",b", 15)},
+      // A keyword field holds the first 4096 bytes of the line's keyword
+      // text; the marks go before the cut, so none is left in part, and a
+      // page's last line standing in for missing lines is cut the same way.
+      {"0860 Huge.htm", "<!" + std::string(100000, 'k') + "/!>", "Huge",
+       "," + Repeat("," + std::string(4096, 'k'), 16)},
+      {"0870 Full.htm", "<!" + std::string(4096, 'a') + "/!>\r\n<html>\r\n", "Full",
+       ",," + std::string(4096, 'a')},
+      {"0880 Cut.htm", "<!" + std::string(4095, 'a') + "/!>tail\r\n<html>\r\n", "Cut",
+       ",," + std::string(4095, 'a') + "t"},
+      {"0890 Mark.htm", "<!" + std::string(4093, 'a') + "/!>xyz<!more/!>\r\n<html>\r\n", "Mark",
+       ",," + std::string(4093, 'a') + "xyz"},
       {"0900 Empty.htm", "", "Empty", ""},
       {"0950 Dir.htm", kFolder, "Dir", ""},
       {"0100 Setup/01.02 Setup.htm", "", "Setup", ""},

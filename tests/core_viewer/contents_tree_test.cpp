@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/DataFiles.h"
+#include "collection/ContentList.h"
+#include "collection/NavigationList.h"
 #include "core_viewer/RecordingPorts.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -166,16 +170,44 @@ TEST_F(ContentsTreeTest, FolderLineAtTheEndHasNoPage) {
   EXPECT_EQ(Rec(3).PagePath, "");
 }
 
-TEST_F(ContentsTreeTest, StopsAtTheEndOfTheNodeTable) {
-  // Without a "000" line the root takes one line, so a full line table
-  // (2501 lines) would give 2501 nodes: one more than there are records.
+TEST_F(ContentsTreeTest, StopsAtTheEndOfTheTables) {
+  // Without a "000" line the root takes one line, so a full line table gives
+  // a node for every line: the node table's last record. Lines past the line
+  // table are not read.
   std::vector<std::string> lines{"My Help"};
-  for (int i = 1; i <= 3000; ++i) lines.push_back("\tP" + std::to_string(i) + ".htm,/h/p.htm");
+  for (std::size_t i = 1; i < kTreeLineSlots + 500; ++i)
+    lines.push_back("\tP" + std::to_string(i) + ".htm,/h/p.htm");
   Load(lines);
-  EXPECT_EQ(state.tree.nodeCount, kContentNodeSlots - 1);
-  EXPECT_EQ(tree.Count(), kContentNodeSlots - 1);
-  EXPECT_EQ(Rec(2500).Title, "P2499");
-  EXPECT_EQ(Rec(2500).NodeIndex, 2500);
+  const int last = kContentNodeSlots - 1;
+  EXPECT_EQ(state.tree.nodeCount, last);
+  EXPECT_EQ(tree.Count(), last);
+  EXPECT_EQ(Rec(last).Title, "P" + std::to_string(last - 1));
+  EXPECT_EQ(Rec(last).NodeIndex, last);
+  EXPECT_EQ(state.tree.At(last + 1), nullptr);
+}
+
+// The navigation list the build writes for as many pages as the scan admits
+// fits the tree whole, also when every page lies below folders of its own as
+// deep as a part set holds: every page is a node or a folder's page.
+TEST_F(ContentsTreeTest, ListOfAFullCollectionFitsWhole) {
+  state.HelpRoot = dir.MakeDir("ZANT Docs");
+  state.settings.RootName = "My Help";
+  FormDataFilePaths(state.paths, dir.MakeDir("data"));
+  std::vector<std::string> pages{state.HelpRoot + "/000 Main.htm"};
+  for (int i = 1; static_cast<int>(pages.size()) < kHelpFileLimit; ++i) {
+    std::string page = state.HelpRoot;
+    for (int level = 1; level < kPathPartSlots; ++level)
+      page += "/100 F" + std::to_string(i) + "L" + std::to_string(level);
+    pages.push_back(page + "/010 P" + std::to_string(i) + ".htm");
+  }
+  state.scan.FindFilesResults2 = pages;
+  WriteContentList(state, host);
+  WriteNavigationList(state, host, state.paths.ContentListFile);
+  LoadContentsTree(state, host, state.paths.NavListFile, tree);
+
+  std::set<std::string> shown;
+  for (int i = 1; i <= state.tree.nodeCount; ++i) shown.insert(Rec(i).PagePath);
+  for (const std::string& page : pages) EXPECT_EQ(shown.count(page), 1u) << page;
 }
 
 TEST_F(ContentsTreeTest, ReloadKeepsManualFlagsAndEmptiesRecordsAfterTheLast) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ class Installation {
                                                            "</p></body></html>\r\n");
   }
   std::string MainPage() const { return docs_ + "/000 ZANT Help.htm"; }
+  std::string Docs() const { return docs_; }
 
   // A symbolic link elsewhere in the installation (e.g. "bin/zanthelpfv") to
   // the program, relative as a package lays it out.
@@ -264,6 +266,43 @@ TEST(StartupThroughLink, LinkNamePicksTheProductAndTheProgramKeepsItsFolder) {
       ReadAll((fs::path(install.MainPage()).parent_path() / "0100 Setup/000 Setup.htm").string());
   EXPECT_NE(setup.find("Drives"), std::string::npos) << "a Ferravon page is listed: " << setup;
   EXPECT_EQ(setup.find("Axes"), std::string::npos) << "a Vendrix page is not: " << setup;
+}
+
+// Eighteen nested folders, all numbered 100, each with a 000 page and one
+// other: the build ends well; every folder below the second level gets its
+// directory page; the navigation list shows the folders down to the
+// fifteenth level and the pages of the deeper ones in its branch.
+TEST(DeepCollection, RebuildOfEighteenNestedFoldersEndsWell) {
+  Installation install;
+  const zant::DataPaths paths = install.Paths();
+  std::string folder;
+  std::string outline;
+  std::vector<std::string> zeroPages;
+  for (int k = 1; k <= 18; ++k) {
+    const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+    folder += std::string(k > 1 ? "/" : "") + "100 L" + n;
+    install.Page(folder + "/000 L" + n + ".htm", "L" + n);
+    install.Page(folder + "/010 P" + n + ".htm", "P" + n);
+    const std::string path = install.Docs() + "/" + folder;
+    const std::size_t depth = static_cast<std::size_t>(std::min(k, 15));
+    if (k <= 15) outline += std::string(depth, '\t') + "L" + n + "\r\n";
+    outline += std::string(depth + 1, '\t') + "L" + n + ".htm," + path + "/000 L" + n + ".htm\r\n";
+    outline += std::string(depth + 1, '\t') + "P" + n + ".htm," + path + "/010 P" + n + ".htm\r\n";
+    zeroPages.push_back(path + "/000 L" + n + ".htm");
+  }
+
+  std::string err;
+  ASSERT_EQ(install.Run({"-rebuild"}, err), 0) << err;
+  EXPECT_EQ(err.find("same number"), std::string::npos) << err;
+  EXPECT_TRUE(Exists(paths.SettingsFile));
+  EXPECT_NE(ReadAll(paths.NavListFile).find(outline), std::string::npos)
+      << ReadAll(paths.NavListFile);
+  const std::string second = ReadAll(zeroPages[1]);
+  for (std::size_t k = 2; k < zeroPages.size(); ++k) {
+    const std::string n = (k < 9 ? "0" : "") + std::to_string(k + 1);
+    EXPECT_NE(ReadAll(zeroPages[k]).find("L" + n + " Directory"), std::string::npos) << n;
+    EXPECT_NE(second.find(zeroPages[k] + "\">L" + n + "<"), std::string::npos) << n;
+  }
 }
 
 }  // namespace
