@@ -44,7 +44,7 @@ inline bool MakeSocketFile(const std::string& path) {
 template <typename Fn>
 bool ReturnsWithoutBlocking(Fn fn, const std::vector<std::string>& fifos) {
   std::future<void> run = std::async(std::launch::async, fn);
-  if (run.wait_for(std::chrono::seconds(60)) == std::future_status::ready) {
+  if (run.wait_for(std::chrono::seconds(20)) == std::future_status::ready) {
     run.get();
     return true;
   }
