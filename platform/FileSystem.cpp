@@ -207,10 +207,12 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
     if (!WildcardMatch(pattern, name)) continue;
     std::error_code e2;
     // Both follow links: a link to a folder is a folder, a link to a regular
-    // file a file. A FIFO, socket or device is neither.
-    const fs::file_status st = it->status(e2);
+    // file a file. A FIFO, socket or device is neither. (The type the listing
+    // gave is used where there is one, so only links cost a look-up.)
+    const bool isFolder = it->is_directory(e2);
+    const bool isFile = !e2 && !isFolder && it->is_regular_file(e2);
     if (e2) continue;  // an entry whose attributes cannot be read is passed over
-    entries.push_back({name, fs::is_directory(st), fs::is_regular_file(st)});
+    entries.push_back({name, isFolder, isFile});
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     return LessIgnoringCase(a.name, b.name);
