@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
+#include "collection/BuildReport.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "collection/Scan.h"
@@ -9,6 +10,7 @@
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "platform/TempFiles.h"
 #include "search/BookmarkStore.h"
 #include "search/SearchIndex.h"
 #include "viewer/ContentsTree.h"
@@ -31,6 +33,9 @@ void Message(Host& host, const char* text) {
 }
 
 void Scan(RunState& state, Host& host) {
+  // Every build starts clean of interrupted writes: the scan removes the
+  // leftovers in the help tree, this those of the data files.
+  RemoveStaleTempFiles(state.paths.DataFolder);
   state.settings.HelpFileCount = 0;
   FindHelpFiles(state, host, state.HelpRoot, kHelpPattern);
 }
@@ -302,7 +307,7 @@ void RunSplashStartup(RunState& state, Host& host, WindowPort& port) {
   ClearBuildLists(state);
   if (state.scan.BuildErrorFlag) {
     port.SetMainWindowEnabled(false);
-    port.ShowBuildErrors(state.scan.BuildErrorText);
+    port.ShowBuildErrors(BuildErrorReport(state.scan));
   }
 }
 

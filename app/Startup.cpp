@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/SettingsFile.h"
+#include "platform/TempFiles.h"
 
 namespace zant {
 
@@ -12,6 +13,10 @@ FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lo
   if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
     RunSecondInstance(state, host);
   }
+  // The first instance clears the data folder of interrupted writes. One
+  // being written right now (a second instance's hand-off) is younger than
+  // the age that makes one stale, and stays.
+  RemoveStaleTempFiles(state.paths.DataFolder);
   return StartFirstInstance(state, host);
 }
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <set>
 #include <string_view>
-#include <system_error>
 
 #include "app/DataFiles.h"
+#include "collection/BuildReport.h"
 #include "collection/EventPacing.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "platform/TempFiles.h"
 
 namespace zant {
 
@@ -83,35 +83,37 @@ void ReportFileLimit(RunState& state, Host& host) {
   DeleteBuildLists(state.paths);
 }
 
-// The key under which a folder counts as entered: its canonical path, so a
-// folder reached again through a link is recognised.
-std::string FolderKey(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::path canon = std::filesystem::canonical(folder, ec);
-  return ec ? folder : canon.string();
-}
-
-}  // namespace
-
-void ScanFolder(RunState& state, Host& host, const std::string& folder,
-                const std::string& pattern) {
-  ScanState& scan = state.scan;
+std::string WithTrailingSep(const std::string& folder) {
   std::string dir = folder;
   if (dir.empty() || dir.back() != kPathSep) dir.push_back(kPathSep);
+  return dir;
+}
+
+std::string ParentFolder(const std::string& folder) {
+  const auto sep = folder.rfind(kPathSep);
+  return sep == std::string::npos ? std::string() : folder.substr(0, sep);
+}
+
+// Scans one folder from its listing (both passes use it: the pages matching
+// the pattern, then the subfolders, each in name order, case ignored).
+void ScanListedFolder(RunState& state, Host& host, const std::string& dir,
+                      const std::string& pattern, const std::vector<FolderEntry>& entries) {
+  ScanState& scan = state.scan;
   const std::string pagePattern = EffectivePattern(pattern);
   const FolderMark mark = FolderProductMark(dir);
   const Product chosen = state.settings.ChosenProduct;
   EventPacer pacer(host);
-
-  // One listing serves both passes: the pages matching the pattern, then the
-  // subfolders. Both come in name order, case ignored.
-  const std::vector<FolderEntry> entries = ListFolder(dir, "*");
 
   scan.FindFilesTmpResults.clear();
   for (const FolderEntry& entry : entries) {
     if (!WildcardMatch(pagePattern, entry.name)) continue;
     pacer.Step();
     if (entry.isFolder) continue;
+    // Only a regular file (or a link to one) can be a page: a FIFO, socket
+    // or device named like one is passed over, so no later stage ever opens
+    // it. A hidden file (its name begins with a dot) is never a page either;
+    // the temporary files of the program's own writes are hidden files.
+    if (!entry.isFile || entry.name.front() == '.') continue;
     std::string rest = entry.name;
     const std::string pageName = TakeTitle(rest);
     if (pageName.empty()) continue;
@@ -152,21 +154,55 @@ void ScanFolder(RunState& state, Host& host, const std::string& folder,
     ShutDownWithoutFiles(state, host);
 }
 
+// Lists and scans one folder of the walk. In a folder that lies inside the
+// help root's real tree the leftovers of interrupted writes (the program's
+// own temporary files, and only those old enough that no running write can
+// own them) are removed first; nothing is removed anywhere else.
+void WalkFolder(RunState& state, Host& host, const std::string& folder, const std::string& pattern,
+                bool insideRoot) {
+  const std::string dir = WithTrailingSep(folder);
+  std::vector<FolderEntry> entries = ListFolder(dir, "*");
+  if (insideRoot) {
+    std::erase_if(entries, [&](const FolderEntry& e) {
+      return !e.isFolder && RemoveStaleTempFile(dir, e.name);
+    });
+  }
+  ScanListedFolder(state, host, dir, pattern, entries);
+}
+
+}  // namespace
+
+void ScanFolder(RunState& state, Host& host, const std::string& folder,
+                const std::string& pattern) {
+  const std::string dir = WithTrailingSep(folder);
+  ScanListedFolder(state, host, dir, pattern, ListFolder(dir, "*"));
+}
+
 void FindHelpFiles(RunState& state, Host& host, const std::string& helpRoot,
                    const std::string& pattern) {
-  // Folders already scanned, by canonical path: a link back to an ancestor
-  // (or a second link to one folder) is never entered again.
+  const std::string realRoot = RealPath(helpRoot);
+  // Folders already scanned, by real path: a link back to an ancestor (or a
+  // second link to one folder) is never entered again.
   std::set<std::string> entered;
-  entered.insert(FolderKey(helpRoot));
-  ScanFolder(state, host, helpRoot, pattern);
+  entered.insert(realRoot.empty() ? helpRoot : realRoot);
+  WalkFolder(state, host, helpRoot, pattern, !realRoot.empty());
 
   std::deque<std::string>& queue = state.scan.FindFilesTmpDirs;
   while (!queue.empty()) {
     host.DoEvents();
     const std::string folder = std::move(queue.front());
     queue.pop_front();
-    if (!entered.insert(FolderKey(folder)).second) continue;
-    ScanFolder(state, host, folder, pattern);
+    const std::string real = RealPath(folder);
+    if (!entered.insert(real.empty() ? folder : real).second) continue;
+    // A folder link to a folder outside the help root is walked like any
+    // other folder (authors link shared folders in), so its pages are listed.
+    // The directory-page build never writes into it (nothing is ever written
+    // outside the root's real tree), and the report names the link, once,
+    // by the folder that leads out of the tree.
+    const bool inside = IsWithinFolder(realRoot, real);
+    if (!inside && !real.empty() && IsWithinFolder(realRoot, RealPath(ParentFolder(folder))))
+      AddBuildReportLine(state.scan, kLinkedFoldersHeading, folder);
+    WalkFolder(state, host, folder, pattern, inside);
     if (state.scan.FindFilesResults2.size() > static_cast<std::size_t>(kHelpFileLimit)) {
       ReportFileLimit(state, host);
       return;

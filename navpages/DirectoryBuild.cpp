@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/DataFiles.h"
+#include "collection/BuildReport.h"
 #include "collection/ListReading.h"
 #include "collection/TextHelpers.h"
 #include "navpages/DirectoryBuildWork.h"
@@ -50,10 +51,44 @@ std::string RestAfterNumber(const std::string& name) {
 }
 
 BuildWork::BuildWork(RunState& s, Host& h, const DirectoryBuildHooks& hk)
-    : state(s), host(h), hooks(hk), pacer(h) {}
+    : state(s), host(h), hooks(hk), pacer(h), realRoot_(RealPath(s.HelpRoot)) {}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto sep = path.rfind(kPathSep);
+  return sep == std::string::npos ? std::string() : path.substr(0, sep);
+}
+
+}  // namespace
+
+std::string BuildWork::FolderLeadingOut(const std::string& folder) const {
+  // From the help root down: the first folder whose real place is elsewhere.
+  const std::string& root = state.HelpRoot;
+  for (std::size_t at = folder.find(kPathSep, root.size() + 1); at != std::string::npos;
+       at = folder.find(kPathSep, at + 1)) {
+    const std::string step = folder.substr(0, at);
+    if (!IsWithinFolder(realRoot_, RealPath(step))) return step;
+  }
+  return folder;
+}
 
 void BuildWork::WritePage(const std::string& path, DirPageKind kind,
                           const std::vector<DirEntry>& entries) {
+  // Nothing is ever written outside the help root's real folder tree. A
+  // folder linked in from elsewhere is read like any other, so its pages are
+  // listed, but its directory page (or the "000" page created for it) would
+  // land in the linked folder's real place, which the collection does not
+  // own: it is not written, and the build error report names the folder that
+  // leads out of the tree. A link in place of the page itself is harmless:
+  // the write replaces the link, never what it points to.
+  const std::string realFolder = RealPath(FolderOf(path));
+  if (!realFolder.empty() && !IsWithinFolder(realRoot_, realFolder)) {
+    AddBuildReportLine(state.scan, kLinkedFoldersHeading, FolderLeadingOut(FolderOf(path)));
+    if (hooks.pageWritten) hooks.pageWritten(path, false);
+    pacer.Step();
+    return;
+  }
   const bool written = WriteDirectoryPage(state, path, kind, entries, buildTime);
   if (hooks.pageWritten) hooks.pageWritten(path, written);
   if (!written && std::find(unwritten_.begin(), unwritten_.end(), path) == unwritten_.end())

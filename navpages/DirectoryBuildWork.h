@@ -54,7 +54,8 @@ class BuildWork {
   std::vector<DirEntry> mainEntries;
 
   // Writes one directory page; a page that cannot be written is noted for
-  // the report after the build.
+  // the report after the build. A page whose folder lies outside the help
+  // root's real tree is never written.
   void WritePage(const std::string& path, DirPageKind kind, const std::vector<DirEntry>& entries);
 
   // Adds to a working table of the given number of slots. When the table is
@@ -95,6 +96,11 @@ class BuildWork {
   void ThirdLevel(const ThirdLevelFolder& folder, const std::string& secondPart, int& pageCount,
                   std::vector<DirEntry>& secondEntries, std::vector<DirEntry>& pending);
 
+  // The first folder on the way from the help root down to `folder` whose
+  // real path lies outside the root's real tree (`folder` when none does).
+  std::string FolderLeadingOut(const std::string& folder) const;
+
+  std::string realRoot_;  // the help root's real path
   std::vector<std::string> unwritten_;
   std::vector<std::string> cut_;
 };

@@ -1,25 +1,53 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "platform/PathSep.h"
+#include "platform/TempFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace zant {
 
+RegularFileReader::RegularFileReader(const std::string& path) {
+  if (path.empty()) return;
+  // O_NONBLOCK makes the open of a FIFO return at once; for a regular file
+  // it changes nothing. O_NOCTTY keeps a terminal device from becoming ours.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::size_t>(st.st_size);
+}
+
+RegularFileReader::~RegularFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t RegularFileReader::Read(char* buf, std::size_t size) {
+  if (fd_ < 0) return 0;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buf, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) return 0;
+  }
+}
+
 bool FileExists(const std::string& path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return in.is_open();
+  return RegularFileReader(path).IsOpen();
 }
 
 void MakeFolder(const std::string& path) {
@@ -27,8 +55,12 @@ void MakeFolder(const std::string& path) {
   fs::create_directory(path, ec);
 }
 
-bool SetFileNormal(const std::string&) { return true; }
-bool SetFileHidden(const std::string&) { return true; }
+bool SetFileNormal(const std::string&) {
+  return true;
+}
+bool SetFileHidden(const std::string&) {
+  return true;
+}
 
 bool DeleteFileAt(const std::string& path) {
   std::error_code ec;
@@ -43,10 +75,7 @@ bool WriteFileWhole(const std::string& path, const std::string& content) {
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   std::error_code ec;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                  static_cast<unsigned long long>(rng()));
-    fs::path temp = folder / (std::string(".") + target.filename().string() + suffix);
+    fs::path temp = folder / TempFileNameFor(target.filename().string(), rng());
     std::FILE* f = std::fopen(temp.c_str(), "wxb");
     if (!f) {
       if (errno == EEXIST) continue;
@@ -70,13 +99,19 @@ bool WriteFileWhole(const std::string& path, const std::string& content) {
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  RegularFileReader file(path);
+  if (!file.IsOpen()) return false;
+  out.clear();
+  // The size at opening is a hint; a file that grows meanwhile is read on.
+  out.resize(file.Size() + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == out.size()) out.resize(out.size() * 2);
+    const std::size_t n = file.Read(out.data() + used, out.size() - used);
+    if (n == 0) break;
+    used += n;
+  }
+  out.resize(used);
   return true;
 }
 
@@ -109,7 +144,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool GlobMatch(const char* p, const char* n) {
   // Iterative '*' backtracking matcher.
@@ -137,11 +174,14 @@ bool GlobMatch(const char* p, const char* n) {
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
   if (GlobMatch(pattern.c_str(), name.c_str())) return true;
-  auto dot = pattern.rfind('.');
-  if (dot == std::string::npos || pattern.size() - dot - 1 != 3) return false;
-  std::string ext = pattern.substr(dot + 1);
-  if (ext.find_first_of("*?") != std::string::npos) return false;
-  return GlobMatch((pattern + "*").c_str(), name.c_str());
+  // ".html" is the one long extension whose short form a page pattern names.
+  static constexpr const char* kShortExt = ".htm";
+  const std::size_t n = std::char_traits<char>::length(kShortExt);
+  if (pattern.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Lower(pattern[pattern.size() - n + i]) != kShortExt[i]) return false;
+  }
+  return GlobMatch((pattern + "l").c_str(), name.c_str());
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -166,14 +206,32 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
     if (name == "." || name == "..") continue;
     if (!WildcardMatch(pattern, name)) continue;
     std::error_code e2;
-    bool isFolder = it->is_directory(e2);
+    // Both follow links: a link to a folder is a folder, a link to a regular
+    // file a file. A FIFO, socket or device is neither. (The type the listing
+    // gave is used where there is one, so only links cost a look-up.)
+    const bool isFolder = it->is_directory(e2);
+    const bool isFile = !e2 && !isFolder && it->is_regular_file(e2);
     if (e2) continue;  // an entry whose attributes cannot be read is passed over
-    entries.push_back({name, isFolder});
+    entries.push_back({name, isFolder, isFile});
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     return LessIgnoringCase(a.name, b.name);
   });
   return entries;
+}
+
+std::string RealPath(const std::string& path) {
+  std::error_code ec;
+  const fs::path real = fs::canonical(path, ec);
+  return ec ? std::string() : real.string();
+}
+
+bool IsWithinFolder(const std::string& realFolder, const std::string& real) {
+  if (realFolder.empty() || real.empty()) return false;
+  if (real.compare(0, realFolder.size(), realFolder) != 0) return false;
+  // The root folder "/" ends in the separator itself.
+  return real.size() == realFolder.size() || realFolder.back() == kPathSep ||
+         real[realFolder.size()] == kPathSep;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

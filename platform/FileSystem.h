@@ -2,13 +2,38 @@
 // File-system services of the platform: existence test, folders, attributes,
 // whole-file writes, line reading and the wildcard directory listing.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace zant {
 
-// True exactly when the path names a file that can be opened for reading.
-// A folder counts as missing.
+// A regular file (or a link to one) opened for reading. Opening never
+// blocks: the file is opened non-blocking and its type is checked on the open
+// descriptor, so a FIFO, a socket or a device named like a page or a data
+// file is refused before anything is read from it (a FIFO without a writer
+// would otherwise block the open, and then every read, for good).
+class RegularFileReader {
+ public:
+  explicit RegularFileReader(const std::string& path);
+  ~RegularFileReader();
+  RegularFileReader(const RegularFileReader&) = delete;
+  RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // The file's size when it was opened.
+  std::size_t Size() const { return size_; }
+  // Reads up to size bytes into buf; 0 at the end of the file or on an error.
+  std::size_t Read(char* buf, std::size_t size);
+
+ private:
+  int fd_ = -1;
+  std::size_t size_ = 0;
+};
+
+// True exactly when the path names a file that can be opened for reading: a
+// regular file or a link to one. A folder, a FIFO, a socket or a device
+// counts as missing.
 bool FileExists(const std::string& path);
 
 // Creates that one folder; every failure (exists already, parent missing) is ignored.
@@ -22,12 +47,13 @@ bool SetFileHidden(const std::string& path);
 // Deletes a file; false when it did not exist or could not be deleted.
 bool DeleteFileAt(const std::string& path);
 
-// Replaces the file whole: writes a temporary file in the same folder, then
-// renames it over the target. A symbolic link at the target is replaced
+// Replaces the file whole: writes a temporary file in the same folder (named
+// by TempFileNameFor), then renames it over the target. A symbolic link at the target is replaced
 // itself, never written through. False (target unchanged) on any failure.
 bool WriteFileWhole(const std::string& path, const std::string& content);
 
-// Reads the whole file as bytes; false when it cannot be opened.
+// Reads the whole file as bytes; false when it cannot be opened (only
+// regular files can, see RegularFileReader).
 bool ReadFileBytes(const std::string& path, std::string& out);
 
 // Splits text into lines. A line ends at CR LF, at a lone CR and at a lone LF;
@@ -41,17 +67,28 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 struct FolderEntry {
   std::string name;  // the entry's name, no folder
   bool isFolder = false;
+  bool isFile = false;  // a regular file, or a link to one
 };
 
-// Case-insensitive wildcard match with '*' and '?'. As on Windows, a pattern
-// whose last dot is followed by exactly three plain characters also matches
-// names whose extension only begins with them ("*.htm" matches "a.html").
+// Case-insensitive wildcard match with '*' and '?'. Of the Windows rule that
+// lets "*.htm" match every extension that begins with "htm" (the short names
+// of long extensions), only ".html" is kept: a pattern ending in ".htm" also
+// matches a name ending in ".html". An editor's "a.htm~", "a.htmx" or
+// "a.htm.bak" matches no page pattern.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 
 // Lists the entries of a folder whose names match the pattern, in name
 // order ignoring ASCII case (ties by the exact bytes). "." and ".." are never
 // listed. An unreadable folder gives an empty list.
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern);
+
+// The real path of an existing file or folder, every link and "." or ".."
+// resolved; empty when it cannot be resolved.
+std::string RealPath(const std::string& path);
+
+// True when the real path `real` is the folder `realFolder` itself or lies
+// below it (both as RealPath gives them, neither empty).
+bool IsWithinFolder(const std::string& realFolder, const std::string& real);
 
 // Joins a folder and a name with the path separator.
 std::string JoinPath(const std::string& folder, const std::string& name);

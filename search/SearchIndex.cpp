@@ -1,6 +1,5 @@
 #include "search/SearchIndex.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -37,21 +36,19 @@ bool IsKeywordLine(std::string_view line) {
 // Reads the head of a page: its first line and, when that line is a keyword
 // line, up to 16 lines. A line ends at CR LF, CR or LF. Reading stops as soon
 // as the first line shows that the page has no keywords. A page that cannot
-// be opened or read gives no lines.
+// be opened or read gives no lines, and so does anything but a regular file
+// (a FIFO named like a page would block the read for good).
 void ReadPageHead(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return;
-  // Reads go straight into the block below; an unbuffered stream spares the
-  // buffer set-up (and its status query) on every page.
-  std::setvbuf(f, nullptr, _IONBF, 0);
+  RegularFileReader file(path);
+  if (!file.IsOpen()) return;
   std::string line;
   bool pending = false;
   bool afterCr = false;
   bool done = false;
   char buf[4096];
   while (!done) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    const std::size_t n = file.Read(buf, sizeof buf);
     if (n == 0) break;
     std::size_t i = 0;
     while (i < n && !done) {
@@ -80,7 +77,6 @@ void ReadPageHead(const std::string& path, std::vector<std::string>& lines) {
     if (!done && lines.empty() && line.size() >= 9 && !IsKeywordLine(line)) break;
   }
   if (pending) lines.push_back(line);
-  std::fclose(f);
 }
 
 // The page title: the first part of the path ending in ".htm", without any

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "collection/BuildReport.h"
 #include "collection/PathParts.h"
 #include "navpages/DirectoryBuild.h"
 #include "navpages_fixture.h"
@@ -477,6 +478,42 @@ TEST(DirectoryBuild, LinesOutsideTheHelpRootArePassedOver) {
   f.Build();
   EXPECT_EQ(ReadAll(outside), "other");
   EXPECT_EQ(f.WrittenPages(), (Lines{"100 T/000 T.htm", "000 W.htm"}));
+}
+
+// A folder linked in from outside the help root is listed, but nothing is
+// written into it: not its directory page, not a created 000 page. The build
+// error report names the folder that leads out.
+TEST(DirectoryBuild, NothingIsWrittenIntoFoldersLinkedFromOutside) {
+  namespace fs = std::filesystem;
+  NavFixture f;
+  const std::string elsewhere = f.tmp.MakeDir("elsewhere");
+  f.tmp.MakeDir("elsewhere/top");
+  f.tmp.MakeDir("elsewhere/sub");
+  f.tmp.MakeDir("prog/ZANT Docs/100 Setup");
+  fs::create_directory_symlink(elsewhere + "/top", f.Path("200 Top"));
+  fs::create_directory_symlink(elsewhere + "/sub", f.Path("100 Setup/030 Sub"));
+  f.Collection({"000 W.htm", "100 Setup/000 Setup.htm", "100 Setup/010 Own.htm",
+                "100 Setup/030 Sub/010 B.htm", "100 Setup/030 Sub/020 C.htm", "200 Top/000 Top.htm",
+                "200 Top/010 A.htm", "200 Top/020 Deep/000 Deep.htm",
+                "200 Top/020 Deep/010 D.htm"});
+  const auto before = test::Snapshot(elsewhere);
+
+  f.Build();
+  EXPECT_EQ(test::Snapshot(elsewhere), before);
+  EXPECT_EQ(f.writes,
+            (std::vector<std::pair<std::string, bool>>{{"100 Setup/030 Sub/000 Sub.htm", false},
+                                                       {"100 Setup/000 Setup.htm", true},
+                                                       {"200 Top/020 Deep/000 Deep.htm", false},
+                                                       {"200 Top/000 Top.htm", false},
+                                                       {"000 W.htm", true}}));
+  EXPECT_EQ(f.Summary("000 W.htm"),
+            (Lines{"# W", "Setup @ 100 Setup/000 Setup.htm", "Top @ 200 Top/000 Top.htm"}));
+  EXPECT_EQ(f.state.scan.BuildReportSections.size(), 1u);
+  EXPECT_EQ(BuildErrorReport(f.state.scan), std::string(kLinkedFoldersHeading) + "\r\n" +
+                                                f.Path("100 Setup/030 Sub") + "\r\n" +
+                                                f.Path("200 Top") + "\r\n");
+  EXPECT_TRUE(f.state.scan.BuildErrorFlag);
+  EXPECT_TRUE(f.host.messages.empty()) << "refused pages are no write failures";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/SettingsFile.h"
+#include "collection/BuildReport.h"
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
+#include "platform/TempFiles.h"
 #include "search/BookmarkStore.h"
 
 namespace zant {
@@ -207,6 +211,28 @@ TEST_F(PipelineTest, HtmlPagesOpenTheBuildErrorWindow) {
   EXPECT_TRUE(port.Called("ShowBuildErrors"));
   EXPECT_TRUE(port.Called("Disable"));
   EXPECT_NE(port.buildErrors.find("0140 Old.html"), std::string::npos);
+}
+
+// Pages the scan passed over come first, as always; a folder linked in from
+// outside follows under its own heading. The build removes stale temporary
+// files from the data folder, and writes nothing outside the help root.
+TEST_F(PipelineTest, LinkedFolderFollowsTheHtmlLinesInTheBuildErrorReport) {
+  namespace fs = std::filesystem;
+  Page("0100 Setup/0140 Old.html", "Old");
+  tmp.Write("elsewhere/000 Ext.htm", "shared main");
+  tmp.Write("elsewhere/010 More.htm", "shared more");
+  fs::create_directory_symlink(tmp / "elsewhere", docs + "/0300 Ext");
+  const std::string stale = tmp.Write("data/" + TempFileNameFor("~ZANTContent.znt", 7), "x");
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto before = test::Snapshot(tmp / "elsewhere");
+
+  RunState s = Start();
+  EXPECT_EQ(port.buildErrors, docs + "/0100 Setup/0140 Old.html\r\n\r\n" + kLinkedFoldersHeading +
+                                  "\r\n" + docs + "/0300 Ext\r\n");
+  EXPECT_EQ(test::Snapshot(tmp / "elsewhere"), before);
+  EXPECT_NE(ReadAll(s.paths.ContentListFile).find(docs + "/0300 Ext/010 More.htm"),
+            std::string::npos);
+  EXPECT_FALSE(test::Exists(stale));
 }
 
 TEST_F(PipelineTest, ClearBuildLists) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
+#include "platform/TempFiles.h"
 
 namespace zant {
 namespace {
@@ -109,6 +113,38 @@ TEST_F(StartupTest, RebuildArgumentRunsTheRebuildOnlyBuild) {
   }
   EXPECT_TRUE(FileExists(s.paths.SettingsFile));
   EXPECT_FALSE(port.Called("ShowMainWindow"));
+}
+
+// Every start of the first instance removes the data folder's stale
+// temporary files, also when it builds nothing; one young enough to belong
+// to a write running now stays.
+TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
+  namespace fs = std::filesystem;
+  {
+    RunState built = Fresh("");
+    InstanceLock lock;
+    RunMain(built, host, port, lock);
+    EXPECT_THROW(UnloadMainWindow(built, host, port), ProgramEnded);  // saves the main page
+  }
+  const auto temp = [&](std::uint64_t tag, fs::file_time_type written) {
+    const std::string path = tmp.Write(
+        "xdg/ZANT/zanthelp/" + MakeTag() + "/" + TempFileNameFor("~ZANTSearch.znt", tag), "x");
+    fs::last_write_time(path, written);
+    return path;
+  };
+  const std::string stale = temp(1, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string young = temp(2, fs::file_time_type::clock::now());
+
+  test::ScriptedHost secondHost;
+  test::RecordingPort secondPort;
+  RunState s = Fresh("");
+  InstanceLock lock;
+  RunMain(s, secondHost, secondPort, lock);
+  const Texts& shown = secondHost.splashMessages;
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "Loading Navigation Panel..."), shown.end())
+      << "this start builds nothing";
+  EXPECT_FALSE(FileExists(stale));
+  EXPECT_TRUE(FileExists(young));
 }
 
 TEST_F(StartupTest, UnloadingTheMainWindowSavesAndEnds) {

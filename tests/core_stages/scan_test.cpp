@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
+#include "collection/BuildReport.h"
 #include "collection_fixture.h"
 #include "platform/FileSystem.h"
+#include "platform/TempFiles.h"
+#include "support/HangGuard.h"
 
 namespace zant {
 namespace {
@@ -214,6 +218,93 @@ TEST(Scan, FolderLinksThatLoopAreEnteredOnce) {
   FindHelpFiles(f.state, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(),
             (std::vector<std::string>{"0000 Main.htm", "0100 Setup/0100 Axes.htm"}));
+}
+
+TEST(Scan, OnlyHtmAndHtmlNamesAreListed) {
+  struct Case {
+    std::string name;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"0100 A.htm", true},
+      {"0110 B.HTM", true},
+      {"0120 C.Html", true},  // not the lower-case ".html" the error test catches
+      {"0130 D.htm.bak", false},
+      {"0140 E.htm~", false},
+      {"0150 F.htmx", false},
+      {"0160 G.html.orig", false},
+      {".0170 Hidden.htm", false},
+      {TempFileNameFor("0000 Main.htm", 0x1234), false},
+      {"0180 H.htm.0123456789abcdef.tmp", false},
+  };
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0190 Old.html");
+  for (const Case& c : cases) f.Page("0200 Sub/" + c.name);
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  for (const Case& c : cases) EXPECT_EQ(Found(f, "0200 Sub/" + c.name), c.taken) << c.name;
+  EXPECT_EQ(f.state.scan.BuildErrorText, f.root + "/0190 Old.html\r\n");
+}
+
+TEST(Scan, OnlyRegularFilesAndLinksToThemArePages) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  const std::string page = f.Page("0100 Page.htm");
+  ASSERT_TRUE(test::MakeFifo(f.Path("0200 Pipe.htm")));
+  ASSERT_TRUE(test::MakeFifo(f.Path("0210 Pipe.html")));
+  ASSERT_TRUE(test::MakeSocketFile(f.Path("0300 Socket.htm")));
+  fs::create_symlink(page, f.Path("0400 Link.htm"));
+  fs::create_symlink(f.Path("0200 Pipe.htm"), f.Path("0500 Pipe Link.htm"));
+  fs::create_symlink(f.Path("gone.htm"), f.Path("0600 Dangling.htm"));
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(),
+            (std::vector<std::string>{"0000 Main.htm", "0100 Page.htm", "0400 Link.htm"}));
+  EXPECT_FALSE(f.state.scan.BuildErrorFlag);
+}
+
+TEST(Scan, FolderLinkToOutsideIsWalkedAndNamedInTheReport) {
+  CollectionFixture f(Product::VDX);
+  f.Page("0000 Main.htm");
+  f.Page("0100 Setup/000 Setup.htm");
+  f.tmp.Write("elsewhere/ext/000 Ext.htm", "shared");
+  f.tmp.Write("elsewhere/ext/010 Sub/010 Deep.htm", "shared");
+  fs::create_directory_symlink(f.tmp / "elsewhere/ext", f.Path("0300 Ext"));
+  fs::create_directory_symlink(f.tmp / "elsewhere/ext", f.Path("0100 Setup/0400 Ext Again"));
+  fs::create_directory_symlink(f.Path("0100 Setup"), f.Path("0500 Inside"));
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(),
+            (std::vector<std::string>{"0000 Main.htm", "0100 Setup/000 Setup.htm",
+                                      "0300 Ext/000 Ext.htm", "0300 Ext/010 Sub/010 Deep.htm"}));
+  // The link that leads out is named once; its subfolder, the second link to
+  // the same folder (not entered again) and a link inside the root are not.
+  EXPECT_TRUE(f.state.scan.BuildErrorFlag);
+  EXPECT_EQ(BuildErrorReport(f.state.scan),
+            std::string(kLinkedFoldersHeading) + "\r\n" + f.Path("0300 Ext") + "\r\n");
+}
+
+TEST(Scan, StaleTemporaryFilesGoFromTheFoldersInsideTheRoot) {
+  CollectionFixture f(Product::VDX);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  f.Page("0000 Main.htm");
+  const auto temp = [&](const std::string& rel, fs::file_time_type written) {
+    const std::string path = f.tmp.Write(rel, "x");
+    fs::last_write_time(path, written);
+    return path;
+  };
+  const std::string inRoot = temp(f.RootRel(TempFileNameFor("0000 Main.htm", 1)), old);
+  const std::string inFolder = temp(f.RootRel("0100 A/" + TempFileNameFor("000 A.htm", 2)), old);
+  const std::string young =
+      temp(f.RootRel(TempFileNameFor("0000 Main.htm", 3)), fs::file_time_type::clock::now());
+  const std::string notOurs = temp(f.RootRel(".0000 Main.htm.0123456789ABCDEF.tmp"), old);
+  const std::string outside = temp("elsewhere/" + TempFileNameFor("000 Ext.htm", 4), old);
+  fs::create_directory_symlink(f.tmp / "elsewhere", f.Path("0300 Ext"));
+  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  EXPECT_FALSE(test::Exists(inRoot));
+  EXPECT_FALSE(test::Exists(inFolder));
+  EXPECT_TRUE(test::Exists(young));
+  EXPECT_TRUE(test::Exists(notOurs));
+  EXPECT_TRUE(test::Exists(outside));
+  EXPECT_EQ(f.FoundBelowRoot(), std::vector<std::string>{"0000 Main.htm"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "collection/PathParts.h"
 #include "collection_fixture.h"
 #include "search/SearchIndex.h"
+#include "support/HangGuard.h"
 
 namespace zant {
 namespace {
@@ -25,6 +26,7 @@ std::string NumberedKeywordLines(int n) {
 
 constexpr const char* kMissing = "\x01missing";
 constexpr const char* kFolder = "\x01folder";
+constexpr const char* kFifo = "\x01fifo";
 
 TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
   struct Case {
@@ -66,6 +68,7 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
        ",," + std::string(4093, 'a') + "xyz"},
       {"0900 Empty.htm", "", "Empty", ""},
       {"0950 Dir.htm", kFolder, "Dir", ""},
+      {"0960 Pipe.htm", kFifo, "Pipe", ""},  // never opened: it would block the build
       {"0100 Setup/01.02 Setup.htm", "", "Setup", ""},
       {"0100 Setup/Plain.htm", "", "Plain", ""},
       {"0100 Setup/0100Tight.htm", "", "Tight", ""},
@@ -74,17 +77,23 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
   };
   CollectionFixture f;
   std::string expected;
+  std::vector<std::string> fifos;
   for (const Case& c : cases) {
-    if (c.content == kFolder)
+    if (c.content == kFolder) {
       f.tmp.MakeDir(f.RootRel(c.page));
-    else if (c.content != kMissing)
+    } else if (c.content == kFifo) {
+      ASSERT_TRUE(test::MakeFifo(f.Path(c.page)));
+      fifos.push_back(f.Path(c.page));
+    } else if (c.content != kMissing) {
       f.Page(c.page, c.content);
+    }
     f.state.scan.FindFilesResults2.push_back(f.Path(c.page));
     expected += c.title + "," + f.Path(c.page) + c.keywords + "\r\n";
   }
   WriteContentList(f.state, f.host);
   f.state.parts.CurrentParts[0] = "left over";
-  WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile);
+  EXPECT_TRUE(test::ReturnsWithoutBlocking(
+      [&] { WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile); }, fifos));
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
   EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 0);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -62,6 +63,28 @@ inline std::string ReadAll(const std::string& path) {
   return ss.str();
 }
 
-inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+inline bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
+
+// Every entry below a folder, links not followed, with what it holds: a
+// file's bytes, "<folder>", "-> " and a link's target, or "<other>". Two
+// equal snapshots mean nothing in the folder changed.
+inline std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entries;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string rel = fs::relative(e.path(), folder).string();
+    if (e.is_symlink())
+      entries[rel] = "-> " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      entries[rel] = "<folder>";
+    else if (e.is_regular_file())
+      entries[rel] = ReadAll(e.path().string());
+    else
+      entries[rel] = "<other>";
+  }
+  return entries;
+}
 
 }  // namespace zant::test

@@ -1,0 +1,127 @@
+#pragma once
+// The real program copied into a program folder of its own with a small help
+// collection, a data home of its own, and runs of it without a display.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/DataFiles.h"
+#include "app/DataFolder.h"
+#include "app/DataPaths.h"
+#include "support/TempDir.h"
+
+namespace zant::test {
+
+namespace fs = std::filesystem;
+
+inline constexpr int kRunTimeoutMs = 180000;
+
+// The program copied into a program folder of its own with a small help
+// collection, and a data home of its own.
+class Installation {
+ public:
+  Installation() {
+    programFolder_ = root_.MakeDir("Programs/ZANT Help");
+    fs::copy_file(fs::path(ZANT_BINARY), fs::path(programFolder_) / "zanthelp");
+    docs_ = root_.MakeDir("Programs/ZANT Help/ZANT Docs");
+    dataHome_ = root_.MakeDir("data home");
+    Page("000 ZANT Help.htm", "Main");
+    Page("010 Welcome.htm", "Welcome");
+    Page("0100 Setup/000 Setup.htm", "Setup");
+    Page("0100 Setup/0110 Axes_VDX.htm", "Axes");
+    Page("0100 Setup/0120 Spindle.htm", "Spindle");
+    Page("0100 Setup/0130 Drives_FV.htm", "Drives");
+  }
+
+  void Page(const std::string& rel, const std::string& title) const {
+    root_.Write("Programs/ZANT Help/ZANT Docs/" + rel, "<html><head><title>" + title +
+                                                           "</title></head><body><p>" + title +
+                                                           "</p></body></html>\r\n");
+  }
+  std::string MainPage() const { return docs_ + "/000 ZANT Help.htm"; }
+  const std::string& Docs() const { return docs_; }
+  // The temporary folder that holds the program folder, for what lies
+  // outside the help root.
+  const TempDir& Around() const { return root_; }
+
+  // A symbolic link elsewhere in the installation (e.g. "bin/zanthelpfv") to
+  // the program, relative as a package lays it out.
+  std::string Link(const std::string& rel) const {
+    const std::string link = root_ / rel;
+    fs::create_directories(fs::path(link).parent_path());
+    fs::create_symlink(
+        fs::relative(fs::path(programFolder_) / "zanthelp", fs::path(link).parent_path()), link);
+    return link;
+  }
+
+  zant::DataPaths Paths(const std::string& programName = "zanthelp") const {
+    const std::optional<std::string> folder =
+        zant::DeriveDataFolder(dataHome_, programName, programFolder_);
+    zant::DataPaths paths;
+    if (folder) zant::FormDataFilePaths(paths, *folder);
+    return paths;
+  }
+
+  // Starts the program with no display named at all: it runs offscreen and
+  // writes its messages and splash texts to standard error.
+  void Start(QProcess& process, const QStringList& arguments,
+             const std::string& program = {}) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome_));
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(root_.path()));
+    process.start(QString::fromStdString(program.empty() ? programFolder_ + "/zanthelp" : program),
+                  arguments);
+  }
+
+  // Runs the program to its end: its exit status (-1 when it did not end by
+  // itself) and its standard error.
+  int Run(const QStringList& arguments, std::string& err, const std::string& program = {}) const {
+    QProcess process;
+    Start(process, arguments, program);
+    const bool ended = process.waitForFinished(kRunTimeoutMs);
+    err = process.readAllStandardError().toStdString();
+    if (!ended) {
+      process.kill();
+      process.waitForFinished();
+      return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+
+  // Starts the program normally and ends it once its start-up has chosen the
+  // first page. Its standard error up to then; empty when it never got there.
+  std::string StartAndStop() const {
+    QProcess process;
+    Start(process, {});
+    std::string err;
+    const bool started = QTest::qWaitFor(
+        [&] {
+          err += process.readAllStandardError().toStdString();
+          return err.find("Starting ZANT Help...") != std::string::npos ||
+                 process.state() == QProcess::NotRunning;
+        },
+        kRunTimeoutMs);
+    process.kill();
+    process.waitForFinished();
+    err += process.readAllStandardError().toStdString();
+    return started ? err : std::string();
+  }
+
+ private:
+  TempDir root_;
+  std::string programFolder_;
+  std::string docs_;
+  std::string dataHome_;
+};
+
+}  // namespace zant::test
