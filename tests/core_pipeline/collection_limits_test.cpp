@@ -20,7 +20,7 @@ TEST(CollectionLimits, EveryPageOfAFullCollectionIsInTheTree) {
   test::PipelineFixture fx;
   ASSERT_EQ(bench::WriteCollection(fx.docs, kHelpFileLimit), kHelpFileLimit);
   test::ScriptedHost host;
-  test::RecordingPort port;
+  test::RecordingWindowPort port;
   RunState s = fx.NewState();
   RunSplashStartup(s, host, port);
   EXPECT_TRUE(host.messages.empty());
@@ -65,13 +65,13 @@ TEST(CollectionLimits, FoldersBelowTheFifteenthLevelStandInItsBranch) {
   }
 
   test::ScriptedHost host;
-  test::RecordingPort port;
+  test::RecordingWindowPort port;
   RunState s = fx.NewState();
   RunSplashStartup(s, host, port);
   EXPECT_TRUE(host.messages.empty());
 
   Texts outline;
-  for (const test::TreeNode& node : port.tree.nodes) {
+  for (const test::RecordedNode& node : port.tree.nodes) {
     const std::string up =
         node.parent == 0 ? "-" : port.tree.nodes[static_cast<std::size_t>(node.parent - 1)].text;
     outline.push_back(up + " > " + node.text + (node.image == kImageFolder ? "/" : ""));

@@ -136,7 +136,7 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
   const std::string young = temp(2, fs::file_time_type::clock::now());
 
   test::ScriptedHost secondHost;
-  test::RecordingPort secondPort;
+  test::RecordingWindowPort secondPort;
   RunState s = Fresh("");
   InstanceLock lock;
   RunMain(s, secondHost, secondPort, lock);
