@@ -34,19 +34,26 @@ std::string TitleAsUtf8(const std::string& title) {
   return IsValidUtf8(title) ? title : ToUtf8(title, PageEncoding::Windows1252);
 }
 
-bool PathExists(const std::string& path) {
+// What stands at a path, without following a symbolic link.
+enum class PathKind { Missing, RegularFile, Other };
+
+PathKind KindAt(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
+  if (::lstat(path.c_str(), &st) != 0) return PathKind::Missing;
+  return S_ISREG(st.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
 // Opens the index for writing. An existing file is checked first and
 // deleted when it is not trusted; then the file is opened, created when
 // missing. fresh tells whether it still needs its tables.
 bool OpenForBuild(const std::string& dbPath, SqliteDb& db, bool& fresh, std::string& error) {
-  // A symbolic link in the index's place is never written through.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
   fresh = true;
-  if (PathExists(dbPath)) {
+  const PathKind kind = KindAt(dbPath);
+  // A symbolic link in the index's place is never written through, and a
+  // FIFO never waited on: they are replaced.
+  if (kind == PathKind::Other) DeleteFullTextIndexFiles(dbPath);
+  if (kind == PathKind::RegularFile) {
     if (db.Open(dbPath, flags) == SQLITE_OK) {
       sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
       const SchemaCheck check = CheckFullTextSchema(db, true);

@@ -191,15 +191,31 @@ TEST(FullTextBuild, AForeignFileIsReplacedAndNeverSearched) {
   EXPECT_FALSE(HasTable(f.db, "notes"));
 }
 
-TEST(FullTextBuild, ASymbolicLinkInTheIndexPlaceIsReplacedNotWrittenThrough) {
-  FullTextFixture f;
-  f.Collection();
-  const std::string target = f.tmp.Write("elsewhere.db", "keep me");
-  ASSERT_EQ(::symlink(target.c_str(), f.db.c_str()), 0);
-  EXPECT_EQ(f.Build().outcome, FullTextBuildOutcome::Built);
-  EXPECT_EQ(ReadAll(target), "keep me");
-  EXPECT_FALSE(fs::is_symlink(f.db));
-  EXPECT_EQ(f.Titles("pumps"), Titles{"Pumps"});
+TEST(FullTextBuild, WhatIsNoRegularFileInTheIndexPlaceIsReplacedNotUsed) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& db, const std::string& target)> make;
+  };
+  const std::vector<Case> cases = {
+      {"symbolic link",
+       [](const std::string& db, const std::string& target) {
+         ASSERT_EQ(::symlink(target.c_str(), db.c_str()), 0);
+       }},
+      // Opening a FIFO for reading would wait for a writer for ever.
+      {"FIFO",
+       [](const std::string& db, const std::string&) { ASSERT_EQ(::mkfifo(db.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    FullTextFixture f;
+    f.Collection();
+    const std::string target = f.tmp.Write("elsewhere.db", "keep me");
+    c.make(f.db, target);
+    EXPECT_EQ(f.Titles("pumps"), Titles{"!status"}) << c.name;
+    EXPECT_EQ(f.Build().outcome, FullTextBuildOutcome::Built) << c.name;
+    EXPECT_EQ(ReadAll(target), "keep me") << c.name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.db))) << c.name;
+    EXPECT_EQ(f.Titles("pumps"), Titles{"Pumps"}) << c.name;
+  }
 }
 
 TEST(FullTextBuild, ACancelledBuildLeavesTheFileAsItWas) {
