@@ -1,0 +1,64 @@
+#include "fulltext/FullTextBuilder.h"
+
+namespace zant {
+
+FullTextBuilder::FullTextBuilder(FullTextProgress onProgress, Finished onFinished)
+    : onProgress_(std::move(onProgress)), onFinished_(std::move(onFinished)) {}
+
+FullTextBuilder::~FullTextBuilder() {
+  Cancel();
+}
+
+void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
+  Cancel();
+  cancelRequested_ = false;
+  done_ = 0;
+  total_ = static_cast<int>(pages.size());
+  state_ = FullTextBuilderState::Building;
+  thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
+                             std::stop_token stop) { Run(stop, dbPath, pages); });
+}
+
+void FullTextBuilder::Cancel() {
+  if (!thread_.joinable()) return;
+  cancelRequested_ = true;
+  thread_.request_stop();
+  thread_.join();
+}
+
+void FullTextBuilder::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+FullTextBuildReport FullTextBuilder::LastReport() const {
+  std::lock_guard lock(reportMutex_);
+  return lastReport_;
+}
+
+void FullTextBuilder::Run(std::stop_token stop, const std::string& dbPath,
+                          const std::vector<FullTextPage>& pages) {
+  const FullTextBuildReport report =
+      BuildFullTextIndex(dbPath, pages, stop, [this](int done, int total) {
+        done_ = done;
+        total_ = total;
+        if (onProgress_) onProgress_(done, total);
+      });
+  {
+    std::lock_guard lock(reportMutex_);
+    lastReport_ = report;
+  }
+  switch (report.outcome) {
+    case FullTextBuildOutcome::Built:
+      state_ = FullTextBuilderState::Ready;
+      break;
+    case FullTextBuildOutcome::Cancelled:
+      state_ = FullTextBuilderState::Cancelled;
+      break;
+    case FullTextBuildOutcome::Failed:
+      state_ = FullTextBuilderState::Failed;
+      break;
+  }
+  if (onFinished_) onFinished_(report);
+}
+
+}  // namespace zant

@@ -1,0 +1,139 @@
+#include "fulltext/FullTextQuery.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "fulltext/FullTextSchema.h"
+#include "fulltext/FullTextSnippet.h"
+
+namespace zant {
+namespace {
+
+// Title hits count four times a body hit; the path is not searched. The
+// table sorts by rank itself, so snippets are made for the hits given only.
+constexpr const char* kSearchSql =
+    "SELECT path, title, zant_snippet(ft), rank FROM ft "
+    "WHERE ft MATCH ?1 AND rank MATCH 'bm25(0.0, 4.0, 1.0)' ORDER BY rank LIMIT ?2";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Runs one query; the result code of the last step (SQLITE_DONE when it
+// ran to the end).
+int RunQuery(SqliteDb& db, const std::string& query, int limit, std::vector<FullTextHit>& hits) {
+  hits.clear();
+  SqliteStmt stmt;
+  int rc = stmt.Prepare(db, kSearchSql);
+  if (rc != SQLITE_OK) return rc;
+  stmt.BindText(1, query);
+  stmt.BindInt(2, limit);
+  while ((rc = stmt.Step()) == SQLITE_ROW)
+    hits.push_back({stmt.Text(0), stmt.Text(1), stmt.Text(2), stmt.Real(3)});
+  if (rc != SQLITE_DONE) hits.clear();
+  return rc;
+}
+
+}  // namespace
+
+std::string PlainWordsQuery(const std::string& text) {
+  std::string query;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !IsBlank(text[at])) ++at;
+    if (at == start) break;
+    std::string word = text.substr(start, at - start);
+    bool prefix = false;
+    while (word.size() > 1 && word.back() == '*') {
+      word.pop_back();
+      prefix = true;
+    }
+    if (!query.empty()) query += ' ';
+    query += '"';
+    for (char c : word) {
+      if (c == '"') query += '"';  // a quote inside a phrase is doubled
+      query += c;
+    }
+    query += '"';
+    if (prefix) query += '*';
+  }
+  return query;
+}
+
+bool FullTextReader::EnsureOpen(FullTextStatus& status) {
+  struct stat st {};
+  if (::stat(dbPath_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    Close();
+    status = FullTextStatus::NoIndex;
+    return false;
+  }
+  // A build that found the file untrusted put a new one in its place.
+  if (db_.IsOpen() && st.st_dev == dev_ && st.st_ino == ino_) return true;
+  Close();
+  if (db_.Open(dbPath_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK) {
+    Close();
+    status = FullTextStatus::NoIndex;
+    return false;
+  }
+  // A search never waits: while a build commits, it says so at once.
+  sqlite3_busy_timeout(db_.Handle(), 0);
+  if (!RegisterSnippetFunction(db_)) {
+    Close();
+    status = FullTextStatus::NoIndex;  // no full-text engine in this SQLite
+    return false;
+  }
+  switch (CheckFullTextSchema(db_, false)) {
+    case SchemaCheck::Trusted:
+      dev_ = st.st_dev;
+      ino_ = st.st_ino;
+      return true;
+    case SchemaCheck::Unreadable:
+      status = FullTextStatus::Busy;
+      break;
+    case SchemaCheck::Damaged:
+      Close();
+      DeleteFullTextIndexFiles(dbPath_);
+      status = FullTextStatus::Damaged;
+      return false;
+    case SchemaCheck::Foreign:
+      status = FullTextStatus::NoIndex;
+      break;
+  }
+  Close();
+  return false;
+}
+
+FullTextResult FullTextReader::Search(const std::string& text, int limit) {
+  FullTextResult result;
+  limit = std::clamp(limit, 1, kFullTextMaxLimit);
+  if (std::all_of(text.begin(), text.end(), IsBlank)) return result;
+  if (!EnsureOpen(result.status)) return result;
+
+  int rc = RunQuery(db_, text, limit, result.hits);
+  if (PrimaryCode(rc) == SQLITE_ERROR) {
+    // The text is no query FTS5 understands ("foo, AND, *, a column that
+    // does not exist): search its words as they stand.
+    result.searchedAsWords = true;
+    rc = RunQuery(db_, PlainWordsQuery(text), limit, result.hits);
+    if (PrimaryCode(rc) == SQLITE_ERROR) rc = SQLITE_DONE;  // nothing to find in it
+  }
+  if (IsDamageCode(rc)) {
+    Close();
+    DeleteFullTextIndexFiles(dbPath_);
+    result.status = FullTextStatus::Damaged;
+  } else if (PrimaryCode(rc) == SQLITE_BUSY || PrimaryCode(rc) == SQLITE_LOCKED) {
+    result.status = FullTextStatus::Busy;
+  }
+  return result;
+}
+
+void FullTextReader::Close() {
+  db_.Close();
+  dev_ = 0;
+  ino_ = 0;
+}
+
+}  // namespace zant

@@ -1,0 +1,69 @@
+#pragma once
+// Searching the full-text index.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "fulltext/Sqlite.h"
+
+namespace zant {
+
+// How many hits a search gives unless asked otherwise, and at most.
+inline constexpr int kFullTextDefaultLimit = 200;
+inline constexpr int kFullTextMaxLimit = 1000;
+
+struct FullTextHit {
+  std::string path;
+  std::string title;
+  std::string snippet;  // a few words of the page's text around the match, UTF-8
+  double rank = 0;      // bm25: lower is better; hits come best first
+};
+
+enum class FullTextStatus {
+  Ok,       // searched (the hits may be none)
+  NoIndex,  // no index file, or one this program does not trust: build it
+  Busy,     // a build is committing just now: try again later
+  Damaged   // the file turned out damaged; it has been deleted: build it
+};
+
+struct FullTextResult {
+  FullTextStatus status = FullTextStatus::Ok;
+  std::vector<FullTextHit> hits;
+  bool searchedAsWords = false;  // the text was no valid query and was searched as plain words
+};
+
+// The text as a query of plain words: each word quoted as a phrase of its
+// own, so no character in it has a meaning of its own; a word ending in "*"
+// keeps it as a prefix search ("vacu*" stays a prefix).
+std::string PlainWordsQuery(const std::string& text);
+
+// Searches the index file on a read-only connection that it keeps open
+// between searches and opens again when the file has been replaced. Use it
+// from one thread; it never writes the index, except that a file found
+// damaged is deleted, so that the next build makes it anew.
+class FullTextReader {
+ public:
+  explicit FullTextReader(std::string dbPath) : dbPath_(std::move(dbPath)) {}
+
+  // Searches the text as an FTS5 query (words, "phrases", prefix*, AND, OR,
+  // NOT, NEAR, column filters); a text that is no valid query is searched as
+  // plain words. Hits are ranked by bm25 with the title weighing more than
+  // the body, best first, at most `limit` (clamped to 1..kFullTextMaxLimit).
+  // Empty text finds nothing.
+  FullTextResult Search(const std::string& text, int limit = kFullTextDefaultLimit);
+
+  // Closes the connection; the next search opens it again.
+  void Close();
+
+ private:
+  bool EnsureOpen(FullTextStatus& status);
+
+  std::string dbPath_;
+  SqliteDb db_;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+};
+
+}  // namespace zant

@@ -1,0 +1,91 @@
+#include "fulltext/FullTextSchema.h"
+
+#include <unistd.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace zant {
+namespace {
+
+// Path, title and visible text of each page; the path is only stored. The
+// tokenizer folds case and diacritics, so "resume" also finds "résumé".
+constexpr const char* kCreateText =
+    "CREATE VIRTUAL TABLE ft USING fts5("
+    "path UNINDEXED, title, body, tokenize = 'unicode61 remove_diacritics 2')";
+// Size and modification time of each page when it was read, so an unchanged
+// page is not read again. The id is the page's row in ft.
+constexpr const char* kCreatePages =
+    "CREATE TABLE pages("
+    "id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, title TEXT NOT NULL, "
+    "size INTEGER NOT NULL, mtime INTEGER NOT NULL)";
+
+struct SchemaEntry {
+  std::string type, name, sql;
+  bool operator==(const SchemaEntry&) const = default;
+};
+
+bool ReadSchema(SqliteDb& db, std::vector<SchemaEntry>& out, int& rc) {
+  out.clear();
+  SqliteStmt stmt;
+  rc = stmt.Prepare(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY type, name");
+  if (rc != SQLITE_OK) return false;
+  while ((rc = stmt.Step()) == SQLITE_ROW)
+    out.push_back({stmt.Text(0), stmt.Text(1), stmt.Text(2)});
+  return rc == SQLITE_DONE;
+}
+
+// The schema the current layout gives, made in a database in memory.
+bool ReferenceSchema(std::vector<SchemaEntry>& out) {
+  SqliteDb mem;
+  int rc = mem.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (rc != SQLITE_OK || !CreateFullTextSchema(mem)) return false;
+  return ReadSchema(mem, out, rc);
+}
+
+}  // namespace
+
+std::string FullTextIndexPath(const std::string& dataFolder) {
+  return JoinPath(dataFolder, kFullTextFileName);
+}
+
+bool CreateFullTextSchema(SqliteDb& db) {
+  const std::string stamps = "PRAGMA application_id = " + std::to_string(kFullTextApplicationId) +
+                             "; PRAGMA user_version = " + std::to_string(kFullTextSchemaVersion);
+  return db.Exec(stamps.c_str()) == SQLITE_OK && db.Exec(kCreatePages) == SQLITE_OK &&
+         db.Exec(kCreateText) == SQLITE_OK;
+}
+
+SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck) {
+  SqliteStmt stmt;
+  int rc = stmt.Prepare(db, "PRAGMA application_id");
+  if (rc == SQLITE_OK) rc = stmt.Step();
+  if (IsDamageCode(rc)) return SchemaCheck::Damaged;
+  if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
+  if (stmt.Int(0) != kFullTextApplicationId) return SchemaCheck::Foreign;
+  if (db.QueryInt("PRAGMA user_version", -1) != kFullTextSchemaVersion) return SchemaCheck::Foreign;
+
+  std::vector<SchemaEntry> have, want;
+  if (!ReadSchema(db, have, rc))
+    return IsDamageCode(rc) ? SchemaCheck::Damaged : SchemaCheck::Unreadable;
+  if (!ReferenceSchema(want)) return SchemaCheck::Unreadable;
+  if (have != want) return SchemaCheck::Foreign;
+
+  if (deepCheck) {
+    SqliteStmt check;
+    rc = check.Prepare(db, "PRAGMA quick_check(1)");
+    if (rc == SQLITE_OK) rc = check.Step();
+    if (IsDamageCode(rc)) return SchemaCheck::Damaged;
+    if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
+    if (check.Text(0) != "ok") return SchemaCheck::Damaged;
+  }
+  return SchemaCheck::Trusted;
+}
+
+void DeleteFullTextIndexFiles(const std::string& dbPath) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ::unlink((dbPath + suffix).c_str());
+}
+
+}  // namespace zant

@@ -1,0 +1,45 @@
+#pragma once
+// The layout of the full-text index file and the test that an existing file
+// is one this program wrote and can trust.
+
+#include <string>
+
+#include "fulltext/Sqlite.h"
+
+namespace zant {
+
+// The index file in the data folder.
+inline constexpr const char* kFullTextFileName = "~ZANTFullText.db";
+
+// Stamped into the file's header: "ZANT" as an application id, and the
+// version of the layout below. A file with other values is not this
+// program's index (or an older layout) and is built anew.
+inline constexpr int kFullTextApplicationId = 0x5A414E54;
+inline constexpr int kFullTextSchemaVersion = 1;
+
+// The path of the index file in a data folder.
+std::string FullTextIndexPath(const std::string& dataFolder);
+
+// Creates the tables and stamps the header; the caller's transaction makes
+// it all or nothing. False on failure.
+bool CreateFullTextSchema(SqliteDb& db);
+
+enum class SchemaCheck {
+  Trusted,    // this program's index, in the current layout
+  Foreign,    // a database of something else, an older layout, or empty
+  Damaged,    // not a database, or one SQLite finds damaged
+  Unreadable  // locked or otherwise not readable now; not the file's fault
+};
+
+// Checks the header stamps and that the file holds exactly the tables and
+// indexes the current layout creates (compared with a copy made in memory,
+// so SQLite's own inner tables of the full-text table count too). With
+// deepCheck, SQLite also walks every page of the file (quick_check), which
+// finds a cut or overwritten file before anything relies on it.
+SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck);
+
+// Deletes the index file and SQLite's side files of it (a rollback journal
+// left beside a deleted file would otherwise be played into the next one).
+void DeleteFullTextIndexFiles(const std::string& dbPath);
+
+}  // namespace zant

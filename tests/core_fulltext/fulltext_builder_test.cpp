@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "fulltext/FullTextBuilder.h"
+#include "fulltext_fixture.h"
+
+namespace zant {
+namespace {
+
+using test::FullTextFixture;
+using Titles = std::vector<std::string>;
+
+// What the builder's callbacks saw, from whichever thread they ran on.
+struct Seen {
+  std::mutex mutex;
+  std::vector<FullTextBuildOutcome> outcomes;
+  std::vector<std::thread::id> threads;
+  int lastDone = -1;
+
+  void Finished(const FullTextBuildReport& r) {
+    std::lock_guard lock(mutex);
+    outcomes.push_back(r.outcome);
+    threads.push_back(std::this_thread::get_id());
+  }
+};
+
+TEST(FullTextBuilder, BuildsOnAThreadOfItsOwnAndSaysWhenReady) {
+  FullTextFixture f;
+  f.Collection();
+  Seen seen;
+  FullTextBuilder builder([&](int done, int) { seen.lastDone = done; },
+                          [&](const FullTextBuildReport& r) { seen.Finished(r); });
+  EXPECT_EQ(builder.State(), FullTextBuilderState::Idle);
+  builder.Start(f.db, f.pages);
+  builder.Wait();
+
+  EXPECT_TRUE(builder.Ready());
+  EXPECT_EQ(builder.LastReport().pagesRead, static_cast<int>(f.pages.size()));
+  EXPECT_EQ(builder.PagesDone(), static_cast<int>(f.pages.size()));
+  EXPECT_EQ(seen.lastDone, static_cast<int>(f.pages.size()));
+  ASSERT_EQ(seen.outcomes, std::vector<FullTextBuildOutcome>{FullTextBuildOutcome::Built});
+  EXPECT_NE(seen.threads[0], std::this_thread::get_id());
+  EXPECT_EQ(f.Titles("pumps"), Titles{"Pumps"});
+
+  // Nothing changed: the next build reads nothing.
+  builder.Start(f.db, f.pages);
+  builder.Wait();
+  EXPECT_EQ(builder.LastReport().pagesRead, 0);
+}
+
+// The first build holds in its first progress report until it is asked to
+// stop, so the test knows it is running when the next step comes.
+class HeldBuild {
+ public:
+  explicit HeldBuild(Seen& seen)
+      : builder(std::make_unique<FullTextBuilder>(
+            [this](int, int) {
+              if (calls_++ > 0) return;
+              started_.set_value();
+              // The builder itself, also while its owner is destroying it.
+              while (!self_.load()->CancelRequested()) std::this_thread::yield();
+            },
+            [&seen](const FullTextBuildReport& r) { seen.Finished(r); })) {
+    self_ = builder.get();
+  }
+
+  void StartAndWaitUntilRunning(const std::string& db, const std::vector<FullTextPage>& pages) {
+    builder->Start(db, pages);
+    started_.get_future().wait();
+  }
+
+  std::unique_ptr<FullTextBuilder> builder;
+
+ private:
+  std::atomic<FullTextBuilder*> self_{nullptr};
+  std::atomic<int> calls_{0};
+  std::promise<void> started_;
+};
+
+TEST(FullTextBuilder, ARebuildCancelsTheBuildStillRunning) {
+  FullTextFixture f;
+  f.Collection();
+  Seen seen;
+  HeldBuild held(seen);
+  held.StartAndWaitUntilRunning(f.db, f.pages);
+  EXPECT_EQ(held.builder->State(), FullTextBuilderState::Building);
+
+  std::vector<FullTextPage> fewer(f.pages.begin(), f.pages.begin() + 2);
+  held.builder->Start(f.db, fewer);
+  held.builder->Wait();
+  EXPECT_EQ(seen.outcomes, (std::vector<FullTextBuildOutcome>{FullTextBuildOutcome::Cancelled,
+                                                              FullTextBuildOutcome::Built}));
+  EXPECT_TRUE(held.builder->Ready());
+  EXPECT_EQ(f.Titles("axis"), (Titles{"Axes", "Homing"}));
+  EXPECT_EQ(f.Titles("vacuum"), Titles{});
+}
+
+TEST(FullTextBuilder, CancelAndDestructionEndTheThread) {
+  FullTextFixture f;
+  f.Collection();
+  for (const bool destroy : {false, true}) {
+    Seen seen;
+    HeldBuild held(seen);
+    held.StartAndWaitUntilRunning(f.db, f.pages);
+    if (destroy) {
+      held.builder.reset();
+    } else {
+      held.builder->Cancel();
+      EXPECT_EQ(held.builder->State(), FullTextBuilderState::Cancelled);
+    }
+    EXPECT_EQ(seen.outcomes, std::vector<FullTextBuildOutcome>{FullTextBuildOutcome::Cancelled})
+        << destroy;
+    EXPECT_EQ(f.Titles("pumps"), Titles{"!status"}) << destroy;
+  }
+}
+
+}  // namespace
+}  // namespace zant
