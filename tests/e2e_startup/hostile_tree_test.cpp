@@ -62,6 +62,16 @@ struct Hazard {
   std::function<void(const HostileTree&, const RunResult&)> check;
 };
 
+// "100 L01/100 L02/.../100 Lnn": a folder path of the given depth.
+std::string Level(int k) {
+  return (k < 10 ? "0" : "") + std::to_string(k);
+}
+std::string DeepFolder(int depth) {
+  std::string folder;
+  for (int k = 1; k <= depth; ++k) folder += (k > 1 ? "/100 L" : "100 L") + Level(k);
+  return folder;
+}
+
 std::vector<Hazard> Hazards() {
   return {
       {"a FIFO named like a page: passed over, never opened",
@@ -109,6 +119,20 @@ std::vector<Hazard> Hazards() {
              Exists(t.Docs("0100 Setup/" + zant::TempFileNameFor("000 Setup.htm", 0xbeef))));
          EXPECT_FALSE(
              Exists(t.paths.DataFolder + "/" + zant::TempFileNameFor("~ZANTSearch.znt", 0xcafe)));
+       }},
+      {"eighteen nested folders: built, no page taken for another",
+       [](HostileTree& t) {
+         for (int k = 1; k <= 18; ++k) {
+           t.install.Page(DeepFolder(k) + "/000 L" + Level(k) + ".htm", "L" + Level(k));
+           t.install.Page(DeepFolder(k) + "/010 P" + Level(k) + ".htm", "P" + Level(k));
+         }
+       },
+       [](const HostileTree& t, const RunResult& r) {
+         EXPECT_EQ(r.err.find("same number"), std::string::npos);
+         for (int k = 1; k <= 18; ++k)
+           EXPECT_TRUE(r.Lists(t.Docs(DeepFolder(k) + "/010 P" + Level(k) + ".htm"))) << k;
+         // The deepest folder's "000" page is a directory page now.
+         EXPECT_NE(ReadAll(t.Docs(DeepFolder(18) + "/000 L18.htm")).find("P18"), std::string::npos);
        }},
       {"a \".html\" page: reported first, as always",
        [](HostileTree& t) { t.install.Page("030 Old.html", "Old"); },
