@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-webengine-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
+          clang-14 libclang-rt-14-dev
           xvfb xauth fonts-dejavu-core)
 
 missing=()
