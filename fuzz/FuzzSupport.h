@@ -61,8 +61,9 @@ inline std::string FreshFolder(const std::string& name) {
 // The process's run state, as new for each input. Copying a new state over
 // the one in use reuses its tables' storage: making a fresh state every time
 // costs more than most targets (its node and bookmark tables alone are a few
-// hundred KB, mapped and zeroed anew under the sanitizers).
-inline RunState& FreshState() {
+// hundred KB, mapped and zeroed anew under the sanitizers). The copy is no
+// code under test, so the fuzzer does not follow its coverage either.
+__attribute__((no_sanitize("coverage"))) inline RunState& FreshState() {
   static const RunState pristine;
   static RunState state;
   state = pristine;
