@@ -7,6 +7,25 @@ namespace zant {
 namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The first place at or after `from` where needle (not empty) stands in text,
+// ignoring ASCII case; npos when there is none. Copies nothing, so a search
+// that goes on from the end of the last match stays linear in the text.
+std::size_t FindFolded(const std::string& text, const std::string& needle, std::size_t from) {
+  const std::size_t n = needle.size();
+  if (text.size() < n) return std::string::npos;
+  const char first = Upper(needle[0]);
+  for (std::size_t i = from; i <= text.size() - n; ++i) {
+    if (Upper(text[i]) != first) continue;
+    std::size_t k = 1;
+    while (k < n && Upper(text[i + k]) == Upper(needle[k])) ++k;
+    if (k == n) return i;
+  }
+  return std::string::npos;
+}
 }  // namespace
 
 bool IsDigitChar(const std::string& text) { return !text.empty() && Digit(text[0]); }
@@ -74,11 +93,12 @@ std::string RemoveAllIgnoringCase(std::string text, const std::string& what) {
   if (what.empty()) return text;
   std::string out;
   std::size_t start = 0;
-  for (auto pos = FindIgnoringCase(text.substr(start), what); pos != std::string::npos;
-       pos = FindIgnoringCase(text.substr(start), what)) {
-    out.append(text, start, pos);
-    start += pos + what.size();
+  for (auto pos = FindFolded(text, what, 0); pos != std::string::npos;
+       pos = FindFolded(text, what, start)) {
+    out.append(text, start, pos - start);
+    start = pos + what.size();
   }
+  if (start == 0) return text;
   out.append(text, start, std::string::npos);
   return out;
 }
@@ -106,7 +126,7 @@ std::string ToLowerAscii(std::string text) {
 
 std::size_t FindIgnoringCase(const std::string& haystack, const std::string& needle) {
   if (needle.empty()) return 0;
-  return ToUpperAscii(haystack).find(ToUpperAscii(needle));
+  return FindFolded(haystack, needle, 0);
 }
 
 }  // namespace zant

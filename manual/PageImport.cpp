@@ -1,6 +1,7 @@
 #include "manual/PageImport.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "collection/PathParts.h"
@@ -136,10 +137,10 @@ ImportStatus ImportPageText(RunState& state, Host& host, const std::string& page
       text = pieces[nextPiece++];
       morePieces = nextPiece < pieces.size();
     } else {
-      text = lines[nextLine++];
+      text = std::move(lines[nextLine++]);
     }
 
-    text = RemoveAllIgnoringCase(RemoveAllIgnoringCase(text, "<html>"), "</html>");
+    text = RemoveAllIgnoringCase(RemoveAllIgnoringCase(std::move(text), "<html>"), "</html>");
     if (text.empty()) {
       // The last piece of a split line may vanish here; the line still ends.
       if (isPiece && !morePieces && lineOpen) {

@@ -71,6 +71,48 @@ TEST(TrimAtNul, CutsAtFirstNul) {
   EXPECT_EQ(TrimAtNul("abc"), "abc");
 }
 
+// The plain forms of the two searches: fold both texts, search, cut.
+std::size_t FoldedFind(const std::string& text, const std::string& what) {
+  return ToUpperAscii(text).find(ToUpperAscii(what));
+}
+std::string FoldedRemoveAll(const std::string& text, const std::string& what) {
+  if (what.empty()) return text;
+  std::string out;
+  std::size_t start = 0;
+  for (auto pos = FoldedFind(text.substr(start), what); pos != std::string::npos;
+       pos = FoldedFind(text.substr(start), what)) {
+    out.append(text, start, pos);
+    start += pos + what.size();
+  }
+  return out + text.substr(start);
+}
+
+TEST(IgnoringCase, FindAndRemoveAllAgreeWithFoldingBothTexts) {
+  const std::string nul("a\0<HTML>\0b", 10);
+  const struct {
+    std::string text, what;
+  } cases[] = {
+      {"<html><HTML><HtMl>", "<html>"},
+      {"</<html>html>", "<html>"},  // a removal that joins a new match keeps it
+      {"<html<html>>", "<html>"},
+      {"x<htm", "<html>"},  // a part of a match at the end
+      {"<h", "<html>"},     // text shorter than what it looks for
+      {"", "<html>"},
+      {"abc", ""},
+      {"aaaa", "aa"},  // matches never overlap
+      {"SRC=src=Src=a.gif", "src="},
+      {"\xc0\xe0 <IMG \xe0", "\xe0"},  // only ASCII letters fold
+      {"@IMPORT url('./a.css')", "@import url('."},
+      {"[`{@", "@"},  // neighbours of the letters stay apart
+      {nul, "<html>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " / " + c.what);
+    EXPECT_EQ(FindIgnoringCase(c.text, c.what), FoldedFind(c.text, c.what));
+    EXPECT_EQ(RemoveAllIgnoringCase(c.text, c.what), FoldedRemoveAll(c.text, c.what));
+  }
+}
+
 TEST(SplitPath, FirstSeparatorStaysInSlotZero) {
   PartSets sets;
   EXPECT_EQ(SplitPath(sets, "/Help/0100 Setup_VDX/"), 3);

@@ -198,6 +198,21 @@ TEST_F(ImportPageTest, AppendsToTheManualAndLetsEventsRunAfterEachText) {
   EXPECT_EQ(port.builderEnabled, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ImportPageTest, AMegabyteLineOfDocumentTagsKeepsEveryRule) {
+  // Each unit leaves "abc": "<html>" goes first, which makes a "</html>"
+  // that goes next.
+  const std::string unit = "<HtMl>ab</hTmL>c</<html>html>";
+  std::string line, expected;
+  while (line.size() < (1u << 20)) {
+    line += unit;
+    expected += "abc";
+  }
+  line += " @import url('./s.css');";
+  expected += " @import url('" + folder + "/./s.css');\r\n";
+  ASSERT_EQ(Import("<html>\r\n" + line + "\r\n</html>"), ImportStatus::Ok);
+  EXPECT_EQ(state.manual.ManualText, expected);
+}
+
 TEST_F(ImportPageTest, APageOfDocumentTagsAndBlanksAddsNothing) {
   ASSERT_EQ(Import("<html>\r\n\r\n\r\n</html>\r\n"), ImportStatus::Ok);
   EXPECT_EQ(state.manual.ManualText, "");
