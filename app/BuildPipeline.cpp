@@ -6,7 +6,7 @@
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "collection/Scan.h"
-#include "navpages/DirPageTexts.h"
+#include "state/DirPageTexts.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"

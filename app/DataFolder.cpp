@@ -1,6 +1,6 @@
 #include "app/DataFolder.h"
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/ProgramInfo.h"

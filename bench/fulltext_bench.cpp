@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "GeneratedCollection.h"
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"

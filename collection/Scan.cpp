@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "collection/BuildReport.h"
 #include "collection/EventPacing.h"
 #include "collection/TextHelpers.h"

@@ -4,7 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "viewer/ContentsTree.h"
-#include "viewer/TreeSink.h"
+#include "platform/TreeSink.h"
 
 namespace zant {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "collection/BuildReport.h"
 #include "collection/ListReading.h"
 #include "collection/TextHelpers.h"

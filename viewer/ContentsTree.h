@@ -6,7 +6,7 @@
 
 #include "app/RunState.h"
 #include "platform/Host.h"
-#include "viewer/TreeSink.h"
+#include "platform/TreeSink.h"
 
 namespace zant {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/RunState.h"
 #include "navpages/DirectoryBuild.h"
 #include "support/ScriptedHost.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/DefaultGeometry.h"
 #include "app/SettingsFile.h"
 #include "options/DefaultWindowSize.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"

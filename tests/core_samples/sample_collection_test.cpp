@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/Scan.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/RunState.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "core_viewer/RecordingPorts.h"

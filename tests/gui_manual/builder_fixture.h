@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/WindowPort.h"
 #include "manual/ui/ManualBuilderWindow.h"
 #include "manual/ui/OpenManualBuilder.h"

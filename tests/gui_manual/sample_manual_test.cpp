@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/WindowPort.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"

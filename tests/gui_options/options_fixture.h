@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/RunState.h"
 #include "options/ui/OptionsDialog.h"
 #include "support/RecordingWindowPort.h"

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/HandOff.h"
 #include "app/RunState.h"
 #include "app/ui/SplashWindow.h"

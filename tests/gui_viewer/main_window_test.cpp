@@ -14,7 +14,7 @@
 #include "platform/qt/Twips.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 #include "app/ui/SplashWindow.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"

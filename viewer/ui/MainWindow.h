@@ -18,7 +18,7 @@
 #include "platform/Host.h"
 #include "search/SearchPort.h"
 #include "viewer/ViewerPort.h"
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 #include "viewer/ui/MainMenus.h"
 
 class QFileSystemWatcher;
