@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
+#include "app/RunState.h"
 #include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/SplitterBar.h"
@@ -335,9 +336,8 @@ TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
   next.program = state.program;
   next.paths = state.paths;
   ScriptedHost nextHost;
-  ui::SplashWindow nextSplash;
-  ui::MainWindow nextWindow(next, nextHost, nextSplash);
-  RunSplashStartup(next, nextHost, nextWindow);
+  ui::MainWindow nextWindow(next, nextHost, nextHost);
+  RunSplashStartup(next, nextHost, nextHost, nextWindow.Ports());
   EXPECT_TRUE(nextWindow.MainWindowMaximized());
 }
 
