@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
-          qt6-base-dev qt6-webengine-dev libgl-dev
+          qt6-base-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
