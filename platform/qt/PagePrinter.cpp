@@ -93,7 +93,7 @@ PrintStatus PrintPdfOnPrinter(const QByteArray& pdf, QPrinter& printer, int reso
   printer.setFullPage(true);
   const bool grey = printer.colorMode() == QPrinter::GrayScale;
 
-  std::atomic<bool> stop{false};
+  std::atomic<bool> stop{progress.Cancelled()};
   std::atomic<bool> ok{true};
   const QString path = file.fileName();
   QPointer<PrintProgress> shown(&progress);
