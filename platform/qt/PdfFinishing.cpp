@@ -164,8 +164,9 @@ PdfFinished FinishBookPdf(const QByteArray& data, const PdfFinish& finish) {
           const QPDFObjectHandle::Rectangle rect = link.getRect();
           const std::string digits = std::to_string(target->second + 1);
           const double baseline = rect.lly + (rect.ury - rect.lly) * 0.25;
-          added += ShowDigits(digits, box.urx - finish.rightMargin - DigitsWidth(digits, size),
-                              baseline, size);
+          const double listed = finish.contentsFontSize;
+          added += ShowDigits(digits, box.urx - finish.rightMargin - DigitsWidth(digits, listed),
+                              baseline, listed);
         }
       }
 

@@ -22,10 +22,11 @@ struct PdfChapter {
 
 struct PdfFinish {
   QList<PdfChapter> chapters;
-  QString title;                 // the document's title
-  double footerBaseline = 28.0;  // points above the sheet's lower edge
-  double rightMargin = 42.0;     // points: where contents numbers end
-  double fontSize = 9.0;         // points
+  QString title;                   // the document's title
+  double footerBaseline = 28.0;    // points above the sheet's lower edge
+  double rightMargin = 42.0;       // points: where contents numbers end
+  double fontSize = 9.0;           // points, of the sheet numbers
+  double contentsFontSize = 11.0;  // points, of the numbers on the contents
 };
 
 struct PdfFinished {
