@@ -57,10 +57,39 @@ QList<int> SheetOrder(int sheets, const QPrinter& printer) {
   return order;
 }
 
+// The engine's PDF requests of one page.
+class PendingPdf : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PendingPdf(QObject* page) : QObject(page) {}
+  bool busy = false;
+
+ signals:
+  void Answered();
+};
+
+PendingPdf& PendingOf(QWebEnginePage& page) {
+  auto* pending = page.findChild<PendingPdf*>(QString(), Qt::FindDirectChildrenOnly);
+  return pending ? *pending : *new PendingPdf(&page);
+}
+
 }  // namespace
 
 PdfResult PdfOfPage(QWebEnginePage& page, const QPageLayout& layout, const QPageRanges& ranges,
                     PrintProgress& progress) {
+  // The engine answers a request of a page only when no other is under way:
+  // one dropped by an earlier Cancel is waited for first.
+  PendingPdf& pending = PendingOf(page);
+  if (pending.busy) {
+    const QMetaObject::Connection answered =
+        QObject::connect(&pending, &PendingPdf::Answered, &progress, &PrintProgress::Finish);
+    progress.Wait();
+    QObject::disconnect(answered);
+    if (pending.busy) return {PrintStatus::Cancelled, {}};
+    progress.Restart(progress.Label());
+  }
+
   // The engine answers once; after a Cancel its answer is dropped.
   struct Answer {
     bool arrived = false;
@@ -68,14 +97,23 @@ PdfResult PdfOfPage(QWebEnginePage& page, const QPageLayout& layout, const QPage
   };
   auto answer = std::make_shared<Answer>();
   QPointer<PrintProgress> waiting(&progress);
-  page.printToPdf(
-      [answer, waiting](const QByteArray& pdf) {
-        answer->arrived = true;
-        answer->pdf = pdf;
-        if (waiting) waiting->Finish();
-      },
-      layout, ranges);
+  QPointer<PendingPdf> tracker(&pending);
+  auto done = [answer, waiting, tracker](const QByteArray& pdf) {
+    answer->arrived = true;
+    answer->pdf = pdf;
+    if (tracker) {
+      tracker->busy = false;
+      emit tracker->Answered();
+    }
+    if (waiting) waiting->Finish();
+  };
+  // A renderer that ends meanwhile never answers.
+  const QMetaObject::Connection ended = QObject::connect(
+      &page, &QWebEnginePage::renderProcessTerminated, &pending, [done] { done({}); });
+  pending.busy = true;
+  page.printToPdf(done, layout, ranges);
   progress.Wait();
+  QObject::disconnect(ended);
   if (!answer->arrived) return {PrintStatus::Cancelled, {}};
   if (answer->pdf.isEmpty()) return {PrintStatus::Failed, {}};
   return {PrintStatus::Done, answer->pdf};
@@ -197,3 +235,5 @@ QPageLayout DefaultPageLayout(const QMarginsF& marginsMm) {
 }
 
 }  // namespace zant::qt
+
+#include "PagePrinter.moc"

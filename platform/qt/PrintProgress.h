@@ -26,6 +26,7 @@ class PrintProgress : public QObject {
   PrintProgress& operator=(const PrintProgress&) = delete;
 
   void SetLabel(const QString& label);
+  const QString& Label() const { return label_; }
   // Shows "done of total" on the bar (total 0: a busy bar).
   void SetPages(int done, int total);
 

@@ -5,7 +5,10 @@
 
 #include <QPageRanges>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <string>
@@ -110,6 +113,43 @@ TEST_F(PagePrinterTest, PrinterGetsEverySheetAsAPictureAndCancelStopsBeforeTheNe
 
   qt::PrintProgress broken(nullptr, QString());
   EXPECT_EQ(qt::PrintPdfOnPrinter("not a pdf", printer, 50, broken), PrintStatus::Failed);
+}
+
+TEST_F(PagePrinterTest, CancelledPdfIsDroppedAndTheNextPrintWorks) {
+  Load(LongPage());
+  auto* engine = view.findChild<QWebEngineView*>();
+  qt::PrintProgress progress(nullptr, QString());
+  progress.Cancel();
+  EXPECT_EQ(qt::PdfOfPage(*engine->page(), qt::DefaultPageLayout({}), {}, progress).status,
+            PrintStatus::Cancelled);
+  // The engine may still be busy with the dropped one for a moment.
+  const std::string pdf = dir / "after.pdf";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.PrintToPdf(QString::fromStdString(pdf)); },
+                              kLoadTimeoutMs));
+  EXPECT_GE(PdfPageCount(pdf), 3);
+}
+
+TEST(PrintProgress, DialogAppearsOverItsWindowAndItsCancelEndsTheWait) {
+  QWidget owner;
+  owner.show();
+  qt::PrintProgress progress(&owner, QStringLiteral("Writing the PDF file..."));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return progress.Dialog() != nullptr; }, kLoadTimeoutMs));
+  QProgressDialog* dialog = progress.Dialog();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(dialog->parentWidget(), &owner);
+  EXPECT_EQ(dialog->labelText(), QStringLiteral("Writing the PDF file..."));
+  QSignalSpy asked(&progress, &qt::PrintProgress::CancelRequested);
+  auto* cancel = dialog->findChild<QPushButton*>();
+  ASSERT_TRUE(cancel);
+  EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+  cancel->click();
+  EXPECT_TRUE(progress.Cancelled());
+  EXPECT_EQ(asked.size(), 1);
+  progress.Wait();  // returns at once
+  progress.SetPages(2, 5);
+  EXPECT_EQ(dialog->value(), 2);
+  EXPECT_EQ(dialog->maximum(), 5);
 }
 
 TEST(RasterResolution, PrintersOwnResolutionUpTo600Dpi) {
