@@ -40,9 +40,24 @@ void EndFailedAddition(const RunState& state, ManualPort& port) {
   port.SetBuilderEnabled(true);
 }
 
+// Imports the page of node `index` and notes where it begins in the manual.
+// A page that adds no text is not noted.
+ImportStatus ImportNodePage(RunState& state, Host& host, ManualPort& port, int index) {
+  // Copies: event handlers may run during the import.
+  const std::string pagePath = state.tree.At(index)->PagePath;
+  const std::string title = state.tree.At(index)->Title;
+  const std::size_t start = state.manual.ManualText.size();
+  const ImportStatus status = ImportPage(state, host, port, pagePath);
+  if (status == ImportStatus::Ok && state.manual.ManualText.size() > start) {
+    state.manual.PageStarts.push_back({start, title});
+  }
+  return status;
+}
+
 void CancelFolderWalk(RunState& state, Host& host, ManualPort& port) {
   host.MessageBox("Build Cancel", MsgButtons::Ok, MsgIcon::None);
   state.manual.ManualText.clear();
+  state.manual.PageStarts.clear();
   ClearManualMarks(state);
   port.PreviewNavigate(kHaltText + GeneralDateTimeNow());
   state.manual.CancelRequested = false;
@@ -68,9 +83,7 @@ AddResult AddPage(RunState& state, Host& host, ManualPort& port, int index) {
     EndFailedAddition(state, port);
     return AddResult::Failed;
   }
-  // The page path is copied: event handlers may run during the import.
-  const std::string pagePath = node.PagePath;
-  if (ImportPage(state, host, port, pagePath) != ImportStatus::Ok) {
+  if (ImportNodePage(state, host, port, index) != ImportStatus::Ok) {
     EndFailedAddition(state, port);
     return AddResult::Failed;
   }
@@ -175,8 +188,7 @@ FolderAddResult AddFolderToManual(RunState& state, Host& host, ManualPort& port,
       if (!state.manual.CancelRequested) {
         ContentNode* rec = state.tree.At(n);
         if (!rec->InManual) {
-          const std::string pagePath = rec->PagePath;
-          if (ImportPage(state, host, port, pagePath) != ImportStatus::Ok) {
+          if (ImportNodePage(state, host, port, n) != ImportStatus::Ok) {
             EndFailedAddition(state, port);
             return FolderAddResult::Failed;
           }
@@ -191,8 +203,7 @@ FolderAddResult AddFolderToManual(RunState& state, Host& host, ManualPort& port,
       }
     }
   } else if (!folder->InManual) {
-    const std::string pagePath = folder->PagePath;
-    if (ImportPage(state, host, port, pagePath) != ImportStatus::Ok) {
+    if (ImportNodePage(state, host, port, folderIndex) != ImportStatus::Ok) {
       EndFailedAddition(state, port);
       return FolderAddResult::Failed;
     }

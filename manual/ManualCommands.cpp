@@ -1,5 +1,7 @@
 #include "manual/ManualCommands.h"
 
+#include <filesystem>
+
 #include "manual/ManualAssembly.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
@@ -42,6 +44,7 @@ std::string SavedManualText(const std::string& manualText) {
 void LoadManualBuilder(RunState& state, Host& host, ManualPort& port) {
   ManualState& manual = state.manual;
   manual.ManualText.clear();
+  manual.PageStarts.clear();
   manual.ManualSaved = false;
   manual.CancelRequested = false;
   manual.SaveLocation = UntitledManualPath(state);
@@ -77,6 +80,31 @@ bool SaveManual(RunState& state, Host& host, ManualPort& port) {
   return true;
 }
 
+std::string WithPdfExtension(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  const bool isPdf = ext.size() == 4 && ext[0] == '.' && (ext[1] | 0x20) == 'p' &&
+                     (ext[2] | 0x20) == 'd' && (ext[3] | 0x20) == 'f';
+  return isPdf ? path : path + ".pdf";
+}
+
+bool SaveManualAsPdf(RunState& state, Host& host, ManualPort& port) {
+  if (state.manual.ManualText.empty()) {
+    host.MessageBox(kManualPdfEmpty, MsgButtons::Ok, MsgIcon::Information);
+    return false;
+  }
+  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
+  if (chosen.empty()) return false;
+  const std::string path = WithPdfExtension(chosen);
+  const std::string folder =
+      std::filesystem::path(state.paths.WorkingManualFile).parent_path().string();
+  const PrintOutcome outcome = port.WriteManualPdf(MakeManualBook(state.manual, folder), path);
+  if (!outcome.ok) {
+    host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
 void PrintManual(RunState& state, Host& host, ManualPort& port) {
   if (!state.manual.ManualSaved) {
     host.MessageBox("Please save your manual before you print", MsgButtons::Ok, MsgIcon::None);
@@ -97,6 +125,7 @@ bool ClearManual(RunState& state, Host& host, ManualPort& port) {
     return false;
   }
   state.manual.ManualText.clear();
+  state.manual.PageStarts.clear();
   ClearManualMarks(state);
   port.PreviewNavigate("about: Manual cleared");
   state.manual.ManualSaved = true;
@@ -122,6 +151,7 @@ void CloseManualBuilder(RunState& state, Host& host, ManualPort& port) {
   }
   port.SetMainMenusEnabled(true);
   manual.ManualText.clear();
+  manual.PageStarts.clear();
 }
 
 void ShowHtmlVersion(RunState& state, Host& host, ManualPort& port) {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
+#include "platform/qt/BookPdf.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtText.h"
@@ -127,6 +129,7 @@ void ManualBuilderWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   AddEntry(file, "mnuSave", "Save", &ManualBuilderWindow::Save);
+  AddEntry(file, "mnuSavePdf", "Save as PDF...", &ManualBuilderWindow::SavePdfCommand);
   AddEntry(file, "mnuPage", "Print Manual", &ManualBuilderWindow::PrintManualCommand);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
@@ -194,6 +197,12 @@ void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
   SaveManual(state_, host_, *this);
+}
+
+void ManualBuilderWindow::SavePdfCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  SaveManualAsPdf(state_, host_, *this);
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
@@ -294,6 +303,18 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
   }
   const qt::ExecResult result = preview_->ExecWB(qt::kExecPrint, qt::kExecOptDoDefault);
   return {result.ok, result.description};
+}
+
+PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const std::string& path) {
+  QList<qt::PdfChapter> chapters;
+  for (const BookChapter& chapter : book.chapters) {
+    chapters.append({qt::ToQ(chapter.title), qt::ToQ(chapter.anchor)});
+  }
+  const QString file = qt::ToQ(path);
+  const qt::BookOutcome outcome =
+      qt::WriteBookPdf(QByteArray::fromStdString(book.html), qt::ToQ(book.folder), chapters,
+                       QFileInfo(file).completeBaseName(), file, this);
+  return {outcome.ok, outcome.description};
 }
 
 void ManualBuilderWindow::PreviewSelectAllAndCopy() {

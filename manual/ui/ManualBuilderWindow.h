@@ -75,6 +75,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // The menu commands; each is ignored while a command is running.
   void AddSelection();
   void Save();
+  void SavePdfCommand();
   void PrintManualCommand();
   void ClearManualCommand();
   void ShowHtmlCommand();
@@ -107,6 +108,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // ManualPort.
   void PreviewNavigate(const std::string& address) override;
   PrintOutcome PrintPreview() override;
+  PrintOutcome WriteManualPdf(const ManualBook& book, const std::string& path) override;
   void PreviewSelectAllAndCopy() override;
   std::string ClipboardText() override;
   void SetBuilderStatus(int panel, const std::string& text) override;
