@@ -108,6 +108,9 @@ inline void CheckFindInPage(QWidget& window, qt::WebView& view, qt::FindBar& bar
   ASSERT_FALSE(bar.isHidden());
   EXPECT_EQ(bar.Box()->selectedText(), "axis");
   EXPECT_TRUE(QTest::qWaitFor([&] { return bar.CountText().endsWith(" of 4"); }, kWaitMs));
+  // The next page shown is searched for the same text.
+  view.Navigate("about:<p>One axis, two axis.</p>");
+  EXPECT_TRUE(counts("1 of 2")) << bar.CountText().toStdString();
   // Escape with the keyboard in the page closes it too.
   view.setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
