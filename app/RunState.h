@@ -11,6 +11,7 @@
 #include "manual/ManualState.h"
 #include "navpages/DirPageTexts.h"
 #include "options/OptionsState.h"
+#include "platform/Preferences.h"
 #include "platform/ProgramInfo.h"
 #include "search/SearchState.h"
 #include "viewer/ContentNodes.h"
@@ -40,6 +41,8 @@ struct RunState {
   SearchState search;
   BookmarkState bookmarks;
   ManualState manual;
+  // The person's preferences (zoom level, ...), outside the data folder.
+  Preferences preferences;
 };
 
 inline constexpr const char* kHelpRootName = "ZANT Docs";

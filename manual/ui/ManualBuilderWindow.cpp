@@ -22,7 +22,10 @@
 #include "manual/ui/NoticeWindow.h"
 #include "platform/qt/BookPdf.h"
 #include "platform/qt/Display.h"
+#include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"
+#include "platform/qt/PageKeys.h"
+#include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
@@ -98,6 +101,9 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   preview_ = new qt::WebView;
   preview_->setObjectName(QStringLiteral("brwPrint"));
   rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
+  findBar_ = new qt::FindBar(*preview_);
+  pageZoom_ = new qt::PageZoom(*this, *preview_, state_.preferences);
+  qt::AddPageKeys(*this, *findBar_, *pageZoom_);
 
   QStatusBar* status = statusBar();
   status->setObjectName(QStringLiteral("sbcool"));

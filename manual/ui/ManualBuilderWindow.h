@@ -26,6 +26,8 @@ class QLabel;
 class QMenu;
 
 namespace zant::qt {
+class FindBar;
+class PageZoom;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -95,6 +97,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // Controls.
   qt::TreeView* tvPrint() const { return tree_; }
   qt::WebView* brwPrint() const { return preview_; }
+  // The preview's find bar and zoom.
+  qt::FindBar* findBar() const { return findBar_; }
+  qt::PageZoom* pageZoom() const { return pageZoom_; }
   qt::SplitterBar* picSplitter() const { return splitter_; }
   QWidget* picLeftPane() const { return leftPane_; }
   QWidget* picRightPane() const { return rightPane_; }
@@ -155,6 +160,8 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   QWidget* rightPane_;
   qt::TreeView* tree_;
   qt::WebView* preview_;
+  qt::FindBar* findBar_;
+  qt::PageZoom* pageZoom_;
   QLabel* statusSaved_;
   QLabel* statusLocation_;
   ManualWaitWindow* wait_;

@@ -1,5 +1,6 @@
 #include "platform/qt/WebView.h"
 
+#include <QChildEvent>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,10 +16,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/Display.h"
@@ -35,6 +39,11 @@ const QString kAboutPrefix = QStringLiteral("about:");
 const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
 
 constexpr int kScriptTimeoutMs = 5000;
+// The wheel's turn of one notch.
+constexpr int kWheelNotch = 120;
+// The zoom range the engine takes, in percent.
+constexpr int kZoomMin = 25;
+constexpr int kZoomMax = 500;
 
 // A path the file system knows: the text itself, or the text without blanks
 // at its end when only that names a file.
@@ -87,10 +96,23 @@ WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(th
   connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
   connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
     busy_ = false;
+    // The engine keeps the zoom from page to page; should it ever fall back
+    // (a new renderer process, another site), the next page gets it again.
+    if (qRound(view_->zoomFactor() * 100) != zoomPercent_) {
+      view_->setZoomFactor(zoomPercent_ / 100.0);
+    }
     emit DocumentComplete(LocationQ());
     emit TitleChanged(TitleQ());
   });
   connect(view_, &QWebEngineView::titleChanged, this, [this] { emit TitleChanged(TitleQ()); });
+  connect(view_->page(), &QWebEnginePage::findTextFinished, this,
+          [this](const QWebEngineFindTextResult& result) {
+            emit FindFinished(result.activeMatch(), result.numberOfMatches());
+          });
+  // The wheel reaches the engine's own widget inside the view; it is watched
+  // for Ctrl held (see eventFilter), whenever the engine makes it.
+  view_->installEventFilter(this);
+  for (QWidget* child : view_->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 WebView::~WebView() = default;
@@ -326,6 +348,38 @@ ExecResult WebView::PrintOn(QPrinter& printer) {
       break;
   }
   return {false, "The page could not be printed."};
+}
+
+void WebView::FindText(const QString& text, bool backward) {
+  if (!view_) return;
+  view_->page()->findText(text,
+                          backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void WebView::SetZoomPercent(int percent) {
+  zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
+  if (view_) view_->setZoomFactor(zoomPercent_ / 100.0);
+}
+
+void WebView::AddBarBelowPage(QWidget* bar) {
+  layout()->addWidget(bar);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded && watched == view_) {
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (child->isWidgetType()) child->installEventFilter(this);
+  } else if (event->type() == QEvent::Wheel && wheelZoom_) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      wheelRest_ += wheel->angleDelta().y();
+      const int notches = wheelRest_ / kWheelNotch;
+      wheelRest_ -= notches * kWheelNotch;
+      if (notches != 0) emit ZoomWheel(notches);
+      return true;  // never the engine's own zoom
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool WebView::PrintToPdf(const QString& path) {

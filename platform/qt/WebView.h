@@ -92,11 +92,35 @@ class WebView : public QWidget {
   QString LocationQ() const;
   QString TitleQ() const;
 
+  // Find in page: highlights every match of the text (ignoring case) and
+  // makes the next one (backward: the previous one) the current match,
+  // going round at the ends; FindFinished tells the outcome. An empty text
+  // ends the search and takes the highlight away.
+  void FindText(const QString& text, bool backward);
+
+  // The page zoom in percent; it holds for every page the view shows.
+  void SetZoomPercent(int percent);
+  int ZoomPercent() const { return zoomPercent_; }
+  // With wheel zoom on, turning the wheel with Ctrl held gives ZoomWheel
+  // instead of the engine's own zoom.
+  void SetWheelZoom(bool on) { wheelZoom_ = on; }
+
+  // Places a bar below the page, inside the view; hidden, it takes no room.
+  void AddBarBelowPage(QWidget* bar);
+
  signals:
   // A page has finished loading; the address as LocationURL reports it.
   void DocumentComplete(const QString& address);
   // The title of the page shown changed (LocationName's text).
   void TitleChanged(const QString& title);
+  // A search of FindText ended: the current match (from 1) of how many;
+  // 0 of 0 when the text is not on the page.
+  void FindFinished(int activeMatch, int matchCount);
+  // The wheel turned with Ctrl held by this many notches (up: more than 0).
+  void ZoomWheel(int notches);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QUrl TargetFor(const QString& address);
@@ -109,6 +133,9 @@ class WebView : public QWidget {
   QWebEngineView* view_;
   bool busy_ = false;
   bool printing_ = false;
+  int zoomPercent_ = 100;
+  bool wheelZoom_ = false;
+  int wheelRest_ = 0;  // wheel turns short of a notch
   std::unique_ptr<QTemporaryDir> aboutDir_;  // the files of "about:" texts
   // The text each loaded URL was navigated by, to report it back.
   QHash<QUrl, QString> reported_;
