@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/Preferences.h"
 #include "platform/ProgramInfo.h"
 #include "state/ContentNodes.h"
 #include "state/DataPaths.h"
@@ -35,6 +36,8 @@ struct RunState {
   SearchState search;
   BookmarkState bookmarks;
   ManualState manual;
+  // The person's preferences (zoom level, ...), outside the data folder.
+  Preferences preferences;
 };
 
 inline constexpr const char* kHelpRootName = "ZANT Docs";

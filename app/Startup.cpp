@@ -1,8 +1,12 @@
 #include "app/Startup.h"
 
+#include <filesystem>
+
 #include "app/BuildPipeline.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "platform/Preferences.h"
+#include "platform/ProgramInfo.h"
 #include "platform/TempFiles.h"
 
 namespace zant {
@@ -16,7 +20,16 @@ FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lo
   // being written right now (a second instance's hand-off) is younger than
   // the age that makes one stale, and stays.
   RemoveStaleTempFiles(state.paths.DataFolder);
+  LoadPreferences(state.preferences, ConfigFolder(), state.program.fileName);
   return StartFirstInstance(state.flags, host);
+}
+
+void LoadPreferences(Preferences& prefs, const std::string& configFolder,
+                     const std::string& programFileName) {
+  prefs.file = PreferencesFilePath(configFolder, programFileName);
+  if (prefs.file.empty()) return;
+  RemoveStaleTempFiles(std::filesystem::path(prefs.file).parent_path().string());
+  ReadPreferences(prefs);
 }
 
 void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,

@@ -26,6 +26,11 @@ void RunMain(RunState& state, Host& host, SplashPort& splash, const WindowPorts&
 // RunEntryChecks derives the data folder and takes the lock; a second
 // instance and an illegal argument end the program in here.
 FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock);
+// The first instance's preferences: the file for the program's name in the
+// configuration folder (interrupted writes there cleared away), read into
+// prefs. RunEntryChecks does this before it returns.
+void LoadPreferences(Preferences& prefs, const std::string& configFolder,
+                     const std::string& programFileName);
 // Runs the "-rebuild" build (which ends the program) or the splash start-up.
 void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
                       FirstInstanceAction action);

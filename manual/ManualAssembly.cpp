@@ -41,9 +41,25 @@ void EndFailedAddition(const ManualAdditionParts& parts, ManualPort& port) {
   port.SetBuilderEnabled(true);
 }
 
+// Imports the page of node `index` and notes where it begins in the manual.
+// A page that adds no text is not noted.
+ImportStatus ImportNodePage(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                            int index) {
+  // Copies: event handlers may run during the import.
+  const std::string pagePath = parts.tree.At(index)->PagePath;
+  const std::string title = parts.tree.At(index)->Title;
+  const std::size_t start = parts.manual.ManualText.size();
+  const ImportStatus status = ImportPage(parts.manual, parts.sets, host, port, pagePath);
+  if (status == ImportStatus::Ok && parts.manual.ManualText.size() > start) {
+    parts.manual.PageStarts.push_back({start, title});
+  }
+  return status;
+}
+
 void CancelFolderWalk(const ManualAdditionParts& parts, Host& host, ManualPort& port) {
   host.MessageBox("Build Cancel", MsgButtons::Ok, MsgIcon::None);
   parts.manual.ManualText.clear();
+  parts.manual.PageStarts.clear();
   ClearManualMarks(parts.tree);
   port.PreviewNavigate(kHaltText + GeneralDateTimeNow());
   parts.manual.CancelRequested = false;
@@ -69,9 +85,7 @@ AddResult AddPage(const ManualAdditionParts& parts, Host& host, ManualPort& port
     EndFailedAddition(parts, port);
     return AddResult::Failed;
   }
-  // The page path is copied: event handlers may run during the import.
-  const std::string pagePath = node.PagePath;
-  if (ImportPage(parts.manual, parts.sets, host, port, pagePath) != ImportStatus::Ok) {
+  if (ImportNodePage(parts, host, port, index) != ImportStatus::Ok) {
     EndFailedAddition(parts, port);
     return AddResult::Failed;
   }
@@ -180,8 +194,7 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
       if (!manual.CancelRequested) {
         ContentNode* rec = tree.At(n);
         if (!rec->InManual) {
-          const std::string pagePath = rec->PagePath;
-          if (ImportPage(manual, parts.sets, host, port, pagePath) != ImportStatus::Ok) {
+          if (ImportNodePage(parts, host, port, n) != ImportStatus::Ok) {
             EndFailedAddition(parts, port);
             return FolderAddResult::Failed;
           }
@@ -196,8 +209,7 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
       }
     }
   } else if (!folder->InManual) {
-    const std::string pagePath = folder->PagePath;
-    if (ImportPage(manual, parts.sets, host, port, pagePath) != ImportStatus::Ok) {
+    if (ImportNodePage(parts, host, port, folderIndex) != ImportStatus::Ok) {
       EndFailedAddition(parts, port);
       return FolderAddResult::Failed;
     }

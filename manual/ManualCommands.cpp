@@ -1,5 +1,7 @@
 #include "manual/ManualCommands.h"
 
+#include <filesystem>
+
 #include "manual/ManualAssembly.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
@@ -43,6 +45,7 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
                        const std::string& rootName, const std::string& navListPath, Host& host,
                        ManualPort& port) {
   manual.ManualText.clear();
+  manual.PageStarts.clear();
   manual.ManualSaved = false;
   manual.CancelRequested = false;
   manual.SaveLocation = UntitledManualPath(programFolder);
@@ -78,6 +81,31 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   return true;
 }
 
+std::string WithPdfExtension(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  const bool isPdf = ext.size() == 4 && ext[0] == '.' && (ext[1] | 0x20) == 'p' &&
+                     (ext[2] | 0x20) == 'd' && (ext[3] | 0x20) == 'f';
+  return isPdf ? path : path + ".pdf";
+}
+
+bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+                     ManualPort& port) {
+  if (manual.ManualText.empty()) {
+    host.MessageBox(kManualPdfEmpty, MsgButtons::Ok, MsgIcon::Information);
+    return false;
+  }
+  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
+  if (chosen.empty()) return false;
+  const std::string path = WithPdfExtension(chosen);
+  const std::string folder = std::filesystem::path(workingManual).parent_path().string();
+  const PrintOutcome outcome = port.WriteManualPdf(MakeManualBook(manual, folder), path);
+  if (!outcome.ok) {
+    host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
 void PrintManual(const ManualState& manual, Host& host, ManualPort& port) {
   if (!manual.ManualSaved) {
     host.MessageBox("Please save your manual before you print", MsgButtons::Ok, MsgIcon::None);
@@ -98,6 +126,7 @@ bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort&
     return false;
   }
   manual.ManualText.clear();
+  manual.PageStarts.clear();
   ClearManualMarks(tree);
   port.PreviewNavigate("about: Manual cleared");
   manual.ManualSaved = true;
@@ -123,6 +152,7 @@ void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, Manu
   }
   port.SetMainMenusEnabled(true);
   manual.ManualText.clear();
+  manual.PageStarts.clear();
 }
 
 void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,

@@ -17,6 +17,9 @@ inline constexpr const char* kBuilderCaption = "Build Manual For Print";
 inline constexpr const char* kUntitledManualName = "Untitled Manual.html";
 inline constexpr const char* kRtfFolderName = "ZANT Manual";
 inline constexpr const char* kManualSaveFilter = "HTML (*.html)";
+inline constexpr const char* kManualPdfFilter = "PDF (*.pdf)";
+inline constexpr const char* kManualPdfEmpty =
+    "The manual is empty. Add pages to it before you save it as PDF.";
 inline constexpr const char* kManualWelcomeText =
     "about:<p> Welcome to the ZANT Print Menu.<p> To add a file or a folder to your manual, make a "
     "selection then either hit 'CTRL+A' or go to the 'Document Mangement' menu and then hit 'Add "
@@ -48,6 +51,16 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
 // the manual was saved; false when the dialog was cancelled or the file
 // could not be written (a message names the path).
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
+
+// Save as PDF: the save dialog, then the manual as a PDF book at the chosen
+// path (".pdf" added to a name without it); the book's pictures are found
+// beside the working manual file. The manual, its working file and the save
+// state stay as they are. True when the PDF was written.
+bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+                     ManualPort& port);
+
+// A path that ends in ".pdf" (any case), as given or with ".pdf" added.
+std::string WithPdfExtension(const std::string& path);
 
 // Print Manual.
 void PrintManual(const ManualState& manual, Host& host, ManualPort& port);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "manual/ManualBook.h"
+
 namespace zant {
 
 class TreeSink;
@@ -27,6 +29,12 @@ class ManualPort {
   virtual void PreviewNavigate(const std::string& /*address*/) {}
   // Prints the document on show (ExecWB print, default options).
   virtual PrintOutcome PrintPreview() { return {}; }
+  // Writes the book as a PDF file at the path (contents page first, each
+  // added page on new sheets, the sheets numbered). A failure carries its
+  // description; a write the person cancelled is no failure.
+  virtual PrintOutcome WriteManualPdf(const ManualBook& /*book*/, const std::string& /*path*/) {
+    return {};
+  }
   // Select all, then copy, in the preview: the rendered text goes to the clipboard.
   virtual void PreviewSelectAllAndCopy() {}
   // The clipboard's plain text.

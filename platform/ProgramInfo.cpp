@@ -12,9 +12,15 @@ namespace fs = std::filesystem;
 
 namespace zant {
 
-int VersionMajor() { return ZANT_VERSION_MAJOR; }
-int VersionMinor() { return ZANT_VERSION_MINOR; }
-int VersionRevision() { return ZANT_VERSION_REVISION; }
+int VersionMajor() {
+  return ZANT_VERSION_MAJOR;
+}
+int VersionMinor() {
+  return ZANT_VERSION_MINOR;
+}
+int VersionRevision() {
+  return ZANT_VERSION_REVISION;
+}
 
 std::string VersionText() {
   return std::to_string(VersionMajor()) + "." + std::to_string(VersionMinor()) + "." +
@@ -53,6 +59,19 @@ std::string GetSpecialFolder(int folderId, bool create) {
   return base;
 }
 
+std::string ConfigFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.config";
+  } else {
+    return {};
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base;
+}
+
 std::uint64_t SystemTickCount() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(
@@ -70,6 +89,8 @@ std::string GeneralDateTime(std::time_t when) {
   return buf;
 }
 
-std::string GeneralDateTimeNow() { return GeneralDateTime(std::time(nullptr)); }
+std::string GeneralDateTimeNow() {
+  return GeneralDateTime(std::time(nullptr));
+}
 
 }  // namespace zant

@@ -34,6 +34,11 @@ ProgramInfo CurrentProgramInfo(const char* argv0);
 inline constexpr int kAppDataFolderId = 26;
 std::string GetSpecialFolder(int folderId, bool create);
 
+// The per-user configuration folder: $XDG_CONFIG_HOME when it is an
+// absolute path, else $HOME/.config; empty when neither is set. It need not
+// exist yet.
+std::string ConfigFolder();
+
 // Milliseconds of a steady clock.
 std::uint64_t SystemTickCount();
 

@@ -7,10 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
-          qt6-base-dev qt6-webengine-dev libgl-dev
+          qt6-base-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
           clang-14 libclang-rt-14-dev
-          xvfb xauth fonts-dejavu-core
+          xvfb xauth fonts-dejavu-core poppler-utils
           librsvg2-bin desktop-file-utils appstream man-db dpkg-dev)
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,8 +20,12 @@
 #include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
+#include "platform/qt/BookPdf.h"
 #include "platform/qt/Display.h"
+#include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"
+#include "platform/qt/PageKeys.h"
+#include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
@@ -97,6 +102,9 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   preview_ = new qt::WebView;
   preview_->setObjectName(QStringLiteral("brwPrint"));
   rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
+  findBar_ = new qt::FindBar(*preview_);
+  pageZoom_ = new qt::PageZoom(*this, *preview_, state_.preferences);
+  qt::AddPageKeys(*this, *findBar_, *pageZoom_);
 
   QStatusBar* status = statusBar();
   status->setObjectName(QStringLiteral("sbcool"));
@@ -128,6 +136,7 @@ void ManualBuilderWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   AddEntry(file, "mnuSave", "Save", &ManualBuilderWindow::Save);
+  AddEntry(file, "mnuSavePdf", "Save as PDF...", &ManualBuilderWindow::SavePdfCommand);
   AddEntry(file, "mnuPage", "Print Manual", &ManualBuilderWindow::PrintManualCommand);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
@@ -197,6 +206,12 @@ void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
   SaveManual(state_.manual, host_, *this);
+}
+
+void ManualBuilderWindow::SavePdfCommand() {
+  if (Busy()) return;
+  CommandScope scope(*this);
+  SaveManualAsPdf(state_.manual, state_.paths.WorkingManualFile, host_, *this);
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
@@ -297,6 +312,18 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
   }
   const qt::ExecResult result = preview_->ExecWB(qt::kExecPrint, qt::kExecOptDoDefault);
   return {result.ok, result.description};
+}
+
+PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const std::string& path) {
+  QList<qt::PdfChapter> chapters;
+  for (const BookChapter& chapter : book.chapters) {
+    chapters.append({qt::ToQ(chapter.title), qt::ToQ(chapter.anchor)});
+  }
+  const QString file = qt::ToQ(path);
+  const qt::BookOutcome outcome =
+      qt::WriteBookPdf(QByteArray::fromStdString(book.html), qt::ToQ(book.folder), chapters,
+                       QFileInfo(file).completeBaseName(), file, this);
+  return {outcome.ok, outcome.description};
 }
 
 void ManualBuilderWindow::PreviewSelectAllAndCopy() {

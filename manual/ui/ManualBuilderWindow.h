@@ -27,6 +27,8 @@ class QLabel;
 class QMenu;
 
 namespace zant::qt {
+class FindBar;
+class PageZoom;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -88,6 +90,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // The menu commands; each is ignored while a command is running.
   void AddSelection();
   void Save();
+  void SavePdfCommand();
   void PrintManualCommand();
   void ClearManualCommand();
   void ShowHtmlCommand();
@@ -107,6 +110,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // Controls.
   qt::TreeView* tvPrint() const { return tree_; }
   qt::WebView* brwPrint() const { return preview_; }
+  // The preview's find bar and zoom.
+  qt::FindBar* findBar() const { return findBar_; }
+  qt::PageZoom* pageZoom() const { return pageZoom_; }
   qt::SplitterBar* picSplitter() const { return splitter_; }
   QWidget* picLeftPane() const { return leftPane_; }
   QWidget* picRightPane() const { return rightPane_; }
@@ -120,6 +126,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // ManualPort.
   void PreviewNavigate(const std::string& address) override;
   PrintOutcome PrintPreview() override;
+  PrintOutcome WriteManualPdf(const ManualBook& book, const std::string& path) override;
   void PreviewSelectAllAndCopy() override;
   std::string ClipboardText() override;
   void SetBuilderStatus(int panel, const std::string& text) override;
@@ -165,6 +172,8 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   QWidget* rightPane_;
   qt::TreeView* tree_;
   qt::WebView* preview_;
+  qt::FindBar* findBar_;
+  qt::PageZoom* pageZoom_;
   QLabel* statusSaved_;
   QLabel* statusLocation_;
   ManualWaitWindow* wait_;

@@ -1,5 +1,6 @@
 #include "platform/qt/WebView.h"
 
+#include <QChildEvent>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,17 +13,21 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/Display.h"
+#include "platform/qt/PagePrinter.h"
+#include "platform/qt/PrintProgress.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -34,7 +39,11 @@ const QString kAboutPrefix = QStringLiteral("about:");
 const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
 
 constexpr int kScriptTimeoutMs = 5000;
-constexpr int kPrintTimeoutMs = 180000;
+// The wheel's turn of one notch.
+constexpr int kWheelNotch = 120;
+// The zoom range the engine takes, in percent.
+constexpr int kZoomMin = 25;
+constexpr int kZoomMax = 500;
 
 // A path the file system knows: the text itself, or the text without blanks
 // at its end when only that names a file.
@@ -76,15 +85,6 @@ QVariant RunScript(QWebEnginePage& page, const QString& code, bool* finished) {
   return result->value;
 }
 
-QString SafeFileName(QString name) {
-  for (QChar& c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
-      c = QLatin1Char('_');
-  }
-  name = name.trimmed();
-  return name.isEmpty() ? QStringLiteral("page") : name;
-}
-
 }  // namespace
 
 WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
@@ -96,21 +96,26 @@ WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(th
   connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
   connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
     busy_ = false;
+    // The engine keeps the zoom from page to page; should it ever fall back
+    // (a new renderer process, another site), the next page gets it again.
+    if (qRound(view_->zoomFactor() * 100) != zoomPercent_) {
+      view_->setZoomFactor(zoomPercent_ / 100.0);
+    }
     emit DocumentComplete(LocationQ());
     emit TitleChanged(TitleQ());
   });
   connect(view_, &QWebEngineView::titleChanged, this, [this] { emit TitleChanged(TitleQ()); });
-  connect(view_, &QWebEngineView::printFinished, this, [this](bool success) {
-    lastPrintOk_ = success;
-    printing_ = false;
-  });
+  connect(view_->page(), &QWebEnginePage::findTextFinished, this,
+          [this](const QWebEngineFindTextResult& result) {
+            emit FindFinished(result.activeMatch(), result.numberOfMatches());
+          });
+  // The wheel reaches the engine's own widget inside the view; it is watched
+  // for Ctrl held (see eventFilter), whenever the engine makes it.
+  view_->installEventFilter(this);
+  for (QWidget* child : view_->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-WebView::~WebView() {
-  // The engine may still hold the printer; it goes first.
-  delete view_;
-  view_ = nullptr;
-}
+WebView::~WebView() = default;
 
 QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
@@ -289,30 +294,11 @@ ExecResult WebView::Copy() {
   return {};
 }
 
-bool WebView::StartPrint(std::unique_ptr<QPrinter> printer) {
-  if (!view_ || printing_) return false;
-  printer_ = std::move(printer);
-  printing_ = true;
-  lastPrintOk_ = false;
-  view_->print(printer_.get());
-  return WaitForPrint();
-}
-
-bool WebView::WaitForPrint() {
-  if (printing_) {
-    QEventLoop loop;
-    auto connection = connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kPrintTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    disconnect(connection);
-  }
-  return !printing_ && lastPrintOk_;
-}
-
 ExecResult WebView::Print(int option) {
   if (!HasDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(TitleQ());
   const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
   if (option == kExecOptDontPromptUser) {
     if (noPrinter) return {false, "No printer is available."};
@@ -320,24 +306,88 @@ ExecResult WebView::Print(int option) {
     if (RunningWithoutScreen()) return {false, "There is no display to show the print dialog on."};
     if (noPrinter) {
       // Without a printer the dialog offers a PDF file, named after the page.
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-      printer->setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder)
-                                     .filePath(SafeFileName(TitleQ()) + QStringLiteral(".pdf")));
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(DefaultPdfPath(TitleQ()));
     }
-    QPrintDialog dialog(printer.get(), this);
+    QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return {};  // the person chose not to print
   }
-  if (!StartPrint(std::move(printer))) return {false, "The page could not be printed."};
-  return {};
+  return PrintOn(printer);
+}
+
+ExecResult WebView::PrintOn(QPrinter& printer) {
+  if (!HasDocument()) return {false, "There is no document to print."};
+  if (printing_) return {false, "The page is still being printed."};
+  printing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{printing_};
+
+  const bool toFile =
+      printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  PrintProgress progress(this, toFile ? QStringLiteral("Writing the PDF file...")
+                                      : QStringLiteral("Preparing the pages to print..."));
+  const PdfResult result =
+      PdfOfPage(*view_->page(), printer.pageLayout(), printer.pageRanges(), progress);
+  if (result.status == PrintStatus::Cancelled) return {};
+  if (result.status == PrintStatus::Failed) return {false, "The page could not be printed."};
+  if (toFile) {
+    if (!WriteFileAtomically(printer.outputFileName(), result.pdf)) {
+      return {false, "The file " + FromQ(printer.outputFileName()) + " could not be written."};
+    }
+    return {};
+  }
+  progress.Restart(QStringLiteral("Printing..."));
+  switch (PrintPdfOnPrinter(result.pdf, printer, RasterResolution(printer.supportedResolutions()),
+                            progress)) {
+    case PrintStatus::Done:
+    case PrintStatus::Cancelled:
+      return {};
+    case PrintStatus::Failed:
+      break;
+  }
+  return {false, "The page could not be printed."};
+}
+
+void WebView::FindText(const QString& text, bool backward) {
+  if (!view_) return;
+  view_->page()->findText(text,
+                          backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void WebView::SetZoomPercent(int percent) {
+  zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
+  if (view_) view_->setZoomFactor(zoomPercent_ / 100.0);
+}
+
+void WebView::AddBarBelowPage(QWidget* bar) {
+  layout()->addWidget(bar);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded && watched == view_) {
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (child->isWidgetType()) child->installEventFilter(this);
+  } else if (event->type() == QEvent::Wheel && wheelZoom_) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      wheelRest_ += wheel->angleDelta().y();
+      const int notches = wheelRest_ / kWheelNotch;
+      wheelRest_ -= notches * kWheelNotch;
+      if (notches != 0) emit ZoomWheel(notches);
+      return true;  // never the engine's own zoom
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool WebView::PrintToPdf(const QString& path) {
-  if (!HasDocument() || printing_) return false;
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(path);
-  return StartPrint(std::move(printer));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setDocName(TitleQ());
+  return PrintOn(printer).ok;
 }
 
 }  // namespace zant::qt

@@ -59,9 +59,13 @@ class WebView : public QWidget {
 
   // kExecPrint: prints the page shown (kExecOptDontPromptUser: on the default
   // printer without the dialog; otherwise the print dialog, which offers a
-  // PDF file where no printer exists). kExecSelectAll: selects the whole
-  // page. kExecCopy: puts the selection on the clipboard and returns once the
-  // clipboard holds it. Other commands fail.
+  // PDF file where no printer exists, named after the page in the Documents
+  // folder, or the home folder when there is none). A PDF file is the
+  // engine's own PDF output; a printer gets the sheets rendered at its
+  // resolution. Long work shows progress with Cancel; a cancelled print
+  // counts as done. kExecSelectAll: selects the whole page. kExecCopy: puts
+  // the selection on the clipboard and returns once the clipboard holds it.
+  // Other commands fail.
   ExecResult ExecWB(int command, int option);
 
   // The address of the page shown ("" before the first navigation).
@@ -77,18 +81,46 @@ class WebView : public QWidget {
   void SetVisible(bool visible) { setVisible(visible); }
   void Move(double left, double top, double width, double height);
 
-  // Prints the page shown into a PDF file through the same printer path the
-  // print dialog uses, waiting (events go on) until it is written.
+  // Prints the page shown into a PDF file through the same path the print
+  // dialog's PDF choice takes, waiting (events go on) until it is written.
   bool PrintToPdf(const QString& path);
+  // Prints the page shown on a printer set up as the print dialog leaves it:
+  // a PDF printer with a file name writes that file, any other printer
+  // prints.
+  ExecResult PrintOn(QPrinter& printer);
 
   QString LocationQ() const;
   QString TitleQ() const;
+
+  // Find in page: highlights every match of the text (ignoring case) and
+  // makes the next one (backward: the previous one) the current match,
+  // going round at the ends; FindFinished tells the outcome. An empty text
+  // ends the search and takes the highlight away.
+  void FindText(const QString& text, bool backward);
+
+  // The page zoom in percent; it holds for every page the view shows.
+  void SetZoomPercent(int percent);
+  int ZoomPercent() const { return zoomPercent_; }
+  // With wheel zoom on, turning the wheel with Ctrl held gives ZoomWheel
+  // instead of the engine's own zoom.
+  void SetWheelZoom(bool on) { wheelZoom_ = on; }
+
+  // Places a bar below the page, inside the view; hidden, it takes no room.
+  void AddBarBelowPage(QWidget* bar);
 
  signals:
   // A page has finished loading; the address as LocationURL reports it.
   void DocumentComplete(const QString& address);
   // The title of the page shown changed (LocationName's text).
   void TitleChanged(const QString& title);
+  // A search of FindText ended: the current match (from 1) of how many;
+  // 0 of 0 when the text is not on the page.
+  void FindFinished(int activeMatch, int matchCount);
+  // The wheel turned with Ctrl held by this many notches (up: more than 0).
+  void ZoomWheel(int notches);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QUrl TargetFor(const QString& address);
@@ -97,14 +129,13 @@ class WebView : public QWidget {
   bool HasDocument() const;
   ExecResult Print(int option);
   ExecResult Copy();
-  bool StartPrint(std::unique_ptr<QPrinter> printer);
-  bool WaitForPrint();
 
   QWebEngineView* view_;
   bool busy_ = false;
   bool printing_ = false;
-  bool lastPrintOk_ = false;
-  std::unique_ptr<QPrinter> printer_;
+  int zoomPercent_ = 100;
+  bool wheelZoom_ = false;
+  int wheelRest_ = 0;  // wheel turns short of a notch
   std::unique_ptr<QTemporaryDir> aboutDir_;  // the files of "about:" texts
   // The text each loaded URL was navigated by, to report it back.
   QHash<QUrl, QString> reported_;

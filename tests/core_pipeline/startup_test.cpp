@@ -19,21 +19,24 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Points the application-data folder at a temporary folder for one test.
+// Points the application-data folder (or another folder of the
+// environment) at a temporary folder for one test.
 class DataHome {
  public:
-  explicit DataHome(const std::string& path) {
-    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
-    setenv("XDG_DATA_HOME", path.c_str(), 1);
+  explicit DataHome(const std::string& path, const char* variable = "XDG_DATA_HOME")
+      : variable_(variable) {
+    if (const char* old = std::getenv(variable_)) old_ = old;
+    setenv(variable_, path.c_str(), 1);
   }
   ~DataHome() {
     if (old_)
-      setenv("XDG_DATA_HOME", old_->c_str(), 1);
+      setenv(variable_, old_->c_str(), 1);
     else
-      unsetenv("XDG_DATA_HOME");
+      unsetenv(variable_);
   }
 
  private:
+  const char* variable_;
   std::optional<std::string> old_;
 };
 
@@ -70,6 +73,17 @@ TEST_F(StartupTest, FirstInstanceStartsAndHoldsTheLock) {
   EXPECT_EQ(s.paths.DataFolder, DataFolder());
   EXPECT_TRUE(port.Called("ShowMainWindow"));
   EXPECT_TRUE(FileExists(s.paths.NavListFile));
+}
+
+TEST_F(StartupTest, FirstInstanceReadsThePreferencesOfItsName) {
+  DataHome config(tmp / "conf", "XDG_CONFIG_HOME");
+  tmp.Write("conf/ZANT/zanthelp/preferences.conf", "zoom=150\n");
+  tmp.Write("conf/ZANT/zanthelpfv/preferences.conf", "zoom=200\n");
+  RunState s = Fresh("");
+  InstanceLock lock;
+  RunMain(s, host, host, port, lock);
+  EXPECT_EQ(s.preferences.file, tmp / "conf/ZANT/zanthelp/preferences.conf");
+  EXPECT_EQ(PreferenceValue(s.preferences, "zoom"), "150");
 }
 
 TEST_F(StartupTest, SecondInstanceHandsItsPageOverAndEnds) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/DataFolder.h"
 #include "app/RunState.h"
+#include "app/Startup.h"
+#include "platform/ProgramInfo.h"
+#include "platform/TempFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -163,6 +168,49 @@ TEST(DataFolder, ApplicationDataPathTooLongEndsWithTheSameMessage) {
   EXPECT_THROW(SetUpDataFolder(state.program, state.paths, host), ProgramEnded);
   EXPECT_EQ(host.MessageTexts(),
             std::vector<std::string>{"Could not create user 'Application Data' folder"});
+}
+
+TEST(DataFolder, ConfigurationFolderComesFromTheEnvironment) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/x/conf/", "/home/ann", "/x/conf"},
+      {"relative", "/home/ann", "/home/ann/.config"},
+      {"", "/home/ann", "/home/ann/.config"},
+      {nullptr, "/home/ann", "/home/ann/.config"},
+      {nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    EnvOverride xdg("XDG_CONFIG_HOME", c.xdg);
+    EnvOverride home("HOME", c.home);
+    EXPECT_EQ(ConfigFolder(), c.folder) << (c.xdg ? c.xdg : "none");
+  }
+}
+
+TEST(DataFolder, PreferencesAreReadAndInterruptedWritesClearedAway) {
+  TempDir tmp;
+  const std::string file = tmp.Write("conf/ZANT/zanthelp/preferences.conf", "zoom=150\n");
+  const std::string stale =
+      tmp.Write("conf/ZANT/zanthelp/" + TempFileNameFor("preferences.conf", 1), "");
+  const std::string fresh =
+      tmp.Write("conf/ZANT/zanthelp/" + TempFileNameFor("preferences.conf", 2), "");
+  std::filesystem::last_write_time(
+      stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+  Preferences prefs;
+  LoadPreferences(prefs, tmp / "conf", "zanthelp");
+  EXPECT_EQ(prefs.file, file);
+  EXPECT_EQ(PreferenceValue(prefs, "zoom"), "150");
+  EXPECT_FALSE(test::Exists(stale));
+  EXPECT_TRUE(test::Exists(fresh));
+
+  Preferences nowhere;
+  LoadPreferences(nowhere, "", "zanthelp");
+  EXPECT_EQ(nowhere.file, "");
+  EXPECT_TRUE(nowhere.entries.empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
+#include "support/PdfTools.h"
 #include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -74,7 +75,8 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   ui::ManualBuilderHooks hooks;
   const std::string saved = tmp / "elsewhere/Vendrix Manual.html";
   tmp.MakeDir("elsewhere");
-  hooks.saveDialog = [&](const std::string&) { return saved; };
+  std::string answer = saved;
+  hooks.saveDialog = [&](const std::string&) { return answer; };
   QPointer<ui::ManualBuilderWindow> builder = ui::OpenManualBuilder(
       state, host, &mainWindow, [](bool) {}, hooks);
   ASSERT_TRUE(builder);
@@ -179,6 +181,15 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
     EXPECT_TRUE(builder->Notice()->grab().save(base + QStringLiteral(".notice.png")));
     builder->CloseNotice();
   }
+
+  // The same manual as a PDF book keeps its figures.
+  answer = tmp / "elsewhere/Vendrix Manual.pdf";
+  builder->MenuAction(QStringLiteral("mnuSavePdf"))->trigger();
+  const QStringList figures =
+      RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(answer)})
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(figures.size(), 2 + 3);  // two heading lines, then one line per figure
+  EXPECT_NE(PdfSheets(answer)[0].find("Homing"), std::string::npos);
 
   host.answers.push_back(MsgAnswer::No);
   builder->close();

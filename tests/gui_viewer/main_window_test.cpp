@@ -59,7 +59,9 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
   };
   const Entry entries[] = {
       {m.mnuFile, {"&Print...", "&Build Manual for Print...", "-", "Exit"}},
-      {m.mnuEdit, {"&Copy", "-", "Select All"}},
+      {m.mnuEdit,
+       {"&Copy", "-", "Select All", "-", "Zoom In", "Zoom Out", "Actual Size", "-",
+        "Find in Page..."}},
       {m.mnuGo,
        {"&Last", "Forward", "Previous Page (UP Arrow Key)", "Next Page       (DOWN Arrow Key)",
         "Home Page", "-", "Locate Search Item", "-", "Jump to Web..."}},
@@ -75,6 +77,12 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
   }
   EXPECT_EQ(m.mnuCopy->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
   EXPECT_EQ(m.mnuAll->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+  EXPECT_EQ(m.mnuZoomIn->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                 QKeySequence(QStringLiteral("Ctrl+="))}));
+  EXPECT_EQ(m.mnuZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+  EXPECT_EQ(m.mnuActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+  EXPECT_EQ(m.mnuFind->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
   EXPECT_FALSE(m.mnuSep58->isVisible());
   EXPECT_FALSE(m.mnuRebuild->isVisible());
   EXPECT_FALSE(m.mnuDebug->menuAction()->isVisible());

@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/qt/FindBar.h"
+#include "platform/qt/PageZoom.h"
+
 namespace zant::ui {
 
 namespace {
@@ -44,6 +47,15 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
   m.mnuCopy = Entry(m.mnuEdit, "mnuCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
   m.mnuspacer3 = Separator(m.mnuEdit, "mnuspacer3");
   m.mnuAll = Entry(m.mnuEdit, "mnuAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+  m.mnuspaceZoom = Separator(m.mnuEdit, "mnuspaceZoom");
+  m.mnuZoomIn = Entry(m.mnuEdit, "mnuZoomIn", "Zoom In");
+  m.mnuZoomIn->setShortcuts(qt::PageZoom::ZoomInKeys());
+  m.mnuZoomOut = Entry(m.mnuEdit, "mnuZoomOut", "Zoom Out");
+  m.mnuZoomOut->setShortcuts(qt::PageZoom::ZoomOutKeys());
+  m.mnuActualSize = Entry(m.mnuEdit, "mnuActualSize", "Actual Size");
+  m.mnuActualSize->setShortcuts(qt::PageZoom::ActualSizeKeys());
+  m.mnuspaceFind = Separator(m.mnuEdit, "mnuspaceFind");
+  m.mnuFind = Entry(m.mnuEdit, "mnuFind", "Find in Page...", qt::FindBar::OpenKey());
 
   m.mnuGo = Menu(bar, "mnuGo", "&Go");
   m.mnuBack = Entry(m.mnuGo, "mnuBack", "&Last");

@@ -24,6 +24,13 @@ struct MainMenus {
   QAction* mnuCopy = nullptr;
   QAction* mnuspacer3 = nullptr;
   QAction* mnuAll = nullptr;
+  // The page's zoom and the find bar.
+  QAction* mnuspaceZoom = nullptr;
+  QAction* mnuZoomIn = nullptr;
+  QAction* mnuZoomOut = nullptr;
+  QAction* mnuActualSize = nullptr;
+  QAction* mnuspaceFind = nullptr;
+  QAction* mnuFind = nullptr;
 
   QMenu* mnuGo = nullptr;
   QAction* mnuBack = nullptr;

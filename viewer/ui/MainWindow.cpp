@@ -22,7 +22,9 @@
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
+#include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"
+#include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
@@ -73,6 +75,8 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   toolbar_ = new MainToolbar(this);
   addToolBar(Qt::TopToolBarArea, toolbar_);
   BuildPanes();
+  findBar_ = new qt::FindBar(*brwViewer_);
+  pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();
@@ -187,6 +191,19 @@ void MainWindow::ConnectMenus() {
     connect(n.entry, &QAction::triggered, this, [n] {
       if (!n.menu->menuAction()->isEnabled()) return;
       n.command();
+    });
+  }
+
+  // The viewer's zoom and find bar, in the Edit menu.
+  const std::pair<QAction*, void (*)(MainWindow&)> page[] = {
+      {m.mnuZoomIn, [](MainWindow& w) { w.pageZoom_->ZoomIn(); }},
+      {m.mnuZoomOut, [](MainWindow& w) { w.pageZoom_->ZoomOut(); }},
+      {m.mnuActualSize, [](MainWindow& w) { w.pageZoom_->ActualSize(); }},
+      {m.mnuFind, [](MainWindow& w) { w.findBar_->Open(); }},
+  };
+  for (const auto& [entry, command] : page) {
+    connect(entry, &QAction::triggered, this, [this, command = command] {
+      if (menus_.mnuEdit->menuAction()->isEnabled()) command(*this);
     });
   }
 

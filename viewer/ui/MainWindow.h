@@ -36,6 +36,8 @@ class WebDialog;
 }  // namespace zant
 
 namespace zant::qt {
+class FindBar;
+class PageZoom;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -84,6 +86,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::SplitterBar* picSplitter() const { return splitter_; }
   QWidget* picRightPane() const { return rightPane_; }
   WaitWindow* frmWait() const { return wait_.get(); }
+  // The viewer's find bar and zoom.
+  qt::FindBar* findBar() const { return findBar_; }
+  qt::PageZoom* pageZoom() const { return pageZoom_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   // The build error window once shown (nullptr before).
@@ -188,6 +193,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   std::unique_ptr<AboutDialog> about_;
   std::unique_ptr<ProductDialog> product_;
   DetachedProcessStarter editorStarter_;
+  qt::FindBar* findBar_ = nullptr;
+  qt::PageZoom* pageZoom_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
   // The ports of the window's parts and of its options dialog.

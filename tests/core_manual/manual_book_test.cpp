@@ -1,0 +1,191 @@
+// The PDF book of the manual: where the added pages begin, the document the
+// book is printed from, and the "Save as PDF..." command.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_manual/ManualFixture.h"
+#include "manual/ManualAssembly.h"
+#include "manual/ManualBook.h"
+#include "manual/ManualCommands.h"
+
+namespace zant {
+namespace {
+
+using test::ManualTree;
+
+class BookPort : public test::RecordingManualPort {
+ public:
+  std::vector<std::pair<ManualBook, std::string>> written;
+  PrintOutcome pdfOutcome;
+  PrintOutcome WriteManualPdf(const ManualBook& book, const std::string& path) override {
+    written.push_back({book, path});
+    return pdfOutcome;
+  }
+};
+
+class ManualBookTest : public ::testing::Test, public ManualTree {
+ protected:
+  AddResult Add(int index) {
+    return AddSelectionToManual(
+        {state.manual, state.tree, state.parts, state.paths.WorkingManualFile}, host, port, index);
+  }
+  std::vector<std::pair<std::size_t, std::string>> Starts() const {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (const ManualPageStart& s : state.manual.PageStarts) out.push_back({s.offset, s.title});
+    return out;
+  }
+};
+
+TEST_F(ManualBookTest, EveryAddedPageIsNotedWhereItBeginsUnderItsNodesTitle) {
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  ASSERT_EQ(Add(kA), AddResult::Added);
+  std::vector<std::pair<std::size_t, std::string>> expected;
+  std::size_t offset = 0;
+  for (const char* title : {"P", "A1", "A2", "B", "B1", "E"}) {
+    expected.push_back({offset, title});
+    offset += Line(title).size();
+  }
+  EXPECT_EQ(Starts(), expected);
+  // A page that adds nothing is not a page of the book.
+  test::TempDir blank;
+  state.tree.At(kC)->PagePath = blank.Write("blank.htm", "<html>\r\n\r\n</html>\r\n");
+  ASSERT_EQ(Add(kC), AddResult::Added);
+  EXPECT_EQ(state.manual.PageStarts.size(), 6u);
+}
+
+TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  host.onEvents = [this] {
+    if (port.Imports() == 2) state.manual.CancelRequested = true;
+  };
+  EXPECT_EQ(Add(kA), AddResult::Cancelled);
+  host.onEvents = nullptr;
+  EXPECT_TRUE(state.manual.PageStarts.empty());
+
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  host.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(ClearManual(state.manual, state.tree, host, port));
+  EXPECT_TRUE(state.manual.PageStarts.empty());
+
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  EXPECT_TRUE(state.manual.PageStarts.empty());
+}
+
+TEST(ManualBook, ContentsFirstThenEachPageOnANewSheetWithTheTextUnchanged) {
+  ManualState manual;
+  manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n<p>three</p>\r\n";
+  manual.PageStarts = {{0, "One & Only"}, {12, "<Two>"}, {24, "Three \"3\""}};
+  const ManualBook book = MakeManualBook(manual, "/data");
+  EXPECT_EQ(book.folder, "/data");
+  ASSERT_EQ(book.chapters.size(), 3u);
+  EXPECT_EQ(book.chapters[0].title, "One & Only");
+  EXPECT_EQ(book.chapters[2].anchor, ChapterAnchor(3));
+
+  const std::string& html = book.html;
+  const std::size_t contents = html.find("<h1>Contents</h1>");
+  const std::size_t link1 = html.find("<a href=\"#zant-page-1\">One &amp; Only</a>");
+  const std::size_t link2 = html.find("<a href=\"#zant-page-2\">&lt;Two&gt;</a>");
+  const std::size_t link3 = html.find("<a href=\"#zant-page-3\">Three &quot;3&quot;</a>");
+  const std::size_t page1 = html.find("<div id=\"zant-page-1\" style=\"break-before: page;");
+  const std::size_t one = html.find("<p>one</p>");
+  const std::size_t page2 = html.find("<div id=\"zant-page-2\"");
+  const std::size_t two = html.find("<p>two</p>");
+  const std::size_t page3 = html.find("<div id=\"zant-page-3\"");
+  const std::size_t three = html.find("<p>three</p>");
+  const std::vector<std::size_t> order = {contents, link1, link2, link3, page1,
+                                          one,      page2, two,   page3, three};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ASSERT_NE(order[i], std::string::npos) << i << "\n" << html;
+    if (i > 0) {
+      EXPECT_LT(order[i - 1], order[i]) << i;
+    }
+  }
+  // Take the inserted blocks out again and the manual's text is left.
+  std::string rest = html.substr(page1);
+  for (int n = 1; n <= 3; ++n) {
+    const std::size_t at = rest.find("<div id=\"" + ChapterAnchor(n) + "\"");
+    rest.erase(at, rest.find("\r\n", at) + 2 - at);
+  }
+  EXPECT_EQ(rest, manual.ManualText + "\r\n");
+}
+
+TEST(ManualBook, PageStartsThatDoNotFitTheTextArePassedOver) {
+  ManualState manual;
+  manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n";
+  manual.PageStarts = {{5, "Late"}, {0, "Before"}, {5, "Again"}, {99, "Past"}, {12, "Two"}};
+  const ManualBook book = MakeManualBook(manual, "");
+  ASSERT_EQ(book.chapters.size(), 2u);
+  EXPECT_EQ(book.chapters[0].title, "Late");
+  EXPECT_EQ(book.chapters[1].title, "Two");
+  EXPECT_EQ(book.chapters[1].anchor, ChapterAnchor(2));
+  // Text before the first known start stays before it.
+  EXPECT_LT(book.html.find("<p>on"), book.html.find(ChapterAnchor(1) + "\" style"));
+
+  manual.PageStarts.clear();
+  const ManualBook plain = MakeManualBook(manual, "");
+  EXPECT_TRUE(plain.chapters.empty());
+  EXPECT_EQ(plain.html, manual.ManualText + "\r\n");  // no contents without pages
+}
+
+TEST(WithPdfExtension, AddsPdfToANameWithoutIt) {
+  const struct {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"/m/book", "/m/book.pdf"},     {"/m/book.pdf", "/m/book.pdf"},
+      {"/m/Book.PDF", "/m/Book.PDF"}, {"/m/book.html", "/m/book.html.pdf"},
+      {"/m.d/book", "/m.d/book.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithPdfExtension(c.path), c.expected) << c.path;
+}
+
+class SaveAsPdfTest : public ::testing::Test, public ManualTree {
+ protected:
+  BookPort book;
+};
+
+TEST_F(SaveAsPdfTest, WritesTheBookAtTheChosenPathAndKeepsTheManualAsItIs) {
+  ASSERT_EQ(
+      AddSelectionToManual({state.manual, state.tree, state.parts, state.paths.WorkingManualFile},
+                           host, book, kA),
+      AddResult::Added);
+  const std::string working = test::ReadAll(state.paths.WorkingManualFile);
+  state.manual.ManualSaved = true;
+  book.status.clear();
+  book.saveAnswer = dir / "out/Manual";
+  host.messages.clear();
+
+  EXPECT_TRUE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
+  EXPECT_EQ(book.saveFilters.back(), kManualPdfFilter);
+  ASSERT_EQ(book.written.size(), 1u);
+  EXPECT_EQ(book.written[0].second, dir / "out/Manual.pdf");
+  EXPECT_EQ(book.written[0].first.folder, dir / "data");
+  EXPECT_EQ(book.written[0].first.chapters.size(), 5u);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(book.status.empty());
+  EXPECT_TRUE(state.manual.ManualSaved);
+  EXPECT_EQ(test::ReadAll(state.paths.WorkingManualFile), working);
+
+  // A failure is shown with its description; a cancelled dialog writes nothing.
+  book.pdfOutcome = {false, "The PDF file could not be written."};
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"The PDF file could not be written."});
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+  book.saveAnswer.clear();
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
+  EXPECT_EQ(book.written.size(), 2u);
+}
+
+TEST_F(SaveAsPdfTest, AnEmptyManualIsNotOffered) {
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kManualPdfEmpty});
+  EXPECT_TRUE(book.saveFilters.empty());
+  EXPECT_TRUE(book.written.empty());
+}
+
+}  // namespace
+}  // namespace zant
