@@ -1,4 +1,5 @@
-# Test registration. Every folder tests/core_* becomes one GoogleTest
+# Test registration. tests/build_rules checks the build's include rules.
+# Every folder tests/core_* becomes one GoogleTest
 # executable linked to the core; every tests/gui_* one linked to the Qt front
 # end, whose tests run on the offscreen platform; tests/e2e_* run the built
 # zanthelp binary. Sources are globbed, so a new test file needs no edit here.
@@ -6,6 +7,10 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(zant_add_test_dirs)
+  # The include rules of the build on small trees of their own.
+  add_test(NAME BuildRules.IncludeDirections
+    COMMAND ${CMAKE_COMMAND} -DZANT_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -P ${CMAKE_SOURCE_DIR}/tests/build_rules/check_includes_test.cmake)
   file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS _dirs)
     if(NOT IS_DIRECTORY ${dir})

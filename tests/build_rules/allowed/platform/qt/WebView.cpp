@@ -1,0 +1,6 @@
+#include "platform/qt/WebView.h"
+
+#include <QString>
+
+#include "WebView.moc"
+#include "platform/Host.h"

@@ -1,0 +1,6 @@
+#pragma once
+#include <QMainWindow>
+
+#include "app/RunState.h"
+#include "platform/qt/WebView.h"
+#include "search/ui/SearchTab.h"

@@ -1,0 +1,3 @@
+#include "search/ui/SearchTab.h"
+
+#include "viewer/ui/MainWindow.h"

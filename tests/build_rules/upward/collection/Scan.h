@@ -1,0 +1,3 @@
+#pragma once
+#include "app/RunState.h"
+#include "state/ScanState.h"

@@ -1,0 +1,3 @@
+#include "platform/Host.h"
+
+#include "state/Settings.h"
