@@ -1,5 +1,7 @@
 #include "app/BuildPipeline.h"
 
+#include <array>
+
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
 #include "collection/BuildReport.h"
@@ -33,7 +35,8 @@ SettingsRecords SettingsOf(RunState& state) {
   return {state.settings, state.window, state.options};
 }
 
-void Scan(RunState& state, Host& host, SplashPort& splash) {
+// The stages. Each takes the run whole: the table below walks them alike.
+void ScanStage(RunState& state, Host& host, SplashPort& splash) {
   // Every build starts clean of interrupted writes: the scan removes the
   // leftovers in the help tree, this those of the data files.
   RemoveStaleTempFiles(state.paths.DataFolder);
@@ -43,7 +46,7 @@ void Scan(RunState& state, Host& host, SplashPort& splash) {
       splash, state.HelpRoot, kHelpPattern);
 }
 
-void ContentListStage(RunState& state, Host& host) {
+void ContentListStage(RunState& state, Host& host, SplashPort& /*splash*/) {
   WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
 }
 
@@ -56,36 +59,89 @@ void DirectoryPagesStage(RunState& state, Host& host, SplashPort& splash) {
   HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
 }
 
-void SearchIndexStage(RunState& state, Host& host) {
+void SearchIndexStage(RunState& state, Host& host, SplashPort& /*splash*/) {
   WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
                    state.paths.SearchIndexFile, host);
 }
 
-void NavigationListStage(RunState& state, Host& host) {
+void NavigationListStage(RunState& state, Host& host, SplashPort& /*splash*/) {
   WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
                       state.paths.ContentListFile, state.paths.NavListFile, host);
 }
 
-void ResetRootNameUnlessKept(RunState& state) {
-  if (!state.settings.KeepRootName) state.settings.RootName = kDefaultRootName;
+void ResetRootNameUnlessKept(Settings& settings) {
+  if (!settings.KeepRootName) settings.RootName = kDefaultRootName;
+}
+
+// How a stage's message reaches the screen before the stage runs.
+enum class Shown {
+  AsIs,     // set only
+  Repaint,  // the splash repainted at once
+  Events,   // pending events (the repaint among them) processed
+};
+
+// The three builds that run stages, as columns of the stage table.
+enum BuildColumn { kFirstColumn, kPartialColumn, kMainPageMissingColumn, kBuildColumns };
+
+// What one build shows for a stage: its message (nullptr: the one before
+// stays) and whether pending events are processed after the stage.
+struct StageStep {
+  const char* message;
+  bool eventsAfter;
+};
+
+struct BuildStage {
+  void (*run)(RunState&, Host&, SplashPort&);
+  Shown shown;
+  std::array<StageStep, kBuildColumns> steps;  // by BuildColumn
+};
+
+// Every build's stages in order: the first build, the partial build (the
+// search index under the navigation's message) and the build after a
+// missing main page.
+constexpr BuildStage kBuildStages[] = {
+    {ScanStage, Shown::AsIs, {{{nullptr, false}, {nullptr, false}, {nullptr, false}}}},
+    {ContentListStage,
+     Shown::Repaint,
+     {{{"Organizing Help Files...", true},
+       {"Organizing Help Files...", true},
+       {"Reorganizing Help Files...", true}}}},
+    {DirectoryPagesStage,
+     Shown::Events,
+     {{{"Building Web Navigation...", true},
+       {"Building Web Navigation...", false},
+       {"Rebuilding Web Navigation...", true}}}},
+    {SearchIndexStage,
+     Shown::AsIs,
+     {{{"Building Search Index...", false},
+       {nullptr, false},
+       {"Building Search Index...", false}}}},
+    {NavigationListStage,
+     Shown::Events,
+     {{{"Loading Navigation Panel...", false},
+       {"Loading Navigation Panel...", false},
+       {"Loading Navigation Panel...", false}}}},
+};
+
+// Walks the stage table for one build.
+void RunStages(BuildColumn build, RunState& state, Host& host, SplashPort& splash) {
+  for (const BuildStage& stage : kBuildStages) {
+    const StageStep& step = stage.steps[build];
+    if (step.message != nullptr) {
+      splash.SetSplashMessage(step.message);
+      if (stage.shown == Shown::Repaint) splash.RepaintSplash();
+      if (stage.shown == Shown::Events) host.DoEvents();
+    }
+    stage.run(state, host, splash);
+    if (step.eventsAfter) host.DoEvents();
+  }
 }
 
 // Settings kept, both lists rebuilt from a new scan.
 void BuildPartial(RunState& state, Host& host, SplashPort& splash) {
   ReadSettings(SettingsOf(state), state.paths.SettingsFile, host);
-  Scan(state, host, splash);
-  ResetRootNameUnlessKept(state);
-  splash.SetSplashMessage("Organizing Help Files...");
-  splash.RepaintSplash();
-  ContentListStage(state, host);
-  host.DoEvents();
-  splash.SetSplashMessage("Building Web Navigation...");
-  host.DoEvents();
-  DirectoryPagesStage(state, host, splash);
-  SearchIndexStage(state, host);
-  splash.SetSplashMessage("Loading Navigation Panel...");
-  host.DoEvents();
-  NavigationListStage(state, host);
+  ResetRootNameUnlessKept(state.settings);
+  RunStages(kPartialColumn, state, host, splash);
 }
 
 // The main page is gone although both lists are there: everything again,
@@ -101,20 +157,7 @@ void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) 
   DeleteFileAt(p.ContentListFile);
   DeleteFileAt(p.SettingsFile);
   DeleteFileAt(p.NavListFile);
-  Scan(state, host, splash);
-  splash.SetSplashMessage("Reorganizing Help Files...");
-  splash.RepaintSplash();
-  ContentListStage(state, host);
-  host.DoEvents();
-  splash.SetSplashMessage("Rebuilding Web Navigation...");
-  host.DoEvents();
-  DirectoryPagesStage(state, host, splash);
-  host.DoEvents();
-  splash.SetSplashMessage("Building Search Index...");
-  SearchIndexStage(state, host);
-  splash.SetSplashMessage("Loading Navigation Panel...");
-  host.DoEvents();
-  NavigationListStage(state, host);
+  RunStages(kMainPageMissingColumn, state, host, splash);
 }
 
 // No settings file: default settings and everything built.
@@ -122,22 +165,9 @@ void BuildFirst(RunState& state, Host& host, SplashPort& splash) {
   splash.ShowSplashWarning();
   WriteDefaultSettings(SettingsOf(state), state.program.fileName, state.paths.SettingsFile);
   SetFileHidden(state.paths.SettingsFile);
-  ResetRootNameUnlessKept(state);
+  ResetRootNameUnlessKept(state.settings);
   state.settings.ManualName = "Manual";
-  Scan(state, host, splash);
-  splash.SetSplashMessage("Organizing Help Files...");
-  splash.RepaintSplash();
-  ContentListStage(state, host);
-  host.DoEvents();
-  splash.SetSplashMessage("Building Web Navigation...");
-  host.DoEvents();
-  DirectoryPagesStage(state, host, splash);
-  host.DoEvents();
-  splash.SetSplashMessage("Building Search Index...");
-  SearchIndexStage(state, host);
-  splash.SetSplashMessage("Loading Navigation Panel...");
-  host.DoEvents();
-  NavigationListStage(state, host);
+  RunStages(kFirstColumn, state, host, splash);
 }
 
 std::string ProductText(Product p) {
@@ -152,37 +182,53 @@ std::string ProductText(Product p) {
   return {};
 }
 
-void ShowFirstPage(RunState& state, MainWindowPort& window, ViewerPort& viewer) {
-  FirstPagePlan plan =
-      ChooseFirstPage(state.flags.CommandLine, state.flags.DebugMode, state.settings.MainPage);
+// The first page after the main page: the command line's choice, kept as
+// the Home page.
+void ShowFirstPage(StartupFlags& flags, WindowGeometry& geometry, const std::string& mainPage,
+                   MainWindowPort& window, ViewerPort& viewer) {
+  FirstPagePlan plan = ChooseFirstPage(flags.CommandLine, flags.DebugMode, mainPage);
   if (plan.setWindowNormal) {
     window.SetMainWindowNormal();
-    state.window.state = WindowState::Normal;
+    geometry.state = WindowState::Normal;
   }
   // A "-f" page is shown, becomes the Home page and is shown again.
   if (!plan.navigations.empty()) viewer.ViewerNavigate(plan.navigations.front());
-  state.flags.HomePage = plan.homePage;
-  for (std::size_t i = 1; i < plan.navigations.size(); ++i)
-    viewer.ViewerNavigate(state.flags.HomePage);
+  flags.HomePage = plan.homePage;
+  for (std::size_t i = 1; i < plan.navigations.size(); ++i) viewer.ViewerNavigate(flags.HomePage);
 }
 
 // Deletes the content list, the navigation list and the settings file where
 // they exist; the bookmark table is emptied (the file stays and is read again).
-void DropListsAndSettings(RunState& state, BookmarkPort& bookmarks) {
-  const DataPaths& p = state.paths;
+void DropListsAndSettings(const DataPaths& p, BookmarkState& table, BookmarkPort& bookmarks) {
   for (const std::string* f : {&p.NavListFile, &p.ContentListFile, &p.SettingsFile,
                                &p.BookmarksFile, &p.SearchIndexFile}) {
     SetFileNormal(*f);
   }
-  ClearBookmarkTable(state.bookmarks);
-  bookmarks.BookmarksChanged(BookmarkTitles(state.bookmarks));
+  ClearBookmarkTable(table);
+  bookmarks.BookmarksChanged(BookmarkTitles(table));
   for (const std::string* f : {&p.ContentListFile, &p.NavListFile, &p.SettingsFile}) {
     if (FileExists(*f)) DeleteFileAt(*f);
   }
 }
 
-// Steps shared by the two rebuild commands, from un-maximising the window to
-// restoring its default size.
+// The end both rebuilds share: the lists, the settings and the bookmark list
+// dropped, everything loaded and built again under the root name set
+// (KeepRootName holds it through the build), the settings saved. False when
+// they could not be saved.
+bool BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
+                          const WindowPorts& ports) {
+  state.settings.KeepRootName = true;
+  DropListsAndSettings(state.paths, state.bookmarks, ports.bookmarks);
+  host.DoEvents();
+  RunSplashStartup(state, host, splash, ports);
+  host.DoEvents();
+  const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
+  state.settings.KeepRootName = false;
+  return saved;
+}
+
+// The two rebuild commands of the running window: the window un-maximised
+// and hidden while it is built again, given its default size after.
 void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
                     bool fromOptions) {
   MainWindowPort& window = ports.window;
@@ -199,14 +245,8 @@ void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const Windo
   window.HideMainWindow();
   state.flags.RebuildRequested = true;
   if (fromOptions) state.settings.RootName = state.options.RootNameField;
-  state.settings.KeepRootName = true;
   SaveSettings(SettingsOf(state), state.paths.SettingsFile);
-  DropListsAndSettings(state, ports.bookmarks);
-  host.DoEvents();
-  RunSplashStartup(state, host, splash, ports);
-  host.DoEvents();
-  SaveSettings(SettingsOf(state), state.paths.SettingsFile);
-  state.settings.KeepRootName = false;
+  BuildEverythingAgain(state, host, splash, ports);
   ApplyDefaultWindowSize(state.window, window);
 }
 
@@ -300,7 +340,7 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
                                std::to_string(state.program.minor) + "." +
                                std::to_string(state.program.revision) + "    ");
   splash.SetSplashMessage("Starting ZANT Help...");
-  ShowFirstPage(state, window, viewer);
+  ShowFirstPage(state.flags, state.window, state.settings.MainPage, window, viewer);
 
   state.scan.FindFilesResults2.clear();
   ports.bookmarks.HideRemoveButton();
@@ -371,14 +411,7 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   state.scan.ContentListBuffer.clear();
   state.flags.RebuildRequested = true;
   state.settings.RootName = kDefaultRootName;
-  state.settings.KeepRootName = true;
-  DropListsAndSettings(state, ports.bookmarks);
-  host.DoEvents();
-  RunSplashStartup(state, host, splash, ports);
-  host.DoEvents();
-  const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
-  state.settings.KeepRootName = false;
-  host.EndProgram(saved ? 0 : 1);
+  host.EndProgram(BuildEverythingAgain(state, host, splash, ports) ? 0 : 1);
 }
 
 }  // namespace zant
