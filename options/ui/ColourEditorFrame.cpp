@@ -38,8 +38,11 @@ void SetSlider(QSlider& slider, int value) {
 
 }  // namespace
 
-ColourEditorFrame::ColourEditorFrame(RunState& state, QWidget* parent)
-    : QGroupBox(QStringLiteral("Background and Font Color for Web pages"), parent), state_(state) {
+ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
+                                     const std::string& settingsFile, QWidget* parent)
+    : QGroupBox(QStringLiteral("Background and Font Color for Web pages"), parent),
+      records_(records),
+      settingsFile_(settingsFile) {
   setObjectName(QStringLiteral("ColourEditor"));
 
   lblSampleArea_ = MakeLabel(this, QStringLiteral("Sample Font Color"), 240, 360, 1815, 1335);
@@ -117,27 +120,27 @@ QLabel* ColourEditorFrame::MakeValueLabel(const char* name, double sliderLeft) {
 }
 
 void ColourEditorFrame::Load() {
-  LoadColourPanel(panel_, state_.options.colours);
+  LoadColourPanel(panel_, records_.options.colours);
   ShowPanel();
 }
 
 void ColourEditorFrame::EditFont() {
-  EditFontColour(panel_, state_.options.colours);
+  EditFontColour(panel_, records_.options.colours);
   ShowPanel();
 }
 
 void ColourEditorFrame::EditBack() {
-  EditBackColour(panel_, state_.options.colours);
+  EditBackColour(panel_, records_.options.colours);
   ShowPanel();
 }
 
 void ColourEditorFrame::SliderMoved(ColourComponent which, int value) {
-  ChangeColourSlider(panel_, state_.options.colours, which, value);
+  ChangeColourSlider(panel_, records_.options.colours, which, value);
   ShowPanel();
 }
 
 void ColourEditorFrame::Apply() {
-  SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile);
+  SaveSettings(records_, settingsFile_);
 }
 
 void ColourEditorFrame::ShowPanel() {

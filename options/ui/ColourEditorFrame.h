@@ -6,8 +6,9 @@
 // the same.
 
 #include <QGroupBox>
+#include <string>
 
-#include "app/RunState.h"
+#include "app/SettingsFile.h"
 #include "options/PageColourPanel.h"
 
 class QLabel;
@@ -22,7 +23,10 @@ class ColourEditorFrame : public QGroupBox {
   Q_OBJECT
 
  public:
-  ColourEditorFrame(RunState& state, QWidget* parent);
+  // The colours are the options' own; Apply saves the settings records to
+  // settingsFile.
+  ColourEditorFrame(const SettingsRecords& records, const std::string& settingsFile,
+                    QWidget* parent);
 
   // The load steps: background edited, both colours on the sample.
   void Load();
@@ -40,7 +44,8 @@ class ColourEditorFrame : public QGroupBox {
   // Shows the panel's state on the widgets.
   void ShowPanel();
 
-  RunState& state_;
+  SettingsRecords records_;
+  const std::string& settingsFile_;
   PageColourPanel panel_;
   QSlider* sldRedColor_;
   QSlider* sldGreenColor_;

@@ -92,7 +92,8 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, SplashPort& splash,
                           2040, 1215, 495);
 
   // The colour panel lies below the visible area and is not shown.
-  colourEditor_ = new ColourEditorFrame(state_, this);
+  colourEditor_ = new ColourEditorFrame({state_.settings, state_.window, state_.options},
+                                        state_.paths.SettingsFile, this);
   qt::MoveInTwips(*colourEditor_, 120, 3000, 7095, 3255);
   colourEditor_->setVisible(false);
 
