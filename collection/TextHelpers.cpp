@@ -5,8 +5,12 @@
 namespace zant {
 
 namespace {
-bool Digit(char c) { return c >= '0' && c <= '9'; }
-bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool Letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 char Upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -28,8 +32,12 @@ std::size_t FindFolded(const std::string& text, const std::string& needle, std::
 }
 }  // namespace
 
-bool IsDigitChar(const std::string& text) { return !text.empty() && Digit(text[0]); }
-bool IsLetterChar(const std::string& text) { return !text.empty() && Letter(text[0]); }
+bool IsDigitChar(const std::string& text) {
+  return !text.empty() && Digit(text[0]);
+}
+bool IsLetterChar(const std::string& text) {
+  return !text.empty() && Letter(text[0]);
+}
 bool IsAlphaNumChar(const std::string& text) {
   return !text.empty() && (Digit(text[0]) || Letter(text[0]));
 }
@@ -37,15 +45,32 @@ bool IsAlphaNumChar(const std::string& text) {
 bool IsTitleCharacter(char c) {
   if (Digit(c) || Letter(c)) return true;
   switch (c) {
-    case ' ': case '.': case '\'': case '&': case '-': case '_': case '!': case '@': case '#':
-    case '%': case '*': case '$': case '?': case '~': case '`': case '[': case ']':
+    case ' ':
+    case '.':
+    case '\'':
+    case '&':
+    case '-':
+    case '_':
+    case '!':
+    case '@':
+    case '#':
+    case '%':
+    case '*':
+    case '$':
+    case '?':
+    case '~':
+    case '`':
+    case '[':
+    case ']':
       return true;
     default:
       return false;
   }
 }
 
-bool IsTitleChar(const std::string& text) { return !text.empty() && IsTitleCharacter(text[0]); }
+bool IsTitleChar(const std::string& text) {
+  return !text.empty() && IsTitleCharacter(text[0]);
+}
 
 std::string TakeTitle(std::string& text) {
   std::size_t n = 0;

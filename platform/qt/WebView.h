@@ -135,7 +135,7 @@ class WebView : public QWidget {
   bool printing_ = false;
   int zoomPercent_ = 100;
   bool wheelZoom_ = false;
-  int wheelRest_ = 0;  // wheel turns short of a notch
+  int wheelRest_ = 0;                        // wheel turns short of a notch
   std::unique_ptr<QTemporaryDir> aboutDir_;  // the files of "about:" texts
   // The text each loaded URL was navigated by, to report it back.
   QHash<QUrl, QString> reported_;

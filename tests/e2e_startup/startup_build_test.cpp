@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "state/DataPaths.h"
 #include "installation.h"
 #include "platform/FileSystem.h"
+#include "state/DataPaths.h"
 
 namespace {
 
