@@ -26,9 +26,19 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMostEntries = 48;
 constexpr std::size_t kMostDepth = 20;
 
+// A built collection's tree has no nameless node: the scan leaves out every
+// page whose name, or a folder name above it, would come back without a title.
+class NamedNodesTree : public zant::fuzz::CheckingTree {
+ public:
+  int Add(int parent, const std::string& key, const std::string& text, int image) override {
+    FUZZ_CHECK(!text.empty());
+    return CheckingTree::Add(parent, key, text, image);
+  }
+};
+
 class LoadPort : public zant::WindowPort {
  public:
-  zant::fuzz::CheckingTree tree;
+  NamedNodesTree tree;
   zant::TreeSink* MainTree() override { return &tree; }
 };
 
