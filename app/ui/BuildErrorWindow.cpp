@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -54,7 +55,18 @@ BuildErrorWindow::BuildErrorWindow(QWidget* parent)
 }
 
 void BuildErrorWindow::SetErrorText(const std::string& text) {
-  txtError_->setPlainText(qt::ToQ(BuildErrorLines(text)));
+  // Each line is decoded on its own: a path written in an 8-bit code page
+  // leaves the UTF-8 paths beside it readable.
+  const std::string lines = BuildErrorLines(text);
+  QString shown;
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    shown += qt::ToQ(lines.substr(start, end - start));
+    if (end < lines.size()) shown += QLatin1Char('\n');
+    start = end + 1;
+  }
+  txtError_->setPlainText(shown);
 }
 
 void BuildErrorWindow::ShowCentred() {
