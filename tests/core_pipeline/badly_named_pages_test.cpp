@@ -60,7 +60,7 @@ class BadlyNamedPages : public ::testing::Test, public test::PipelineFixture {
 
 TEST_F(BadlyNamedPages, ListsAndTreeHoldOnlyTheWellNamedPages) {
   RunState s = NewState();
-  RunSplashStartup(s, host, port);
+  RunSplashStartup(s, host, host, port);
   EXPECT_TRUE(host.messages.empty());
 
   EXPECT_EQ(ReadAll(s.paths.ContentListFile),
@@ -102,7 +102,7 @@ TEST_F(BadlyNamedPages, ListsAndTreeHoldOnlyTheWellNamedPages) {
 
 TEST_F(BadlyNamedPages, ReportNamesThemUnderTheirOwnHeadingAfterTheHtmlPages) {
   RunState s = NewState();
-  RunSplashStartup(s, host, port);
+  RunSplashStartup(s, host, host, port);
   std::string report = docs + "/0100 Setup/030 Old.html\r\n\r\n" + kBadNamesHeading + "\r\n";
   // In the walk's order: the root's pages by name, then folder by folder.
   for (const char* rel :
