@@ -124,8 +124,7 @@ void MainWindow::SetLocateEnabled(bool enabled) {
 void MainWindow::ShowBuildErrors(const std::string& text) {
   if (qt::RunningWithoutScreen()) {
     // Nobody can press OK: the text goes to standard error and OK is taken.
-    qt::ReportOnStderr(kBuildErrorCaption,
-                       std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
+    ReportBuildErrorsOnStderr(text);
     SetMainWindowEnabled(true);
     return;
   }
