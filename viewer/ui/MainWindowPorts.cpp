@@ -44,6 +44,9 @@ void MainWindow::LoadMainWindow() {
 }
 
 void MainWindow::ShowMainWindow() {
+  // Until the engine's view is there the page area shows the pages' colour.
+  const PageColours& c = state_.options.colours;
+  brwViewer_->SetPlaceholderColor(QColor(c.BackRed, c.BackGreen, c.BackBlue));
   show();
   raise();
   activateWindow();
