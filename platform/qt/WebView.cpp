@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,8 +92,13 @@ WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
-  const bool softwareComposited = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
-  if (start == EngineStart::Now || !softwareComposited) CreateEngineView();
+  if (start == EngineStart::Now || !DrawnInSoftware()) CreateEngineView();
+}
+
+bool WebView::DrawnInSoftware() {
+  // The scene graph's backend, not QQuickWindow::graphicsApi(), which names
+  // the accelerated API even while the software backend is chosen.
+  return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
 }
 
 void WebView::CreateEngineView() {
@@ -203,6 +207,7 @@ void WebView::RunPending() {
         view_->stop();
         continue;
     }
+    busy_ = true;
     awaitingLoad_ = true;
     return;
   }

@@ -67,6 +67,8 @@ class WebView : public QWidget {
   // the last queued navigation leads to.
   // True once the engine's view exists and no command waits.
   bool EngineReady() const { return view_ != nullptr && pending_.empty(); }
+  // True when the views are drawn without OpenGL (the software scene graph).
+  static bool DrawnInSoftware();
   // Makes the engine's view now, if it is not there yet.
   void CreateEngineView();
   // The colour of the placeholder shown until the engine's view exists.
