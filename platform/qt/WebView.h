@@ -66,7 +66,7 @@ class WebView : public QWidget {
   // the history the queued commands lead to; LocationURL gives the address
   // the last queued navigation leads to.
   // True once the engine's view exists and no command waits.
-  bool EngineReady() const { return view_ != nullptr && pending_.empty(); }
+  bool EngineReady() const { return view_ != nullptr && pending_.empty() && !awaitingLoad_; }
   // True when the views are drawn without OpenGL (the software scene graph).
   static bool DrawnInSoftware();
   // Makes the engine's view now, if it is not there yet.
