@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/RunState.h"
@@ -79,10 +80,17 @@ int main(int argc, char** argv) {
   const zant::Rendering rendering =
       rebuildOnly ? zant::Rendering::Software : zant::ChooseRendering(zant::ReadGraphicsFacts());
   zant::qt::PrepareRendering(rendering);
-  zant::qt::SetEngineFlags(!zant::qt::TerminalVerboseRequested(commandLine),
-                           rendering == zant::Rendering::Software);
+  std::vector<std::string> engineArguments = zant::qt::EngineArguments(
+      !zant::qt::TerminalVerboseRequested(commandLine), rendering == zant::Rendering::Software);
+  // The application object takes the engine's arguments after the program's
+  // own; the command line the program acts on is the one above.
+  std::vector<char*> appArgv(argv, argv + argc);
+  for (std::string& argument : engineArguments) appArgv.push_back(argument.data());
+  int appArgc = static_cast<int>(appArgv.size());
+  appArgv.push_back(nullptr);
 
-  QApplication app(argc, argv);
+  QApplication app(appArgc, appArgv.data());
+  zant::qt::ForgetRenderingVariables();
   QApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
   // Ties the windows to the installed desktop entry (its name and icon in
   // the dock, on Wayland too) and gives every window the theme's icon.

@@ -1,5 +1,6 @@
 #include "search/BookmarkStore.h"
 
+#include "collection/EventPacing.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 
@@ -44,6 +45,7 @@ bool LoadBookmarks(RunState& state, Host& host) {
   SetFileNormal(path);
   std::vector<std::string> lines;
   ReadTextLines(path, lines);
+  EventPacer pacer(host);
   for (std::string line : lines) {
     if (line.empty()) break;
     if (Count(state) >= Capacity(state)) break;
@@ -53,7 +55,7 @@ bool LoadBookmarks(RunState& state, Host& host) {
     b.Location = line;
     Entry(state, Count(state)) = b;
     ++state.bookmarks.BookmarkCount;
-    host.DoEvents();
+    pacer.Step();
   }
   SetFileHidden(path);
   return true;

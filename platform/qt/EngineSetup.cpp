@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <iterator>
+#include <sstream>
 
 #include "platform/EngineFlags.h"
 
 namespace zant::qt {
 
 namespace {
-void SetUnlessGiven(const char* name, const char* value) {
-  if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
-}
+
+constexpr const char* kRenderingVariables[] = {"QT_XCB_GL_INTEGRATION", "QT_QPA_OFFSCREEN_NO_GLX"};
+// Which of kRenderingVariables PrepareRendering set (and not the user).
+bool renderingVariableSet[std::size(kRenderingVariables)] = {};
+
 }  // namespace
 
 void PrepareRendering(Rendering rendering) {
@@ -23,14 +27,32 @@ void PrepareRendering(Rendering rendering) {
   // context, and the window around it stays a plain raster window.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   // X11 (xcb) and the offscreen platform without their GLX support.
-  SetUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
-  SetUnlessGiven("QT_QPA_OFFSCREEN_NO_GLX", "1");
+  const char* values[] = {"none", "1"};
+  for (std::size_t i = 0; i < std::size(kRenderingVariables); ++i) {
+    if (qEnvironmentVariableIsSet(kRenderingVariables[i])) continue;
+    qputenv(kRenderingVariables[i], values[i]);
+    renderingVariableSet[i] = true;
+  }
 }
 
-void SetEngineFlags(bool quiet, bool software) {
-  const std::string user = qEnvironmentVariable(kEngineFlagsVariable).toStdString();
-  const std::string flags = EngineFlags(user, quiet, software);
-  if (flags != user) qputenv(kEngineFlagsVariable, QByteArray::fromStdString(flags));
+void ForgetRenderingVariables() {
+  for (std::size_t i = 0; i < std::size(kRenderingVariables); ++i) {
+    if (renderingVariableSet[i]) qunsetenv(kRenderingVariables[i]);
+    renderingVariableSet[i] = false;
+  }
+}
+
+std::vector<std::string> EngineArguments(bool quiet, bool software) {
+  if (qEnvironmentVariableIsSet(kEngineFlagsVariable)) {
+    const std::string user = qEnvironmentVariable(kEngineFlagsVariable).toStdString();
+    const std::string flags = EngineFlags(user, quiet, software);
+    if (flags != user) qputenv(kEngineFlagsVariable, QByteArray::fromStdString(flags));
+    return {};
+  }
+  std::vector<std::string> arguments;
+  std::istringstream words(EngineFlags({}, quiet, software));
+  for (std::string word; words >> word;) arguments.push_back(word);
+  return arguments;
 }
 
 }  // namespace zant::qt

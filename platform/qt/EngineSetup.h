@@ -2,6 +2,9 @@
 // What the program sets up for the windows and the web engine before the
 // application object exists: how they draw, what the engine logs.
 
+#include <string>
+#include <vector>
+
 #include "platform/GraphicsChoice.h"
 
 namespace zant::qt {
@@ -14,9 +17,17 @@ namespace zant::qt {
 // variable the user set is left alone).
 void PrepareRendering(Rendering rendering);
 
-// Sets the engine's flags (QTWEBENGINE_CHROMIUM_FLAGS) from the user's with
-// what EngineFlags adds: quiet, the engine logs fatal errors only; software,
-// it uses no GPU.
-void SetEngineFlags(bool quiet, bool software);
+// The variables PrepareRendering set for the platform plugin, taken away
+// again once the application object has read them, so the programs the
+// viewer starts (an editor, the desktop's browser) do not inherit them.
+void ForgetRenderingVariables();
+
+// The engine's flags with what EngineFlags adds: quiet, the engine logs fatal
+// errors only; software, it uses no GPU. Where the user set
+// QTWEBENGINE_CHROMIUM_FLAGS, the engine reads only that variable, so the
+// additions go there and nothing is returned; otherwise they are returned,
+// to be given to the application object as arguments (the engine reads them
+// there), which keeps them out of the environment other programs inherit.
+std::vector<std::string> EngineArguments(bool quiet, bool software);
 
 }  // namespace zant::qt
