@@ -18,6 +18,7 @@
 #   REBUILDS    "zanthelp -rebuild" runs (without a display) whose memory is
 #               measured for each binary (default 3; 0: none)
 #   KEEP=1      keep the work folder (program folder, data, screenshots)
+#   QUIET_WAIT_S how long a start waits for an idle machine (default 60)
 #
 # Each run launches the program under startup_probe on a private Xvfb
 # display and measures:
@@ -183,12 +184,13 @@ kill_tree() {
   wait "$1" 2>/dev/null || true
 }
 
-# Waits (up to a minute) until the machine's processors are at least 85 %
-# idle over half a second, so other people's work disturbs a start less.
+# Waits (up to QUIET_WAIT_S seconds, default a minute) until the machine's
+# processors are at least 85 % idle over half a second, so other people's
+# work disturbs a start less.
 NOISY_STARTS=0
 wait_for_quiet() {
   local busy
-  for _ in $(seq 60); do
+  for _ in $(seq "${QUIET_WAIT_S:-60}"); do
     busy=$(
       { head -1 /proc/stat; sleep 0.5; head -1 /proc/stat; } | awk '
         { idle = $5 + $6; total = 0; for (i = 2; i <= NF; i++) total += $i }
