@@ -144,14 +144,25 @@ void WebView::SetPlaceholderColor(const QColor& color) {
   setPalette(p);
 }
 
+void WebView::PostCreation() {
+  if (view_ || creationPosted_) return;
+  creationPosted_ = true;
+  QTimer::singleShot(0, this, &WebView::CreateEngineView);
+}
+
 void WebView::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // Made once this paint has reached the screen: the event loop runs the
   // call after the window's drawing is flushed.
-  if (!view_ && !creationPosted_) {
-    creationPosted_ = true;
-    QTimer::singleShot(0, this, &WebView::CreateEngineView);
-  }
+  PostCreation();
+}
+
+void WebView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A window shown minimised paints nothing until it is restored; there is
+  // nothing to put on screen first, and what it is asked to show meanwhile
+  // (a page handed over, which restores it) must not wait for that.
+  if (window()->isMinimized()) PostCreation();
 }
 
 void WebView::Queue(Pending command) {
@@ -183,6 +194,9 @@ void WebView::Queue(Pending command) {
       break;
   }
   pending_.push_back(std::move(command));
+  // In a window on screen, a view that is hidden (or in a minimised window)
+  // paints nothing, so nothing can come first: the engine starts now.
+  if (window()->isVisible() && (!isVisible() || window()->isMinimized())) PostCreation();
 }
 
 void WebView::RunPending() {

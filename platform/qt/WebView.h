@@ -153,6 +153,7 @@ class WebView : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // A command waiting for the engine's view.
@@ -165,6 +166,8 @@ class WebView : public QWidget {
   // ones follow when it has finished loading.
   void RunPending();
   void PageLoaded();
+  // Makes the engine's view once the events queued now are handled.
+  void PostCreation();
 
   QUrl TargetFor(const QString& address);
   QUrl AboutTextFile(const QString& html);
