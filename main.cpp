@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/RunState.h"
 #include "app/Startup.h"
-#include "app/ui/RebuildPort.h"
+#include "app/ui/RebuildPorts.h"
 #include "app/ui/SplashWindow.h"
 #include "platform/GraphicsChoice.h"
 #include "platform/InstanceLock.h"
@@ -18,6 +18,7 @@
 #include "platform/qt/EngineSetup.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtSplash.h"
 #include "platform/qt/QuietTerminal.h"
 #include "viewer/ui/MainWindow.h"
 
@@ -49,9 +50,10 @@ int RunHeadlessRebuild(int argc, char** argv, const std::string& commandLine) {
   QCoreApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
   zant::RunState state = StartState(argc, argv, commandLine);
   zant::qt::QtHost host(true);
+  zant::qt::QtSplash splash(true);
   zant::InstanceLock lock;
-  zant::ui::RebuildPort port(nullptr);
-  zant::RunMain(state, host, port, lock);
+  zant::ui::RebuildPorts ports;
+  zant::RunMain(state, host, splash, ports.Ports(), lock);
   return 0;
 }
 
@@ -100,8 +102,9 @@ int main(int argc, char** argv) {
 
   zant::RunState state = StartState(argc, argv, commandLine);
   zant::qt::QtHost host;
-  zant::ui::SplashWindow splash;
-  host.SetSplash(&splash);
+  zant::ui::SplashWindow splashWindow;
+  zant::qt::QtSplash splash(host.WithoutScreen());
+  splash.SetSplash(&splashWindow);
   zant::InstanceLock lock;
 
   // A second instance and an illegal argument end the program in here,
@@ -109,13 +112,13 @@ int main(int argc, char** argv) {
   const zant::FirstInstanceAction action = zant::RunEntryChecks(state, host, lock);
   if (action == zant::FirstInstanceAction::RebuildOnly) {
     // Builds with the splash window shown and ends in here.
-    zant::ui::RebuildPort port(&splash);
-    zant::RunFirstInstance(state, host, port, action);
+    zant::ui::RebuildPorts ports;
+    zant::RunFirstInstance(state, host, splash, ports.Ports(), action);
     return 0;
   }
 
   // A normal start returns with the main window shown.
   zant::ui::MainWindow window(state, host, splash);
-  zant::RunFirstInstance(state, host, window, action);
+  zant::RunFirstInstance(state, host, splash, window.Ports(), action);
   return app.exec();
 }

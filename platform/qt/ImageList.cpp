@@ -1,7 +1,7 @@
 #include "platform/qt/ImageList.h"
 
 #include "platform/qt/Icons.h"
-#include "viewer/TreeSink.h"
+#include "platform/TreeSink.h"
 
 namespace zant::qt {
 

@@ -16,7 +16,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/qt/ImageList.h"
-#include "viewer/TreeSink.h"
+#include "platform/TreeSink.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
 class QLabel;
 class QLineEdit;

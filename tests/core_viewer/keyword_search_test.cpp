@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_viewer/RecordingPorts.h"
 #include "search/KeywordSearch.h"
 #include "support/ScriptedHost.h"
@@ -70,7 +71,7 @@ TEST(MatchIndexLine, FullHitTableTakesNoMore) {
 }
 
 TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits"}));
   EXPECT_EQ(state.search.HitCount, 2);
   EXPECT_EQ(state.search.SearchHits[1].IndexLine, "3");
@@ -81,10 +82,10 @@ TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
   EXPECT_EQ(host.delays, 1);
   EXPECT_TRUE(host.messages.empty());
 
-  ChooseSearchResult(state, port, 1);
+  ChooseSearchResult(state.search, port, port, 1);
   EXPECT_EQ(port.navigated, Strings{"/h/0100 Setup/0200 Limits.htm"});
   EXPECT_EQ(port.locateStates.back(), true);
-  for (int outside : {-1, 2, 500}) ChooseSearchResult(state, port, outside);
+  for (int outside : {-1, 2, 500}) ChooseSearchResult(state.search, port, port, outside);
   EXPECT_EQ(port.navigated.size(), 1u);
 }
 
@@ -92,7 +93,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
   for (const std::string text : {"axis,limits", "note:", "0100 Setup", "/h/"}) {
     port = RecordingSearch();
     host.messages.clear();
-    SearchCommand(state, host, port, text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
     EXPECT_TRUE(port.results.empty()) << text;
     EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"" + text + "\""});
     EXPECT_EQ(port.labels, (Strings{"searching...", "No pages found for \"" + text + "\"",
@@ -102,7 +103,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
 }
 
 TEST_F(KeywordSearchTest, EmptyTextListsEveryRecordWithASearchableField) {
-  SearchCommand(state, host, port, "");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "");
   EXPECT_EQ(port.results, (Strings{"Welcome", "Axis Setup", "Limits", "Notes", "/h/0400 x.htm"}));
   EXPECT_EQ(port.Label(), "5 page(s) found for \"\"");
 }
@@ -123,7 +124,7 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     ScriptedHost no;
     no.answers = {MsgAnswer::No};
     state.search.HitCount = 0;
-    SearchCommand(state, no, declined, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, no, declined, declined, c.text);
     if (c.warning) {
       ASSERT_EQ(no.messages.size(), 1u) << c.text;
       EXPECT_EQ(no.messages[0].text, c.warning);
@@ -140,25 +141,25 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     RecordingSearch accepted;
     ScriptedHost yes;
     yes.answers = {MsgAnswer::Yes};
-    SearchCommand(state, yes, accepted, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, yes, accepted, accepted, c.text);
     EXPECT_EQ(yes.delays, 1) << c.text;
   }
 }
 
 TEST_F(KeywordSearchTest, SingleCharacterAsksFirstAndKeepsLocate) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   const Strings before = port.results;
   const std::size_t labels = port.labels.size(), locates = port.locateStates.size();
 
   host.answers = {MsgAnswer::No};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(host.messages.back().text, kSingleCharWarning);
   EXPECT_EQ(port.results, before);
   EXPECT_EQ(port.labels.size(), labels);
   EXPECT_EQ(state.search.HitCount, 2);
 
   host.answers = {MsgAnswer::Yes};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(port.results, Strings{"Axis Setup"});
   EXPECT_EQ(port.Label(), "1 page(s) found for \"p\"");
   EXPECT_EQ(port.locateStates.size(), locates);  // Locate keeps its state
@@ -168,12 +169,12 @@ TEST_F(KeywordSearchTest, MissingIndexFindsNothingAndSaysSo) {
   state.paths.SearchIndexFile = dir / "none.znt";
   state.search.SearchHits = {{"old", "/h/old.htm", "1"}};
   state.search.HitCount = 1;
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_TRUE(port.results.empty());
   EXPECT_EQ(state.search.HitCount, 0);
   EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"axis\""});
   EXPECT_EQ(port.Label(), "No page(s) found for \"axis\"");
-  ChooseSearchResult(state, port, 0);  // the old hit is gone
+  ChooseSearchResult(state.search, port, port, 0);  // the old hit is gone
   EXPECT_TRUE(port.navigated.empty());
 }
 
@@ -181,7 +182,7 @@ TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
   std::string index;
   for (int i = 0; i < kSearchHitSlots + 10; ++i) index += "Page,/h/p.htm\r\n";
   state.paths.SearchIndexFile = dir.Write("big.znt", index);
-  SearchCommand(state, host, port, "page");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "page");
   EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
   EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
   EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");

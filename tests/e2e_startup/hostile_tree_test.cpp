@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataPaths.h"
+#include "state/DataPaths.h"
 #include "installation.h"
 #include "platform/TempFiles.h"
 #include "support/HangGuard.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataPaths.h"
+#include "state/DataPaths.h"
 #include "installation.h"
 #include "platform/FileSystem.h"
 

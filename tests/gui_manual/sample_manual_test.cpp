@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
-#include "app/WindowPort.h"
+#include "app/RunState.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
 #include "manual/ui/OpenManualBuilder.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "state/DataFiles.h"
 #include "support/PdfTools.h"
+#include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -66,8 +67,8 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   tmp.MakeDir("data");
   FormDataFilePaths(state.paths, tmp / "data");
   ScriptedHost host;
-  WindowPort quiet;
-  RunMainWindowLoadSteps(state, host, quiet);
+  test::QuietWindowPorts quiet;
+  RunMainWindowLoadSteps(state, host, host, quiet);
 
   QWidget mainWindow;
   mainWindow.show();

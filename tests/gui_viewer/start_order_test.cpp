@@ -23,7 +23,7 @@ TEST_F(ViewerTest, TreeClickAndHandOffBeforeTheEngineAreShownOnceItIsThere) {
   }
   qt::WebView* viewer = window.brwViewer();
   QSignalSpy completed(viewer, &qt::WebView::DocumentComplete);
-  RunSplashStartup(state, host, window);
+  RunSplashStartup(state, host, host, window.Ports());
   ASSERT_TRUE(window.isVisible());
   ASSERT_FALSE(viewer->EngineReady()) << "the window is not painted yet";
   EXPECT_EQ(window.tvContent()->Count(), kNodes) << "the tree is filled before the engine starts";
@@ -40,9 +40,9 @@ TEST_F(ViewerTest, TreeClickAndHandOffBeforeTheEngineAreShownOnceItIsThere) {
                    PathOf(kServo)}));
   EXPECT_TRUE(Shows(PathOf(kServo)));
   // The history holds them in the order given.
-  ASSERT_TRUE(window.ViewerGoBack());
+  ASSERT_TRUE(window.Viewer().ViewerGoBack());
   EXPECT_TRUE(Shows(PathOf(kSpindle)));
-  ASSERT_TRUE(window.ViewerGoBack());
+  ASSERT_TRUE(window.Viewer().ViewerGoBack());
   EXPECT_TRUE(Shows(state.settings.MainPage));
 }
 
@@ -50,7 +50,7 @@ TEST_F(ViewerTest, FirstPageOfAStartWithAPageIsThatPage) {
   state.flags.CommandLine = "-f " + (tmp / "prog/ZANT Docs/0200 Axis Tools.htm");
   qt::WebView* viewer = window.brwViewer();
   QSignalSpy completed(viewer, &qt::WebView::DocumentComplete);
-  RunSplashStartup(state, host, window);
+  RunSplashStartup(state, host, host, window.Ports());
   ASSERT_TRUE(WaitUntil([&] { return viewer->EngineReady(); }));
   const std::string page = tmp / "prog/ZANT Docs/0200 Axis Tools.htm";
   EXPECT_TRUE(Shows(page));

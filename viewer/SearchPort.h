@@ -1,9 +1,9 @@
 #pragma once
-// What the keyword search needs of the main window: the result list, the
-// count label, the Locate command, the please-wait window, the main window's
-// enabled state and the page viewer. The main window implements it; tests
-// record it. Every operation has a do-nothing default. Operations that share
-// a name and signature with WindowPort or ViewerPort mean the same thing.
+// The main window's search tab and the commands that belong to it: the
+// result list, the count label, the please-wait window and the Locate
+// command. The main window owns one and hands it to the keyword search and
+// the Locate command; tests record it. Every operation has a do-nothing
+// default.
 
 #include <string>
 
@@ -17,6 +17,9 @@ class SearchPort {
   virtual void ClearSearchResults() {}
   virtual void AddSearchResult(const std::string& /*title*/) {}
   virtual void SetMatchLabel(const std::string& /*text*/) {}
+  virtual int SearchResultCount() const { return 0; }
+  // 0-based index of the selected result, -1 when none is selected.
+  virtual int SelectedSearchResult() const { return -1; }
 
   // The Locate command: toolbar button 12 and mnuLocate together
   virtual void SetLocateEnabled(bool /*enabled*/) {}
@@ -24,13 +27,6 @@ class SearchPort {
   // Please-wait window (frmWait, "Please Wait...")
   virtual void ShowWaitWindow() {}
   virtual void HideWaitWindow() {}
-
-  // Main window
-  virtual void SetMainWindowEnabled(bool /*enabled*/) {}
-  virtual void FocusMainWindow() {}
-
-  // Page viewer
-  virtual void ViewerNavigate(const std::string& /*address*/) {}
 };
 
 }  // namespace zant
