@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WindowPlacement.h"
@@ -23,6 +24,11 @@ std::string BuildErrorLines(const std::string& text) {
     }
   }
   return lines;
+}
+
+void ReportBuildErrorsOnStderr(const std::string& text) {
+  qt::ReportOnStderr(kBuildErrorCaption,
+                     std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
 }
 
 BuildErrorWindow::BuildErrorWindow(QWidget* parent)

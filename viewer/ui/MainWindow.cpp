@@ -59,7 +59,9 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
     : state_(state),
       host_(host),
       splash_(splash),
-      brwViewer_(new qt::WebView),
+      // The window, its menus, tree and lists come on screen first; the
+      // engine starts once they are painted (commands wait until then).
+      brwViewer_(new qt::WebView(nullptr, qt::WebView::EngineStart::AfterFirstPaint)),
       tvContent_(new qt::TreeView),
       leftPanePixels_(qt::TwipsToPixelsX(kRebuiltLeftPane)),
       wait_(std::make_unique<WaitWindow>(this)),

@@ -2,6 +2,7 @@
 #include "viewer/ui/MainWindowPorts.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +32,9 @@ void MainWindow::LoadMainWindow() {
 }
 
 void MainWindow::ShowMainWindow() {
+  // Until the engine's view is there the page area shows the pages' colour.
+  const PageColours& c = state_.options.colours;
+  brwViewer_->SetPlaceholderColor(QColor(c.BackRed, c.BackGreen, c.BackBlue));
   show();
   raise();
   activateWindow();
@@ -62,8 +66,7 @@ bool MainWindow::MainWindowMaximized() const {
 void MainWindow::ShowBuildErrors(const std::string& text) {
   if (qt::RunningWithoutScreen()) {
     // Nobody can press OK: the text goes to standard error and OK is taken.
-    qt::ReportOnStderr(kBuildErrorCaption,
-                       std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
+    ReportBuildErrorsOnStderr(text);
     SetMainWindowEnabled(true);
     return;
   }
