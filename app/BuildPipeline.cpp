@@ -6,6 +6,9 @@
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "collection/Scan.h"
+#include "fulltext/FullTextBuild.h"
+#include "fulltext/FullTextSchema.h"
+#include "fulltext/NavigationPages.h"
 #include "navpages/DirPageTexts.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
@@ -302,6 +305,11 @@ void RunSplashStartup(RunState& state, Host& host, WindowPort& port) {
     state.flags.RebuildRequested = false;
   }
 
+  // The window brings the full-text index up to date on a thread of its
+  // own; the rebuild-only run builds it before it ends.
+  if (!state.flags.RebuildOnly) {
+    port.UpdatePageTextIndex(state.paths.NavListFile, FullTextIndexPath(state.paths.DataFolder));
+  }
   port.HideSplash();
   if (!state.flags.RebuildOnly) port.ShowMainWindow();
   ClearBuildLists(state);
@@ -344,6 +352,13 @@ void RunRebuildOnly(RunState& state, Host& host, WindowPort& port) {
   host.DoEvents();
   RunSplashStartup(state, host, port);
   host.DoEvents();
+  // Scripts get a complete data folder. The index is an addition to the
+  // lists: a failure is told but does not change the run's status.
+  const FullTextBuildReport index = BuildFullTextIndex(
+      FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
+  if (index.outcome != FullTextBuildOutcome::Built) {
+    host.SetSplashMessage("The full-text index could not be built: " + index.error);
+  }
   const bool saved = SaveSettings(state);
   state.settings.KeepRootName = false;
   host.EndProgram(saved ? 0 : 1);

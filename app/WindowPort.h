@@ -67,6 +67,12 @@ class WindowPort {
 
   // Debug menu (mnuDebug): visible and enabled together
   virtual void SetDebugMenuVisible(bool /*visible*/) {}
+
+  // The lists are built (or were found whole): brings the full-text index
+  // at indexFile up to date with the pages of the navigation list without
+  // waiting for it. A window without full-text search does nothing.
+  virtual void UpdatePageTextIndex(const std::string& /*navListFile*/,
+                                   const std::string& /*indexFile*/) {}
 };
 
 }  // namespace zant

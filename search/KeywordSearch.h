@@ -31,7 +31,8 @@ bool MatchIndexLine(SearchState& search, const std::string& line, const std::str
                     const std::string& upperText, long lineNumber);
 
 // Shows the please-wait window, pauses, reads the index and matches every
-// line, fills the result list with the hits' titles and, when nothing was
+// line, fills the result list with the hits' titles, then with the pages the
+// port's search of the pages' text finds besides them, and, when nothing was
 // found, says so. A missing index finds nothing. The hit table is not
 // emptied here; callers empty it first.
 void RunSearch(RunState& state, Host& host, SearchPort& port, const std::string& text);

@@ -6,6 +6,9 @@
 // a name and signature with WindowPort or ViewerPort mean the same thing.
 
 #include <string>
+#include <vector>
+
+#include "search/PageTextHits.h"
 
 namespace zant {
 
@@ -17,6 +20,13 @@ class SearchPort {
   virtual void ClearSearchResults() {}
   virtual void AddSearchResult(const std::string& /*title*/) {}
   virtual void SetMatchLabel(const std::string& /*text*/) {}
+
+  // The search of the pages' text, when the user has asked for it: the
+  // pages whose text matches, best first. None when not asked for or when
+  // there is no index to search yet.
+  virtual std::vector<PageTextHit> SearchPageText(const std::string& /*text*/) { return {}; }
+  // A page found by its text, listed after the keyword hits with its snippet.
+  virtual void AddPageTextResult(const std::string& /*title*/, const std::string& /*snippet*/) {}
 
   // The Locate command: toolbar button 12 and mnuLocate together
   virtual void SetLocateEnabled(bool /*enabled*/) {}

@@ -33,6 +33,7 @@
 #include "platform/qt/WindowFonts.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
+#include "search/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashWindow& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();

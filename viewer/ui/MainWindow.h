@@ -46,6 +46,7 @@ namespace zant::ui {
 class BookmarksTab;
 class BuildErrorWindow;
 class MainToolbar;
+class PageTextSearch;
 class SearchTab;
 class SplashWindow;
 class WaitWindow;
@@ -81,6 +82,8 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   // The viewer's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
   qt::PageZoom* pageZoom() const { return pageZoom_; }
+  // "Also search page text" and the full-text index behind it.
+  PageTextSearch* pageTextSearch() const { return pageText_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   // The build error window once shown (nullptr before).
@@ -146,6 +149,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   void CloseOptionsDialog() override;
   void RootNameFieldChanged() override;
   void SetDebugMenuVisible(bool visible) override;
+  void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override;
 
   // ViewerPort
   bool ViewerGoBack() override;
@@ -170,6 +174,8 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   void ClearSearchResults() override;
   void AddSearchResult(const std::string& title) override;
   void SetMatchLabel(const std::string& text) override;
+  std::vector<PageTextHit> SearchPageText(const std::string& text) override;
+  void AddPageTextResult(const std::string& title, const std::string& snippet) override;
   void ShowWaitWindow() override;
   void HideWaitWindow() override;
 
@@ -230,6 +236,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   DetachedProcessStarter editorStarter_;
   qt::FindBar* findBar_ = nullptr;
   qt::PageZoom* pageZoom_ = nullptr;
+  PageTextSearch* pageText_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
 };

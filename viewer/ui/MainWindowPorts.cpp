@@ -1,5 +1,5 @@
 // The main window as the port of the start-up, the page navigation and the
-// keyword search.
+// search.
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +17,7 @@
 #include "platform/qt/WebView.h"
 #include "search/BookmarkStore.h"
 #include "search/ui/BookmarksTab.h"
+#include "search/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainToolbar.h"
@@ -158,6 +159,10 @@ void MainWindow::SetDebugMenuVisible(bool visible) {
   menus_.mnuDebug->menuAction()->setEnabled(visible);
 }
 
+void MainWindow::UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) {
+  pageText_->Update(navListFile, indexFile);
+}
+
 // ---- ViewerPort ----
 
 bool MainWindow::ViewerGoBack() {
@@ -243,6 +248,14 @@ void MainWindow::AddSearchResult(const std::string& title) {
 
 void MainWindow::SetMatchLabel(const std::string& text) {
   searchTab_->lblNumMatch()->setText(qt::ToQ(text));
+}
+
+std::vector<PageTextHit> MainWindow::SearchPageText(const std::string& text) {
+  return pageText_->Search(text);
+}
+
+void MainWindow::AddPageTextResult(const std::string& title, const std::string& snippet) {
+  searchTab_->AddPageTextResult(qt::ToQ(title), qt::ToQ(snippet));
 }
 
 void MainWindow::ShowWaitWindow() {
