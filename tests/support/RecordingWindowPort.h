@@ -19,6 +19,8 @@ class RecordingWindowPort : public WindowPort {
   std::string buildErrors;
   bool maximized = false;
   bool searchEmpty = true;
+  // Each request to update the full-text index: "<navigation list> | <index>".
+  std::vector<std::string> pageTextIndex;
 
   bool Called(const std::string& what) const { return Count(what) > 0; }
   int Count(const std::string& what) const {
@@ -69,6 +71,9 @@ class RecordingWindowPort : public WindowPort {
   void HideOptionsDialog() override { log.push_back("HideOptions"); }
   void CloseOptionsDialog() override { log.push_back("CloseOptions"); }
   void RootNameFieldChanged() override { log.push_back("RootNameField"); }
+  void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override {
+    pageTextIndex.push_back(navListFile + " | " + indexFile);
+  }
 };
 
 }  // namespace zant::test
