@@ -36,6 +36,8 @@ class PageTextSearch : public QObject {
   void Update(const std::string& navListFile, const std::string& indexFile);
   // Whether a build is under way.
   bool Indexing() const;
+  // The report of the last build that ended.
+  FullTextBuildReport LastBuild() const { return builder_.LastReport(); }
 
   // With the box checked, the pages whose text matches the text, best
   // first; none with it unchecked, for an empty text, or while there is no
