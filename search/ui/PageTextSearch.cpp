@@ -40,7 +40,7 @@ bool PageTextSearch::Indexing() const {
 std::vector<PageTextHit> PageTextSearch::Search(const std::string& text) {
   std::vector<PageTextHit> hits;
   if (!tab_.chkPageText()->isChecked() || !reader_) return hits;
-  const FullTextResult result = reader_->Search(text, kFullTextMaxLimit);
+  const FullTextResult result = reader_->Search(text);
   if ((result.status == FullTextStatus::NoIndex || result.status == FullTextStatus::Damaged) &&
       !Indexing()) {
     // Gone or found damaged since it was built: it is built anew.

@@ -40,7 +40,7 @@ class PageTextSearch : public QObject {
   FullTextBuildReport LastBuild() const { return builder_.LastReport(); }
 
   // With the box checked, the pages whose text matches the text, best
-  // first; none with it unchecked, for an empty text, or while there is no
+  // first (at most kFullTextDefaultLimit); none with it unchecked, for an empty text, or while there is no
   // index to search (a missing or damaged index is then built again). A
   // text that is no valid full-text query is searched as plain words.
   std::vector<PageTextHit> Search(const std::string& text);
