@@ -20,6 +20,9 @@ namespace zant::ui {
 
 class SearchTab;
 
+// The preference that keeps the box's state.
+inline constexpr const char* kPageTextPreference = "search.page_text";
+
 class PageTextSearch : public QObject {
   Q_OBJECT
 
@@ -40,9 +43,10 @@ class PageTextSearch : public QObject {
   FullTextBuildReport LastBuild() const { return builder_.LastReport(); }
 
   // With the box checked, the pages whose text matches the text, best
-  // first (at most kFullTextDefaultLimit); none with it unchecked, for an empty text, or while there is no
-  // index to search (a missing or damaged index is then built again). A
-  // text that is no valid full-text query is searched as plain words.
+  // first (at most kFullTextDefaultLimit); none with it unchecked, for an
+  // empty text, or while there is no index to search (a missing or damaged
+  // index is then built again). A text that is no valid full-text query is
+  // searched as plain words.
   std::vector<PageTextHit> Search(const std::string& text);
 
  signals:

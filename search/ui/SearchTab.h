@@ -18,11 +18,10 @@ namespace zant::ui {
 
 inline constexpr const char* kSearchPrompt = "Type in the key word you are searching for:";
 inline constexpr const char* kNoMatchesYet = "0 pages found";
-// The check box that adds the pages found by their text to the results
-// (UTF-8), and the preference that keeps its state.
+// The captions of the check box that adds the pages found by their text to
+// the results (UTF-8).
 inline constexpr const char* kPageTextCaption = "Also search page text";
 inline constexpr const char* kPageTextIndexingCaption = "Also search page text (indexing…)";
-inline constexpr const char* kPageTextPreference = "search.page_text";
 
 class SearchTab : public QWidget {
   Q_OBJECT
