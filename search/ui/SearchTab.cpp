@@ -42,6 +42,10 @@ SearchTab::SearchTab(QWidget* parent)
   cmdSearch_->setEnabled(false);
   cmdSearch_->setAutoDefault(false);
   chkPageText_->setObjectName(QStringLiteral("chkPageText"));
+  // The keyboard goes through the controls as they stand, the box before the
+  // button below it.
+  setTabOrder(results_, chkPageText_);
+  setTabOrder(chkPageText_, cmdSearch_);
 
   connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
     cmdSearch_->setEnabled(SearchButtonEnabled(qt::FromQ(text)));
