@@ -9,14 +9,6 @@
 
 namespace zant {
 
-// A page whose text matches the search, with a few words of its text around
-// the match (UTF-8).
-struct PageTextHit {
-  std::string path;
-  std::string title;
-  std::string snippet;
-};
-
 // Adds the hits to the hit table after the hits it holds, in the order
 // given, leaving out a page the table already holds (a keyword hit, or a
 // page given twice). A hit takes the title of its page's record in the

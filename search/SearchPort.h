@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "search/PageTextHits.h"
+#include "search/SearchState.h"
 
 namespace zant {
 

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "fulltext/FullTextSchema.h"
-#include "search/ui/PageTextSearch.h"
+#include "viewer/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
 #include "viewer_fixture.h"
 

@@ -33,7 +33,7 @@
 #include "platform/qt/WindowFonts.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
-#include "search/ui/PageTextSearch.h"
+#include "viewer/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"

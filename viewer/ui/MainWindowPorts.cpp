@@ -17,7 +17,7 @@
 #include "platform/qt/WebView.h"
 #include "search/BookmarkStore.h"
 #include "search/ui/BookmarksTab.h"
-#include "search/ui/PageTextSearch.h"
+#include "viewer/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainToolbar.h"

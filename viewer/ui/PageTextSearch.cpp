@@ -1,4 +1,4 @@
-#include "search/ui/PageTextSearch.h"
+#include "viewer/ui/PageTextSearch.h"
 
 #include <QCheckBox>
 
