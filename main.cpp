@@ -13,6 +13,7 @@
 #include "platform/qt/Display.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtSplash.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace {
@@ -52,8 +53,9 @@ int main(int argc, char** argv) {
   state.flags.CommandLine = CommandLineText(argc, argv);
 
   zant::qt::QtHost host;
-  zant::ui::SplashWindow splash;
-  host.SetSplash(&splash);
+  zant::ui::SplashWindow splashWindow;
+  zant::qt::QtSplash splash(host.WithoutScreen());
+  splash.SetSplash(&splashWindow);
   zant::InstanceLock lock;
 
   // A second instance and an illegal argument end the program in here,
@@ -63,6 +65,6 @@ int main(int argc, char** argv) {
   // "-rebuild" ends the program in here; a normal start returns with the
   // main window shown.
   zant::ui::MainWindow window(state, host, splash);
-  zant::RunFirstInstance(state, host, window, action);
+  zant::RunFirstInstance(state, host, splash, window.Ports(), action);
   return app.exec();
 }

@@ -24,12 +24,12 @@ void CompleteHandOff(const std::string& handOffPath) {
   DeleteFileAt(handOffPath);
 }
 
-bool ReceiveHandOff(RunState& state, WindowPort& port) {
-  std::optional<std::string> page = ReadHandOff(state.paths.HandOffFile);
+bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window) {
+  std::optional<std::string> page = ReadHandOff(handOffPath);
   if (!page) return false;
-  port.ViewerNavigate(*page);
-  CompleteHandOff(state.paths.HandOffFile);
-  port.SetMainWindowNormal();
+  viewer.ViewerNavigate(*page);
+  CompleteHandOff(handOffPath);
+  window.SetMainWindowNormal();
   return true;
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/ViewerPort.h"
 
 namespace zant {
 
@@ -26,6 +26,6 @@ void CompleteHandOff(const std::string& handOffPath);
 // One poll of the main window: reads the hand-off file; when it holds a page,
 // the viewer navigates to it, the file is deleted and the main window is set
 // normal (a minimised window is restored). True when a page was handed over.
-bool ReceiveHandOff(RunState& state, WindowPort& port);
+bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window);
 
 }  // namespace zant

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "GeneratedCollection.h"
-#include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
+#include "collection/PathParts.h"
 #include "collection/Scan.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextBuilder.h"
@@ -30,6 +30,7 @@
 #include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
 #include "search/SearchIndex.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -60,11 +61,18 @@ std::vector<zant::FullTextPage> BuildLists(const std::string& root, const std::s
   zant::FormDataFilePaths(state.paths, data);
   state.settings.ChosenProduct = zant::Product::VDX;
   zant::PrepareDirPageTexts(state.dirTexts);
-  zant::FindHelpFiles(state, host, state.HelpRoot, "*.htm");
-  zant::WriteContentList(state, host);
-  zant::BuildDirectoryPages(state, host, state.paths.ContentListFile);
-  zant::WriteSearchIndex(state, host, state.paths.ContentListFile);
-  zant::WriteNavigationList(state, host, state.paths.ContentListFile);
+  zant::FindHelpFiles(
+      {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
+      host, state.HelpRoot, "*.htm");
+  zant::WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+  state.settings.MainPage = zant::BuildDirectoryPages(
+      {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
+      state.paths.ContentListFile);
+  zant::HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+  zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                         state.paths.SearchIndexFile, host);
+  zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                            state.paths.ContentListFile, state.paths.NavListFile, host);
   return zant::NavigationListPages(state.paths.NavListFile);
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "collection/ScanState.h"
+#include "state/ScanState.h"
 
 namespace zant {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "search/SearchState.h"
+#include "state/SearchState.h"
 
 namespace zant {
 

@@ -31,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 
 }  // namespace
 
-AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner)
+AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(false)),
       owner_(owner),
       modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },

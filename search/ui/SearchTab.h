@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
 class QCheckBox;
 class QLabel;

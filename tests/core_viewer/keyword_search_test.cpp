@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_viewer/RecordingPorts.h"
 #include "search/KeywordSearch.h"
 #include "search/PageTextHits.h"
@@ -71,7 +72,7 @@ TEST(MatchIndexLine, FullHitTableTakesNoMore) {
 }
 
 TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits"}));
   EXPECT_EQ(state.search.HitCount, 2);
   EXPECT_EQ(state.search.SearchHits[1].IndexLine, "3");
@@ -82,10 +83,10 @@ TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
   EXPECT_EQ(host.delays, 1);
   EXPECT_TRUE(host.messages.empty());
 
-  ChooseSearchResult(state, port, 1);
+  ChooseSearchResult(state.search, port, port, 1);
   EXPECT_EQ(port.navigated, Strings{"/h/0100 Setup/0200 Limits.htm"});
   EXPECT_EQ(port.locateStates.back(), true);
-  for (int outside : {-1, 2, 500}) ChooseSearchResult(state, port, outside);
+  for (int outside : {-1, 2, 500}) ChooseSearchResult(state.search, port, port, outside);
   EXPECT_EQ(port.navigated.size(), 1u);
 }
 
@@ -93,7 +94,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
   for (const std::string text : {"axis,limits", "note:", "0100 Setup", "/h/"}) {
     port = RecordingSearch();
     host.messages.clear();
-    SearchCommand(state, host, port, text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
     EXPECT_TRUE(port.results.empty()) << text;
     EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"" + text + "\""});
     EXPECT_EQ(port.labels, (Strings{"searching...", "No pages found for \"" + text + "\"",
@@ -103,7 +104,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
 }
 
 TEST_F(KeywordSearchTest, EmptyTextListsEveryRecordWithASearchableField) {
-  SearchCommand(state, host, port, "");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "");
   EXPECT_EQ(port.results, (Strings{"Welcome", "Axis Setup", "Limits", "Notes", "/h/0400 x.htm"}));
   EXPECT_EQ(port.Label(), "5 page(s) found for \"\"");
 }
@@ -124,7 +125,7 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     ScriptedHost no;
     no.answers = {MsgAnswer::No};
     state.search.HitCount = 0;
-    SearchCommand(state, no, declined, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, no, declined, declined, c.text);
     if (c.warning) {
       ASSERT_EQ(no.messages.size(), 1u) << c.text;
       EXPECT_EQ(no.messages[0].text, c.warning);
@@ -141,25 +142,25 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     RecordingSearch accepted;
     ScriptedHost yes;
     yes.answers = {MsgAnswer::Yes};
-    SearchCommand(state, yes, accepted, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, yes, accepted, accepted, c.text);
     EXPECT_EQ(yes.delays, 1) << c.text;
   }
 }
 
 TEST_F(KeywordSearchTest, SingleCharacterAsksFirstAndKeepsLocate) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   const Strings before = port.results;
   const std::size_t labels = port.labels.size(), locates = port.locateStates.size();
 
   host.answers = {MsgAnswer::No};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(host.messages.back().text, kSingleCharWarning);
   EXPECT_EQ(port.results, before);
   EXPECT_EQ(port.labels.size(), labels);
   EXPECT_EQ(state.search.HitCount, 2);
 
   host.answers = {MsgAnswer::Yes};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(port.results, Strings{"Axis Setup"});
   EXPECT_EQ(port.Label(), "1 page(s) found for \"p\"");
   EXPECT_EQ(port.locateStates.size(), locates);  // Locate keeps its state
@@ -169,12 +170,12 @@ TEST_F(KeywordSearchTest, MissingIndexFindsNothingAndSaysSo) {
   state.paths.SearchIndexFile = dir / "none.znt";
   state.search.SearchHits = {{"old", "/h/old.htm", "1"}};
   state.search.HitCount = 1;
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_TRUE(port.results.empty());
   EXPECT_EQ(state.search.HitCount, 0);
   EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"axis\""});
   EXPECT_EQ(port.Label(), "No page(s) found for \"axis\"");
-  ChooseSearchResult(state, port, 0);  // the old hit is gone
+  ChooseSearchResult(state.search, port, port, 0);  // the old hit is gone
   EXPECT_TRUE(port.navigated.empty());
 }
 
@@ -182,7 +183,7 @@ TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
   std::string index;
   for (int i = 0; i < kSearchHitSlots + 10; ++i) index += "Page,/h/p.htm\r\n";
   state.paths.SearchIndexFile = dir.Write("big.znt", index);
-  SearchCommand(state, host, port, "page");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "page");
   EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
   EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
   EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");
@@ -241,7 +242,7 @@ TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOw
   port.pageTextHits = {{"/h/0100 Setup/0200 Limits.htm", "Limits", "limits of travel"},
                        {"/h/0300 Notes.htm", "Notes", "a note on the axis"},
                        {"/h/000 Help.htm", "Welcome", "\xE2\x80\xA6axis\xE2\x80\xA6"}};
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.pageTextAsked, Strings{"axis"});
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome"}));
   EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\xE2\x80\xA6axis\xE2\x80\xA6"}));
@@ -249,14 +250,14 @@ TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOw
   EXPECT_EQ(host.delays, 1);
   EXPECT_EQ(port.events, (Strings{"main disabled", "wait shown", "wait hidden", "main enabled",
                                   "main focused"}));
-  ChooseSearchResult(state, port, 3);
+  ChooseSearchResult(state.search, port, port, 3);
   EXPECT_EQ(port.navigated, Strings{"/h/000 Help.htm"});
   EXPECT_EQ(state.search.SearchHits[3].IndexLine, "1");
 }
 
 TEST_F(KeywordSearchTest, PageTextHitsAloneAreNoEmptySearch) {
   port.pageTextHits = {{"/h/0300 Notes.htm", "Notes", "the vacuum pump"}};
-  SearchCommand(state, host, port, "vacuum");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "vacuum");
   EXPECT_EQ(port.results, Strings{"Notes"});
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(port.Label(), "1 page(s) found for \"vacuum\"");

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DataPaths.h"
 #include "fulltext/FullTextQuery.h"
 #include "installation.h"
 #include "platform/FileSystem.h"
+#include "state/DataPaths.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 
 #include "fulltext/FullTextSchema.h"
-#include "viewer/ui/PageTextSearch.h"
 #include "search/ui/SearchTab.h"
+#include "viewer/ui/PageTextSearch.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {
@@ -136,7 +136,8 @@ TEST_F(PageTextTest, CaptionSaysIndexingUntilTheBuildHasEnded) {
   ASSERT_TRUE(IndexReady());
   EXPECT_EQ(Caption(), "Also search page text");
   QSignalSpy ended(&PageText(), &ui::PageTextSearch::IndexingChanged);
-  window.UpdatePageTextIndex(state.paths.NavListFile, FullTextIndexPath(state.paths.DataFolder));
+  window.Search().UpdatePageTextIndex(state.paths.NavListFile,
+                                      FullTextIndexPath(state.paths.DataFolder));
   // The build's end reaches the window through its event queue.
   EXPECT_EQ(Caption(), "Also search page text (indexing\u2026)");
   ASSERT_TRUE(ended.wait(kLoadTimeoutMs));

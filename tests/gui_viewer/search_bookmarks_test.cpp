@@ -187,8 +187,8 @@ TEST_F(ViewerTest, TabChangesEnableTheCommandsOfTheirTab) {
 
   // Bookmarks: a selected bookmark is deselected and Remove disabled.
   tmp.Write("data/~ZANTBookMarks.znt", "Axes,/x/Axes.htm\r\n");
-  LoadBookmarks(state, host);
-  window.BookmarksChanged();
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  window.Bookmarks().BookmarksChanged(BookmarkTitles(state.bookmarks));
   window.sstOptions()->setCurrentIndex(kBookmarksTab);
   ClickRow(marks.lstBookMarks(), 0);
   EXPECT_TRUE(marks.cmdRemove()->isEnabled());

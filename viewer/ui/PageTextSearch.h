@@ -10,7 +10,7 @@
 
 #include "fulltext/FullTextBuilder.h"
 #include "platform/Preferences.h"
-#include "search/SearchState.h"
+#include "state/SearchState.h"
 
 namespace zant {
 class FullTextReader;

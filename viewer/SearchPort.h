@@ -1,14 +1,13 @@
 #pragma once
-// What the keyword search needs of the main window: the result list, the
-// count label, the Locate command, the please-wait window, the main window's
-// enabled state and the page viewer. The main window implements it; tests
-// record it. Every operation has a do-nothing default. Operations that share
-// a name and signature with WindowPort or ViewerPort mean the same thing.
+// The main window's search tab and the commands that belong to it: the
+// result list, the count label, the please-wait window, the Locate command
+// and the search of the pages' text with its index. The main window owns one and hands it to the
+// keyword search and the Locate command; tests record it. Every operation has a do-nothing default.
 
 #include <string>
 #include <vector>
 
-#include "search/SearchState.h"
+#include "state/SearchState.h"
 
 namespace zant {
 
@@ -20,6 +19,9 @@ class SearchPort {
   virtual void ClearSearchResults() {}
   virtual void AddSearchResult(const std::string& /*title*/) {}
   virtual void SetMatchLabel(const std::string& /*text*/) {}
+  virtual int SearchResultCount() const { return 0; }
+  // 0-based index of the selected result, -1 when none is selected.
+  virtual int SelectedSearchResult() const { return -1; }
 
   // The search of the pages' text, when the user has asked for it: the
   // pages whose text matches, best first. None when not asked for or when
@@ -27,6 +29,12 @@ class SearchPort {
   virtual std::vector<PageTextHit> SearchPageText(const std::string& /*text*/) { return {}; }
   // A page found by its text, listed after the keyword hits with its snippet.
   virtual void AddPageTextResult(const std::string& /*title*/, const std::string& /*snippet*/) {}
+  // The lists are built (or were found whole): brings the full-text index
+  // at indexFile up to date with the pages of the navigation list without
+  // waiting for it. A window without the search of the pages' text does
+  // nothing.
+  virtual void UpdatePageTextIndex(const std::string& /*navListFile*/,
+                                   const std::string& /*indexFile*/) {}
 
   // The Locate command: toolbar button 12 and mnuLocate together
   virtual void SetLocateEnabled(bool /*enabled*/) {}
@@ -34,13 +42,6 @@ class SearchPort {
   // Please-wait window (frmWait, "Please Wait...")
   virtual void ShowWaitWindow() {}
   virtual void HideWaitWindow() {}
-
-  // Main window
-  virtual void SetMainWindowEnabled(bool /*enabled*/) {}
-  virtual void FocusMainWindow() {}
-
-  // Page viewer
-  virtual void ViewerNavigate(const std::string& /*address*/) {}
 };
 
 }  // namespace zant
