@@ -7,6 +7,9 @@
 #include "collection/NavigationList.h"
 #include "collection/PathParts.h"
 #include "collection/Scan.h"
+#include "fulltext/FullTextBuild.h"
+#include "fulltext/FullTextSchema.h"
+#include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
@@ -334,6 +337,12 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
     state.flags.RebuildRequested = false;
   }
 
+  // The window brings the full-text index up to date on a thread of its
+  // own; the rebuild-only run builds it before it ends.
+  if (!state.flags.RebuildOnly) {
+    ports.search.UpdatePageTextIndex(state.paths.NavListFile,
+                                     FullTextIndexPath(state.paths.DataFolder));
+  }
   splash.HideSplash();
   if (!state.flags.RebuildOnly) window.ShowMainWindow();
   ClearBuildLists(state.scan);
@@ -376,6 +385,13 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   host.DoEvents();
   RunSplashStartup(state, host, splash, ports);
   host.DoEvents();
+  // Scripts get a complete data folder. The index is an addition to the
+  // lists: a failure is told but does not change the run's status.
+  const FullTextBuildReport index = BuildFullTextIndex(
+      FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
+  if (index.outcome != FullTextBuildOutcome::Built) {
+    splash.SetSplashMessage("The full-text index could not be built: " + index.error);
+  }
   const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
   state.settings.KeepRootName = false;
   host.EndProgram(saved ? 0 : 1);

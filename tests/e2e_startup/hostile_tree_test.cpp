@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "state/DataPaths.h"
 #include "installation.h"
 #include "platform/TempFiles.h"
+#include "state/DataPaths.h"
 #include "support/HangGuard.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "state/DataFiles.h"
 #include "app/DataFolder.h"
+#include "state/DataFiles.h"
 #include "state/DataPaths.h"
 #include "support/TempDir.h"
 

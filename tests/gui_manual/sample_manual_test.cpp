@@ -185,9 +185,9 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   // The same manual as a PDF book keeps its figures.
   answer = tmp / "elsewhere/Vendrix Manual.pdf";
   builder->MenuAction(QStringLiteral("mnuSavePdf"))->trigger();
-  const QStringList figures =
-      RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(answer)})
-          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList figures = RunTool(QStringLiteral("pdfimages"),
+                                      {QStringLiteral("-list"), QString::fromStdString(answer)})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_EQ(figures.size(), 2 + 3);  // two heading lines, then one line per figure
   EXPECT_NE(PdfSheets(answer)[0].find("Homing"), std::string::npos);
 

@@ -37,6 +37,7 @@
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
 #include "viewer/ui/MainToolbar.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
@@ -79,6 +80,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();

@@ -21,6 +21,7 @@
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
@@ -198,6 +199,19 @@ void MainSearchPort::AddSearchResult(const std::string& title) {
 
 void MainSearchPort::SetMatchLabel(const std::string& text) {
   window_.SearchPage()->lblNumMatch()->setText(qt::ToQ(text));
+}
+
+std::vector<PageTextHit> MainSearchPort::SearchPageText(const std::string& text) {
+  return window_.pageTextSearch()->Search(text);
+}
+
+void MainSearchPort::AddPageTextResult(const std::string& title, const std::string& snippet) {
+  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), qt::ToQ(snippet));
+}
+
+void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
+                                         const std::string& indexFile) {
+  window_.pageTextSearch()->Update(navListFile, indexFile);
 }
 
 int MainSearchPort::SearchResultCount() const {
