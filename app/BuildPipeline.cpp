@@ -9,6 +9,9 @@
 #include "collection/NavigationList.h"
 #include "collection/PathParts.h"
 #include "collection/Scan.h"
+#include "fulltext/FullTextBuild.h"
+#include "fulltext/FullTextSchema.h"
+#include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
@@ -211,17 +214,21 @@ void DropListsAndSettings(const DataPaths& p, BookmarkState& table, BookmarkPort
   }
 }
 
-// The end both rebuilds share: the lists, the settings and the bookmark list
+// What both rebuilds share: the lists, the settings and the bookmark list
 // dropped, everything loaded and built again under the root name set
-// (KeepRootName holds it through the build), the settings saved. False when
-// they could not be saved.
-bool BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
+// (KeepRootName holds it through the build and until the settings are saved
+// after it).
+void BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
                           const WindowPorts& ports) {
   state.settings.KeepRootName = true;
   DropListsAndSettings(state.paths, state.bookmarks, ports.bookmarks);
   host.DoEvents();
   RunSplashStartup(state, host, splash, ports);
   host.DoEvents();
+}
+
+// The settings saved at the end of a rebuild. False when they could not be.
+bool SaveSettingsAfterRebuild(RunState& state) {
   const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
   state.settings.KeepRootName = false;
   return saved;
@@ -247,6 +254,7 @@ void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const Windo
   if (fromOptions) state.settings.RootName = state.options.RootNameField;
   SaveSettings(SettingsOf(state), state.paths.SettingsFile);
   BuildEverythingAgain(state, host, splash, ports);
+  SaveSettingsAfterRebuild(state);
   ApplyDefaultWindowSize(state.window, window);
 }
 
@@ -374,6 +382,12 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
     state.flags.RebuildRequested = false;
   }
 
+  // The window brings the full-text index up to date on a thread of its
+  // own; the rebuild-only run builds it before it ends.
+  if (!state.flags.RebuildOnly) {
+    ports.search.UpdatePageTextIndex(state.paths.NavListFile,
+                                     FullTextIndexPath(state.paths.DataFolder));
+  }
   splash.HideSplash();
   if (!state.flags.RebuildOnly) window.ShowMainWindow();
   ClearBuildLists(state.scan);
@@ -411,7 +425,15 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   state.scan.ContentListBuffer.clear();
   state.flags.RebuildRequested = true;
   state.settings.RootName = kDefaultRootName;
-  host.EndProgram(BuildEverythingAgain(state, host, splash, ports) ? 0 : 1);
+  BuildEverythingAgain(state, host, splash, ports);
+  // Scripts get a complete data folder. The index is an addition to the
+  // lists: a failure is told but does not change the run's status.
+  const FullTextBuildReport index = BuildFullTextIndex(
+      FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
+  if (index.outcome != FullTextBuildOutcome::Built) {
+    splash.SetSplashMessage("The full-text index could not be built: " + index.error);
+  }
+  host.EndProgram(SaveSettingsAfterRebuild(state) ? 0 : 1);
 }
 
 }  // namespace zant

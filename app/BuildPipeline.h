@@ -55,9 +55,10 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
                             const WindowPorts& ports);
 
 // The splash window's start-up: shows the splash, loads (or reloads) the
-// main window through its load steps, hides the splash, shows the main
-// window (not in the rebuild-only run), clears the build lists and shows the
-// build error window when the scan met pages it could not take.
+// main window through its load steps, has the window update the full-text
+// index, hides the splash, shows the main window (neither in the
+// rebuild-only run), clears the build lists and shows the build error window
+// when the scan met pages it could not take.
 void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The options dialog's "Rebuild Navigation" under the root name typed in its
@@ -70,8 +71,8 @@ bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const Wi
 bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The "-rebuild" run: builds everything under the default root name without
-// showing the main window, saves the settings and ends the program (status 0,
-// or 1 when the settings could not be saved).
+// showing the main window, then the full-text index, saves the settings and
+// ends the program (status 0, or 1 when the settings could not be saved).
 void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 }  // namespace zant

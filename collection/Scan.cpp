@@ -8,6 +8,7 @@
 
 #include "collection/BuildReport.h"
 #include "collection/EventPacing.h"
+#include "collection/NamingRules.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
@@ -96,9 +97,11 @@ std::string ParentFolder(const std::string& folder) {
 
 // Scans one folder from its listing (both passes use it: the pages matching
 // the pattern, then the subfolders, each in name order, case ignored).
+// `folderNamesKeepRules` says whether the folder's path below the help root
+// keeps the naming rules; where it does not, none of its pages is taken.
 void ScanListedFolder(const ScanParts& parts, Host& host, SplashPort& splash,
                       const std::string& dir, const std::string& pattern,
-                      const std::vector<FolderEntry>& entries) {
+                      const std::vector<FolderEntry>& entries, bool folderNamesKeepRules) {
   ScanState& scan = parts.scan;
   const std::string pagePattern = EffectivePattern(pattern);
   const FolderMark mark = FolderProductMark(dir);
@@ -117,10 +120,15 @@ void ScanListedFolder(const ScanParts& parts, Host& host, SplashPort& splash,
     if (!entry.isFile || entry.name.front() == '.') continue;
     std::string rest = entry.name;
     const std::string pageName = TakeTitle(rest);
-    if (pageName.empty()) continue;
     if (EndsWith(pageName, ".html")) {
       scan.BuildErrorText += dir + pageName + "\r\n";
       scan.BuildErrorFlag = true;
+      continue;
+    }
+    // A name the lists would read back cut or without a title would reshape
+    // the contents tree: the page is left out, and the report names it.
+    if (!folderNamesKeepRules || !PageNameKeepsRules(entry.name)) {
+      AddBuildReportLine(scan, kBadNamesHeading, dir + entry.name);
       continue;
     }
     if (!ProductTakesPage(mark, pageName, chosen)) continue;
@@ -160,7 +168,7 @@ void ScanListedFolder(const ScanParts& parts, Host& host, SplashPort& splash,
 // own temporary files, and only those old enough that no running write can
 // own them) are removed first; nothing is removed anywhere else.
 void WalkFolder(const ScanParts& parts, Host& host, SplashPort& splash, const std::string& folder,
-                const std::string& pattern, bool insideRoot) {
+                const std::string& pattern, bool insideRoot, bool folderNamesKeepRules) {
   const std::string dir = WithTrailingSep(folder);
   std::vector<FolderEntry> entries = ListFolder(dir, "*");
   if (insideRoot) {
@@ -168,15 +176,16 @@ void WalkFolder(const ScanParts& parts, Host& host, SplashPort& splash, const st
       return !e.isFolder && RemoveStaleTempFile(dir, e.name);
     });
   }
-  ScanListedFolder(parts, host, splash, dir, pattern, entries);
+  ScanListedFolder(parts, host, splash, dir, pattern, entries, folderNamesKeepRules);
 }
 
 }  // namespace
 
 void ScanFolder(const ScanParts& parts, Host& host, SplashPort& splash, const std::string& folder,
                 const std::string& pattern) {
+  // Without the help root only the pages' own names are judged.
   const std::string dir = WithTrailingSep(folder);
-  ScanListedFolder(parts, host, splash, dir, pattern, ListFolder(dir, "*"));
+  ScanListedFolder(parts, host, splash, dir, pattern, ListFolder(dir, "*"), true);
 }
 
 void FindHelpFiles(const ScanParts& parts, Host& host, SplashPort& splash,
@@ -186,7 +195,7 @@ void FindHelpFiles(const ScanParts& parts, Host& host, SplashPort& splash,
   // second link to one folder) is never entered again.
   std::set<std::string> entered;
   entered.insert(realRoot.empty() ? helpRoot : realRoot);
-  WalkFolder(parts, host, splash, helpRoot, pattern, !realRoot.empty());
+  WalkFolder(parts, host, splash, helpRoot, pattern, !realRoot.empty(), true);
 
   std::deque<std::string>& queue = parts.scan.FindFilesTmpDirs;
   while (!queue.empty()) {
@@ -203,7 +212,8 @@ void FindHelpFiles(const ScanParts& parts, Host& host, SplashPort& splash,
     const bool inside = IsWithinFolder(realRoot, real);
     if (!inside && !real.empty() && IsWithinFolder(realRoot, RealPath(ParentFolder(folder))))
       AddBuildReportLine(parts.scan, kLinkedFoldersHeading, folder);
-    WalkFolder(parts, host, splash, folder, pattern, inside);
+    WalkFolder(parts, host, splash, folder, pattern, inside,
+               FolderNamesBelowRootKeepRules(helpRoot, folder));
     if (parts.scan.FindFilesResults2.size() > static_cast<std::size_t>(kHelpFileLimit)) {
       ReportFileLimit(parts.paths, host);
       return;

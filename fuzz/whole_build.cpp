@@ -27,11 +27,21 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMostEntries = 48;
 constexpr std::size_t kMostDepth = 20;
 
+// A built collection's tree has no nameless node: the scan leaves out every
+// page whose name, or a folder name above it, would come back without a title.
+class NamedNodesTree : public zant::fuzz::CheckingTree {
+ public:
+  int Add(int parent, const std::string& key, const std::string& text, int image) override {
+    FUZZ_CHECK(!text.empty());
+    return CheckingTree::Add(parent, key, text, image);
+  }
+};
+
 // The main window's ports, doing nothing but for the viewer's contents tree,
 // which checks what the tree loader adds.
 class LoadViewer : public zant::ViewerPort {
  public:
-  zant::fuzz::CheckingTree tree;
+  NamedNodesTree tree;
   zant::TreeSink* MainTree() override { return &tree; }
 };
 

@@ -1,5 +1,6 @@
 #include "search/BookmarkStore.h"
 
+#include "collection/EventPacing.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 
@@ -43,6 +44,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
   SetFileNormal(path);
   std::vector<std::string> lines;
   ReadTextLines(path, lines);
+  EventPacer pacer(host);
   for (std::string line : lines) {
     if (line.empty()) break;
     if (Count(table) >= Capacity(table)) break;
@@ -52,7 +54,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
     b.Location = line;
     Entry(table, Count(table)) = b;
     ++table.BookmarkCount;
-    host.DoEvents();
+    pacer.Step();
   }
   SetFileHidden(path);
   return true;

@@ -6,6 +6,7 @@
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "search/PageTextHits.h"
 
 namespace zant {
 namespace {
@@ -80,6 +81,11 @@ void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
 
   for (int i = 0; i < search.HitCount && i < static_cast<int>(search.SearchHits.size()); ++i) {
     port.AddSearchResult(search.SearchHits[static_cast<std::size_t>(i)].Title);
+  }
+  // The pages found by their text alone follow, when asked for; they add no
+  // pause of their own.
+  for (const PageTextHit& hit : AddPageTextHits(search, lines, port.SearchPageText(text))) {
+    port.AddPageTextResult(hit.title, hit.snippet);
   }
 
   if (search.HitCount == 0) {

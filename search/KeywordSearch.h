@@ -34,8 +34,9 @@ bool MatchIndexLine(SearchState& search, const std::string& line, const std::str
 
 // Disables the main window, shows the please-wait window, pauses, reads the
 // index at indexPath and matches every line, fills the result list with the
-// hits' titles and, when nothing was found, says so. A missing index finds
-// nothing. The hit table is not emptied here; callers empty it first.
+// hits' titles, then with the pages the port's search of the pages' text
+// finds besides them, and, when nothing was found, says so. A missing index
+// finds nothing. The hit table is not emptied here; callers empty it first.
 void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
                MainWindowPort& window, SearchPort& port, const std::string& text);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,8 @@
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "collection/BuildReport.h"
+#include "fulltext/FullTextQuery.h"
+#include "fulltext/FullTextSchema.h"
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFiles.h"
@@ -351,6 +354,53 @@ TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
     EXPECT_NE(settings.find(key), std::string::npos) << key;
   }
   EXPECT_EQ(port.tree.nodes.at(0).text, "ZANT Help Content");
+}
+
+// ---- the full-text index ----
+
+TEST_F(PipelineTest, EveryBuildOfTheListsHasTheWindowUpdateTheFullTextIndex) {
+  RunState s = Start();
+  const Texts once = {s.paths.NavListFile + " | " + (tmp / "data") + "/~ZANTFullText.db"};
+  EXPECT_EQ(port.pageTextIndex, once);
+  s = Start();  // nothing built: the pages may still have changed
+  EXPECT_EQ(port.pageTextIndex, once);
+  host.answers = {MsgAnswer::Ok};
+  ASSERT_TRUE(RebuildFromMenu(s, host, host, port));
+  EXPECT_EQ(port.pageTextIndex, (Texts{once[0], once[0]}));
+}
+
+TEST_F(PipelineTest, RebuildOnlyRunEndsWithTheFullTextIndexOfTheListedPages) {
+  RunState s = NewState("-rebuild");
+  EXPECT_THROW(RunRebuildOnly(s, host, host, port), ProgramEnded);
+  EXPECT_TRUE(port.pageTextIndex.empty());  // built here, not by a window
+  FullTextReader reader(FullTextIndexPath(s.paths.DataFolder));
+  auto paths = [&](const std::string& query) {
+    const FullTextResult result = reader.Search(query);
+    EXPECT_EQ(result.status, FullTextStatus::Ok) << query;
+    Texts found;
+    for (const FullTextHit& hit : result.hits) found.push_back(hit.path);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  // The page, and the directory page that lists it.
+  EXPECT_EQ(paths("spindle"),
+            (Texts{docs + "/0100 Setup/000 Setup.htm", docs + "/0100 Setup/0120 Spindle.htm"}));
+  EXPECT_EQ(paths("drives"), Texts{});  // a Ferravon page: not in the Vendrix list
+}
+
+TEST_F(PipelineTest, RebuildOnlyRunThatCannotWriteTheFullTextIndexSaysSoAndEndsWell) {
+  RunState s = NewState("-rebuild");
+  tmp.MakeDir("data/~ZANTFullText.db");
+  try {
+    RunRebuildOnly(s, host, host, port);
+    FAIL() << "the run must end";
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
+  ASSERT_FALSE(host.splashMessages.empty());
+  EXPECT_EQ(host.splashMessages.back().rfind("The full-text index could not be built: ", 0), 0u)
+      << host.splashMessages.back();
+  EXPECT_TRUE(AllArtefacts(s));
 }
 
 // ---- fatal stops ----

@@ -80,15 +80,53 @@ TEST(Scan, LowerCaseHtmlPagesAreReportedNotTaken) {
   EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0300 Upper.HTML"}));
 }
 
-TEST(Scan, PageNamesAreCutAtTheFirstNonTitleCharacter) {
-  CollectionFixture f(Product::VDX);
-  f.Page("0000 Main.htm");
-  f.Page("0100 Intro (old).htm");
-  f.Page("(draft).htm");
-  f.tmp.MakeDir(f.RootRel("0200 Folder.htm"));
+// A name that the lists would read back cut, or without a title, costs its
+// page: it is left out and named in the report, under its own heading, for
+// either product. The folders above the help root are not judged.
+TEST(Scan, PagesWhoseNamesBreakTheRulesAreReportedNotTaken) {
+  struct Case {
+    std::string page;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"0000 Main.htm", true},
+      {"(draft).htm", false},
+      {"0100 Intro (old).htm", false},
+      {"0110 \303\234berblick.htm", false},  // UTF-8
+      {"0120 \334bersicht.htm", false},      // an 8-bit code page
+      {"0130 Setup, Part 2.htm", false},
+      {"0140 2024.htm", false},  // no title after the number
+      {"0150 Old (x)_FV.htm", false},
+      {"0160 Q&A - it's #1 [v2] ~ok~ 50% $5 @home!.htm", true},
+      {"0200 Notes (old)/000 Notes.htm", false},
+      {"0300 2024/010 A.htm", false},
+      {"0400 Setup/010 A.htm", true},
+      {"0200 Notes (old)/0100 Deep/010 A.htm", false},  // breadth first: last
+  };
+  CollectionFixture f(Product::VDX, "prog (copy) \xC3\xA9t\xC3\xA9");
+  std::vector<std::string> taken;
+  std::string report = std::string(kBadNamesHeading) + "\r\n";
+  for (const Case& c : cases) {
+    f.Page(c.page);
+    if (c.taken)
+      taken.push_back(c.page);
+    else
+      report += f.Path(c.page) + "\r\n";
+  }
+  f.Page("0500 Line\nBreak.htm");
+  f.Page("0600 Old (x).html");  // cut before ".html": a name that breaks the rules
+  f.tmp.Write(f.RootRel("0700 images (old)/a.png"), "png");  // no page, nothing to report
+  f.tmp.MakeDir(f.RootRel("0800 Folder (x).htm"));
+
   FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
-  EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0100 Intro "}));
-  EXPECT_FALSE(f.state.scan.BuildErrorFlag);
+  EXPECT_EQ(f.FoundBelowRoot(), taken);
+  EXPECT_EQ(f.state.settings.HelpFileCount, static_cast<int>(taken.size()));
+  EXPECT_TRUE(f.state.scan.BuildErrorFlag);
+  EXPECT_EQ(f.state.scan.BuildErrorText, "") << "no \".html\" page among them";
+  // The walk's order: the root's own pages, then each folder's.
+  report.insert(report.find(f.Path("0200 ")),
+                f.Path("0500 Line?Break.htm") + "\r\n" + f.Path("0600 Old (x).html") + "\r\n");
+  EXPECT_EQ(BuildErrorReport(f.state.scan), report);
 }
 
 TEST(Scan, FoundPagesAreSortedIgnoringCaseAcrossTheBreadthFirstWalk) {

@@ -6,6 +6,7 @@
 #include "app/RunState.h"
 #include "core_viewer/RecordingPorts.h"
 #include "search/KeywordSearch.h"
+#include "search/PageTextHits.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -186,6 +187,80 @@ TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
   EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
   EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
   EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");
+}
+
+// ---- pages found by their text ----
+
+TEST(AddPageTextHits, AfterTheKeywordHitsEachPageOnceWithItsRecordsLine) {
+  // The index's lines, as the search reads them.
+  Strings lines;
+  for (std::string rest = kIndex; !rest.empty(); rest.erase(0, rest.find("\r\n") + 2))
+    lines.push_back(rest.substr(0, rest.find("\r\n")));
+  SearchState s;
+  s.SearchHits = {{"Axis Setup", "/h/0100 Setup/0100 Axis Setup.htm", "2"}};
+  s.HitCount = 1;
+  const std::vector<PageTextHit> added =
+      AddPageTextHits(s, lines,
+                      {{"/h/0100 Setup/0200 Limits.htm", "Limits (text)", "s1"},
+                       {"/h/0100 Setup/0100 Axis Setup.htm", "Axis Setup", "s0"},  // a keyword hit
+                       {"/h/0300 Notes.htm", "Notes", "s2"},
+                       {"/h/0100 Setup/0200 Limits.htm", "Limits", "s1 again"},
+                       {"/h/gone.htm", "Gone", "s3"},   // no record in the index
+                       {"/h/0400 x.htm", "x", "s4"}});  // a record without a title
+  struct Expected {
+    std::string title, path, line, snippet;
+  };
+  const std::vector<Expected> expected = {{"Limits", "/h/0100 Setup/0200 Limits.htm", "3", "s1"},
+                                          {"Notes", "/h/0300 Notes.htm", "4", "s2"},
+                                          {"Gone", "/h/gone.htm", "", "s3"},
+                                          {"x", "/h/0400 x.htm", "5", "s4"}};
+  ASSERT_EQ(added.size(), expected.size());
+  ASSERT_EQ(s.HitCount, 5);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(added[i].title, expected[i].title) << i;
+    EXPECT_EQ(added[i].snippet, expected[i].snippet) << i;
+    const SearchHit& hit = s.SearchHits[i + 1];
+    EXPECT_EQ(hit.Title, expected[i].title) << i;
+    EXPECT_EQ(hit.PagePath, expected[i].path) << i;
+    EXPECT_EQ(hit.IndexLine, expected[i].line) << i;
+  }
+}
+
+TEST(AddPageTextHits, FullHitTableTakesNoMore) {
+  SearchState s;
+  s.SearchHits.resize(kSearchHitSlots - 1);
+  s.HitCount = kSearchHitSlots - 1;
+  const std::vector<PageTextHit> added =
+      AddPageTextHits(s, {}, {{"/h/a.htm", "A", ""}, {"/h/b.htm", "B", ""}});
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(s.HitCount, kSearchHitSlots);
+  EXPECT_EQ(s.SearchHits.size(), static_cast<std::size_t>(kSearchHitSlots));
+  EXPECT_EQ(s.SearchHits.back().PagePath, "/h/a.htm");
+}
+
+TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOwn) {
+  port.pageTextHits = {{"/h/0100 Setup/0200 Limits.htm", "Limits", "limits of travel"},
+                       {"/h/0300 Notes.htm", "Notes", "a note on the axis"},
+                       {"/h/000 Help.htm", "Welcome", "\xE2\x80\xA6axis\xE2\x80\xA6"}};
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  EXPECT_EQ(port.pageTextAsked, Strings{"axis"});
+  EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome"}));
+  EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\xE2\x80\xA6axis\xE2\x80\xA6"}));
+  EXPECT_EQ(port.Label(), "4 page(s) found for \"axis\"");
+  EXPECT_EQ(host.delays, 1);
+  EXPECT_EQ(port.events, (Strings{"main disabled", "wait shown", "wait hidden", "main enabled",
+                                  "main focused"}));
+  ChooseSearchResult(state.search, port, port, 3);
+  EXPECT_EQ(port.navigated, Strings{"/h/000 Help.htm"});
+  EXPECT_EQ(state.search.SearchHits[3].IndexLine, "1");
+}
+
+TEST_F(KeywordSearchTest, PageTextHitsAloneAreNoEmptySearch) {
+  port.pageTextHits = {{"/h/0300 Notes.htm", "Notes", "the vacuum pump"}};
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "vacuum");
+  EXPECT_EQ(port.results, Strings{"Notes"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(port.Label(), "1 page(s) found for \"vacuum\"");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class RecordingWindowPort : public MainWindowPort,
   std::string buildErrors;
   bool maximized = false;
   bool searchEmpty = true;
+  // Each request to update the full-text index: "<navigation list> | <index>".
+  std::vector<std::string> pageTextIndex;
 
   WindowPorts Ports() { return {*this, *this, *this, *this, *this}; }
   operator WindowPorts() { return Ports(); }
@@ -89,6 +91,11 @@ class RecordingWindowPort : public MainWindowPort,
   void HideOptionsDialog() override { log.push_back("HideOptions"); }
   void CloseOptionsDialog() override { log.push_back("CloseOptions"); }
   void RootNameChanged(const std::string&) override { log.push_back("RootNameField"); }
+
+  // The full-text index behind the search tab
+  void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override {
+    pageTextIndex.push_back(navListFile + " | " + indexFile);
+  }
 };
 
 // The same ports doing nothing, for runs whose windows do not matter.

@@ -37,6 +37,7 @@
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
 #include "viewer/ui/MainToolbar.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
@@ -59,7 +60,9 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
     : state_(state),
       host_(host),
       splash_(splash),
-      brwViewer_(new qt::WebView),
+      // The window, its menus, tree and lists come on screen first; the
+      // engine starts once they are painted (commands wait until then).
+      brwViewer_(new qt::WebView(nullptr, qt::WebView::EngineStart::AfterFirstPaint)),
       tvContent_(new qt::TreeView),
       leftPanePixels_(qt::TwipsToPixelsX(kRebuiltLeftPane)),
       wait_(std::make_unique<WaitWindow>(this)),
@@ -77,6 +80,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();

@@ -48,6 +48,7 @@ namespace zant::ui {
 class BookmarksTab;
 class BuildErrorWindow;
 class MainToolbar;
+class PageTextSearch;
 class SearchTab;
 class WaitWindow;
 
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // The viewer's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
   qt::PageZoom* pageZoom() const { return pageZoom_; }
+  // "Also search page text" and the full-text index behind it.
+  PageTextSearch* pageTextSearch() const { return pageText_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   // The build error window once shown (nullptr before).
@@ -195,6 +198,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   DetachedProcessStarter editorStarter_;
   qt::FindBar* findBar_ = nullptr;
   qt::PageZoom* pageZoom_ = nullptr;
+  PageTextSearch* pageText_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
   // The ports of the window's parts and of its options dialog.

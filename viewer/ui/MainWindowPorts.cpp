@@ -2,6 +2,7 @@
 #include "viewer/ui/MainWindowPorts.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
@@ -31,6 +33,9 @@ void MainWindow::LoadMainWindow() {
 }
 
 void MainWindow::ShowMainWindow() {
+  // Until the engine's view is there the page area shows the pages' colour.
+  const PageColours& c = state_.options.colours;
+  brwViewer_->SetPlaceholderColor(QColor(c.BackRed, c.BackGreen, c.BackBlue));
   show();
   raise();
   activateWindow();
@@ -62,8 +67,7 @@ bool MainWindow::MainWindowMaximized() const {
 void MainWindow::ShowBuildErrors(const std::string& text) {
   if (qt::RunningWithoutScreen()) {
     // Nobody can press OK: the text goes to standard error and OK is taken.
-    qt::ReportOnStderr(kBuildErrorCaption,
-                       std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
+    ReportBuildErrorsOnStderr(text);
     SetMainWindowEnabled(true);
     return;
   }
@@ -195,6 +199,19 @@ void MainSearchPort::AddSearchResult(const std::string& title) {
 
 void MainSearchPort::SetMatchLabel(const std::string& text) {
   window_.SearchPage()->lblNumMatch()->setText(qt::ToQ(text));
+}
+
+std::vector<PageTextHit> MainSearchPort::SearchPageText(const std::string& text) {
+  return window_.pageTextSearch()->Search(text);
+}
+
+void MainSearchPort::AddPageTextResult(const std::string& title, const std::string& snippet) {
+  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), qt::ToQ(snippet));
+}
+
+void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
+                                         const std::string& indexFile) {
+  window_.pageTextSearch()->Update(navListFile, indexFile);
 }
 
 int MainSearchPort::SearchResultCount() const {
