@@ -241,11 +241,11 @@ TEST(AddPageTextHits, FullHitTableTakesNoMore) {
 TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOwn) {
   port.pageTextHits = {{"/h/0100 Setup/0200 Limits.htm", "Limits", "limits of travel"},
                        {"/h/0300 Notes.htm", "Notes", "a note on the axis"},
-                       {"/h/000 Help.htm", "Welcome", "\xE2\x80\xA6axis\xE2\x80\xA6"}};
+                       {"/h/000 Help.htm", "Welcome", "\u2026axis\u2026"}};
   SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.pageTextAsked, Strings{"axis"});
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome"}));
-  EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\xE2\x80\xA6axis\xE2\x80\xA6"}));
+  EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\u2026axis\u2026"}));
   EXPECT_EQ(port.Label(), "4 page(s) found for \"axis\"");
   EXPECT_EQ(host.delays, 1);
   EXPECT_EQ(port.events, (Strings{"main disabled", "wait shown", "wait hidden", "main enabled",
