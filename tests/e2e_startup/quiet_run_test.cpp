@@ -75,12 +75,13 @@ int RunWatchingEngine(const Installation& install, const QStringList& arguments,
   install.Start(process, arguments);
   const qint64 pid = process.processId();
   engineSeen = false;
-  QTest::qWaitFor(
+  // Whether it ended in time is looked at below.
+  static_cast<void>(QTest::qWaitFor(
       [&] {
         engineSeen = engineSeen || EngineProcessesUnder(pid) > 0;
         return process.state() == QProcess::NotRunning;
       },
-      kRunTimeoutMs);
+      kRunTimeoutMs));
   const bool ended = process.waitForFinished(0) || process.state() == QProcess::NotRunning;
   err = process.readAllStandardError().toStdString();
   if (!ended) {

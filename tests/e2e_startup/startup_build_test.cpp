@@ -95,9 +95,9 @@ TEST_F(StartupBuild, RebuildRunLeavesTheFullTextIndexInTheDataFolder) {
   auto found = [&](const std::string& query) {
     const zant::FullTextResult result = reader.Search(query);
     EXPECT_EQ(result.status, zant::FullTextStatus::Ok) << query;
-    Texts paths;
-    for (const zant::FullTextHit& hit : result.hits) paths.push_back(hit.path);
-    return paths;
+    Texts pages;
+    for (const zant::FullTextHit& hit : result.hits) pages.push_back(hit.path);
+    return pages;
   };
   // The page by its text (and its folder's directory page, which lists it);
   // a Ferravon page is not among the Vendrix program's pages.
