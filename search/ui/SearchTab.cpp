@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowKeys.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/ListClick.h"
 #include "search/ui/TabPlacement.h"
@@ -31,6 +32,7 @@ SearchTab::SearchTab(QWidget* parent)
   cmdSearch_->setToolTip(QStringLiteral("Search for topic"));
   cmdSearch_->setEnabled(false);
   cmdSearch_->setAutoDefault(false);
+  qt::PressOnEnter(*cmdSearch_);
 
   connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
     cmdSearch_->setEnabled(SearchButtonEnabled(qt::FromQ(text)));

@@ -36,6 +36,8 @@
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
+#include "viewer/TreeKeys.h"
+#include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
 
 namespace zant::ui {
@@ -76,6 +78,8 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashWindow& splash)
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();
+  AddMainWindowKeys(*this, *findBar_,
+                    [this](const std::string& key) { RunToolbarCommand(state_, *this, key); });
 
   // Created with the window, never opened by a command of its own.
   product_ = std::make_unique<ProductDialog>(state_, *this, this);
@@ -211,8 +215,9 @@ void MainWindow::ConnectPanes() {
 
   connect(tvContent_, &qt::TreeView::Click, this,
           [this] { ShowNodePage(state_, *this, tvContent_->SelectedItem()); });
-  connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int) {
-    TreeKeyUp(state_, *this, keyCode, tvContent_->SelectedItem());
+  connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int shift) {
+    TreeKeyReleased(state_, *this, keyCode, shift, tvContent_->SelectedItem(),
+                    tvContent_->KeyMovedSelection());
   });
   connect(tvContent_, &qt::TreeView::KeyPress, this,
           [this](int charCode) { TreeKeyPress(state_, host_, *this, charCode); });

@@ -47,6 +47,9 @@ void MainWindow::ShowMainWindow() {
   show();
   raise();
   activateWindow();
+  // The keyboard starts in the contents tree, on the shown page's node once
+  // the page has loaded.
+  if (sstOptions_->currentWidget() == contentsTab_) tvContent_->SetFocus();
   if (handOffWatch_) CheckHandOff();
 }
 
