@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -26,6 +28,8 @@
 #include <memory>
 
 #include "platform/qt/Display.h"
+#include "platform/qt/PageLinks.h"
+#include "platform/qt/PageMenu.h"
 #include "platform/qt/PagePrinter.h"
 #include "platform/qt/PrintProgress.h"
 #include "platform/qt/QtText.h"
@@ -87,7 +91,11 @@ QVariant RunScript(QWebEnginePage& page, const QString& code, bool* finished) {
 
 }  // namespace
 
-WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
+WebView::WebView(QWidget* parent)
+    : QWidget(parent), view_(new QWebEngineView(this)), page_(new HelpPage(view_)) {
+  view_->setPage(page_);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &WebView::ShowPageMenu);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
@@ -116,6 +124,28 @@ WebView::WebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(th
 }
 
 WebView::~WebView() = default;
+
+void WebView::SetLinkOpener(std::function<void(const QUrl&)> opener) {
+  page_->SetOpener(std::move(opener));
+}
+
+void WebView::ShowPageMenu(const QPoint& at) {
+  const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
+  PageMenuState menuState;
+  menuState.canGoBack = view_->history()->canGoBack();
+  menuState.canGoForward = view_->history()->canGoForward();
+  if (request) {
+    menuState.hasSelection = !request->selectedText().isEmpty();
+    menuState.link = request->linkUrl();
+  }
+  PageMenuCommands commands;
+  commands.back = [this] { GoBack(); };
+  commands.forward = [this] { GoForward(); };
+  commands.reload = [this] { Refresh(); };
+  commands.copy = [this] { Copy(); };
+  commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
+  MakePageMenu(menuState, commands, this)->popup(view_->mapToGlobal(at));
+}
 
 QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {

@@ -12,11 +12,17 @@
 //   reported as that same "about:" text;
 // - anything else is taken as a URL (a file:// URL is reported as its local
 //   path).
+//
+// A link the person follows in a help page to a web address or a mailto:
+// address goes to the desktop's browser or mail program (see PageLinks.h);
+// a right click offers Back, Forward, Reload, Copy, Copy Link Address and
+// Select All.
 
 #include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +31,8 @@ class QTemporaryDir;
 class QWebEngineView;
 
 namespace zant::qt {
+
+class HelpPage;
 
 // ExecWB commands and options.
 inline constexpr int kExecPrint = 6;
@@ -108,6 +116,11 @@ class WebView : public QWidget {
   // Places a bar below the page, inside the view; hidden, it takes no room.
   void AddBarBelowPage(QWidget* bar);
 
+  // What opens the links of help pages that lead outside (web addresses in
+  // the desktop's browser, mailto: in the mail program); the desktop's
+  // handler by default.
+  void SetLinkOpener(std::function<void(const QUrl&)> opener);
+
  signals:
   // A page has finished loading; the address as LocationURL reports it.
   void DocumentComplete(const QString& address);
@@ -129,13 +142,17 @@ class WebView : public QWidget {
   bool HasDocument() const;
   ExecResult Print(int option);
   ExecResult Copy();
+  // The right click's menu (Back, Forward, Reload, Copy, Copy Link Address,
+  // Select All), shown at `at` in the engine view.
+  void ShowPageMenu(const QPoint& at);
 
   QWebEngineView* view_;
+  HelpPage* page_;
   bool busy_ = false;
   bool printing_ = false;
   int zoomPercent_ = 100;
   bool wheelZoom_ = false;
-  int wheelRest_ = 0;  // wheel turns short of a notch
+  int wheelRest_ = 0;                        // wheel turns short of a notch
   std::unique_ptr<QTemporaryDir> aboutDir_;  // the files of "about:" texts
   // The text each loaded URL was navigated by, to report it back.
   QHash<QUrl, QString> reported_;
