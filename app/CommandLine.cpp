@@ -45,6 +45,8 @@ void RunSecondInstance(RunState& state, Host& host) {
       return;
     case SecondInstanceAction::AlreadyRunning:
     case SecondInstanceAction::NothingToHand:
+      // The running window comes to the front while the message is read.
+      WriteRaiseRequest(state.paths.RaiseFile);
       host.MessageBox(kAlreadyRunningMessage);
       host.EndProgram(0);
       return;

@@ -30,6 +30,18 @@ bool ReceiveHandOff(RunState& state, WindowPort& port) {
   port.ViewerNavigate(*page);
   CompleteHandOff(state.paths.HandOffFile);
   port.SetMainWindowNormal();
+  port.RaiseMainWindow();
+  return true;
+}
+
+bool WriteRaiseRequest(const std::string& raisePath) {
+  return WriteFileWhole(raisePath, "");
+}
+
+bool ReceiveRaiseRequest(const std::string& raisePath, WindowPort& port) {
+  if (!FileExists(raisePath)) return false;
+  DeleteFileAt(raisePath);
+  port.RaiseMainWindow();
   return true;
 }
 

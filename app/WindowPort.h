@@ -29,6 +29,8 @@ class WindowPort {
   virtual void SetMainWindowEnabled(bool /*enabled*/) {}
   virtual void FocusMainWindow() {}
   virtual void SetMainWindowNormal() {}  // un-maximise / restore
+  // Brings the main window to the front (restored when minimised).
+  virtual void RaiseMainWindow() {}
   virtual bool MainWindowMaximized() const { return false; }
   // Applies RunState::window (size, position, state, panes, splitter) and lays out.
   virtual void ApplyGeometry() {}

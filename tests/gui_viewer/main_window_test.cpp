@@ -297,10 +297,15 @@ TEST_F(ViewerTest, TheSplitterKeepsTheLeftPaneBetween18And89Percent) {
 
 TEST_F(ViewerTest, FirstStartIsCentredWithTheDefaultSize) {
   Start();
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14685), qt::TwipsToPixelsY(10095)));
+  // The default size where the screen has room for it: the offscreen screen
+  // (800 by 800 pixels) is narrower than the default width, which is fitted
+  // to it; the default height fits.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window.height(), qt::TwipsToPixelsY(10095));
+  EXPECT_LT(window.width(), qt::TwipsToPixelsX(14685));
+  EXPECT_TRUE(area.contains(window.frameGeometry()));
   EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
-  // Centred on the screen, but never pushed off its top left corner: the
-  // offscreen screen is smaller than the window.
+  // Centred on the screen, but never pushed off its top left corner.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_NEAR(window.x(), std::max(screen.left(), screen.center().x() - window.width() / 2), 2);
   EXPECT_NEAR(window.y(), std::max(screen.top(), screen.center().y() - window.height() / 2), 2);

@@ -43,6 +43,7 @@ class RecordingWindowPort : public WindowPort {
     maximized = false;
     log.push_back("SetNormal");
   }
+  void RaiseMainWindow() override { log.push_back("Raise"); }
   bool MainWindowMaximized() const override { return maximized; }
   void ApplyGeometry() override { log.push_back("ApplyGeometry"); }
   void CentreMainWindow() override { log.push_back("Centre"); }

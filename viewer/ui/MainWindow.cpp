@@ -142,6 +142,9 @@ void MainWindow::BuildStatusBar() {
     bar->addWidget(panel, kPanels[i].width > 0 ? 0 : 1);
     panels_[i] = panel;
   }
+  // Never lower than the panels need (a large font): a bar too low clips
+  // them.
+  bar->setFixedHeight(std::max(bar->height(), bar->sizeHint().height()));
 }
 
 void MainWindow::MenuCommand(QAction* entry, QMenu* menu, void (MainWindow::*command)()) {
@@ -270,7 +273,8 @@ bool MainWindow::CheckHandOff() {
   // rebuild) and would replace the handed-over page with the first page; the
   // file waits until the window is shown.
   if (!isVisible()) return false;
-  return ReceiveHandOff(state_, *this);
+  const bool raised = ReceiveRaiseRequest(state_.paths.RaiseFile, *this);
+  return ReceiveHandOff(state_, *this) || raised;
 }
 
 // ---- ending ----

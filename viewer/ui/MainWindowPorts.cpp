@@ -15,6 +15,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowPlacement.h"
 #include "search/BookmarkStore.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
@@ -45,6 +46,8 @@ void MainWindow::LoadMainWindow() {
 
 void MainWindow::ShowMainWindow() {
   show();
+  // Shown, the window has its frame: it is fitted again with it.
+  if (!isMaximized()) qt::FitOnScreen(*this);
   raise();
   activateWindow();
   // The keyboard starts in the contents tree, on the shown page's node once
@@ -69,6 +72,12 @@ void MainWindow::FocusMainWindow() {
 void MainWindow::SetMainWindowNormal() {
   setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   state_.window.state = WindowState::Normal;
+}
+
+void MainWindow::RaiseMainWindow() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
 }
 
 bool MainWindow::MainWindowMaximized() const {
