@@ -42,7 +42,12 @@ std::string SavedManualText(const std::string& manualText);
 // every folder node.
 void LoadManualBuilder(RunState& state, Host& host, ManualPort& port);
 
-// Save: the save dialog, then the saved file at the chosen path. True when
+// A path whose file name has no extension, with ".html" added; any other
+// as it is.
+std::string WithHtmlExtension(const std::string& path);
+
+// Save: the save dialog, then the saved file at the chosen path (".html"
+// added to a name without an extension). True when
 // the manual was saved; false when the dialog was cancelled or the file
 // could not be written (a message names the path).
 bool SaveManual(RunState& state, Host& host, ManualPort& port);

@@ -20,6 +20,7 @@
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
+#include "viewer/BookmarkTitle.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 
@@ -70,8 +71,10 @@ void MainWindow::SearchButtonCommand() {
 }
 
 void MainWindow::AddBookmarkCommand() {
-  const AddBookmarkResult added =
-      AddBookmark(state_, host_, brwViewer_->LocationName(), brwViewer_->LocationURL());
+  const std::string address = brwViewer_->LocationURL();
+  const std::string title =
+      BookmarkTitle(state_.tree, state_.settings.RootName, brwViewer_->LocationName(), address);
+  const AddBookmarkResult added = AddBookmark(state_, host_, title, address);
   if (added == AddBookmarkResult::Added) BookmarksChanged();
 }
 
