@@ -5,14 +5,18 @@
 #include "collection/BuildReport.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
+#include "collection/PathParts.h"
 #include "collection/Scan.h"
-#include "navpages/DirPageTexts.h"
+#include "fulltext/FullTextBuild.h"
+#include "fulltext/FullTextSchema.h"
+#include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/TempFiles.h"
 #include "search/BookmarkStore.h"
 #include "search/SearchIndex.h"
+#include "state/DirPageTexts.h"
 #include "viewer/ContentsTree.h"
 
 namespace zant {
@@ -28,16 +32,41 @@ bool FoundWithin(const std::string& path, int tries) {
   return false;
 }
 
-void Message(Host& host, const char* text) {
-  host.SetSplashMessage(text);
+SettingsRecords SettingsOf(RunState& state) {
+  return {state.settings, state.window, state.options};
 }
 
-void Scan(RunState& state, Host& host) {
+void Scan(RunState& state, Host& host, SplashPort& splash) {
   // Every build starts clean of interrupted writes: the scan removes the
   // leftovers in the help tree, this those of the data files.
   RemoveStaleTempFiles(state.paths.DataFolder);
   state.settings.HelpFileCount = 0;
-  FindHelpFiles(state, host, state.HelpRoot, kHelpPattern);
+  FindHelpFiles(
+      {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
+      splash, state.HelpRoot, kHelpPattern);
+}
+
+void ContentListStage(RunState& state, Host& host) {
+  WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+}
+
+// The directory pages give the main page, and hand its parts on to the
+// stages after them in the part sets.
+void DirectoryPagesStage(RunState& state, Host& host, SplashPort& splash) {
+  state.settings.MainPage =
+      BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
+                          host, splash, state.paths.ContentListFile);
+  HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+}
+
+void SearchIndexStage(RunState& state, Host& host) {
+  WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                   state.paths.SearchIndexFile, host);
+}
+
+void NavigationListStage(RunState& state, Host& host) {
+  WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                      state.paths.ContentListFile, state.paths.NavListFile, host);
 }
 
 void ResetRootNameUnlessKept(RunState& state) {
@@ -45,30 +74,29 @@ void ResetRootNameUnlessKept(RunState& state) {
 }
 
 // Settings kept, both lists rebuilt from a new scan.
-void BuildPartial(RunState& state, Host& host) {
-  const std::string& contentList = state.paths.ContentListFile;
-  ReadSettings(state, host);
-  Scan(state, host);
+void BuildPartial(RunState& state, Host& host, SplashPort& splash) {
+  ReadSettings(SettingsOf(state), state.paths.SettingsFile, host);
+  Scan(state, host, splash);
   ResetRootNameUnlessKept(state);
-  Message(host, "Organizing Help Files...");
-  host.RepaintSplash();
-  WriteContentList(state, host);
+  splash.SetSplashMessage("Organizing Help Files...");
+  splash.RepaintSplash();
+  ContentListStage(state, host);
   host.DoEvents();
-  Message(host, "Building Web Navigation...");
+  splash.SetSplashMessage("Building Web Navigation...");
   host.DoEvents();
-  BuildDirectoryPages(state, host, contentList);
-  WriteSearchIndex(state, host, contentList);
-  Message(host, "Loading Navigation Panel...");
+  DirectoryPagesStage(state, host, splash);
+  SearchIndexStage(state, host);
+  splash.SetSplashMessage("Loading Navigation Panel...");
   host.DoEvents();
-  WriteNavigationList(state, host, contentList);
+  NavigationListStage(state, host);
 }
 
 // The main page is gone although both lists are there: everything again,
 // under the root name just read.
-void RebuildForMissingMainPage(RunState& state, Host& host) {
+void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) {
   const DataPaths& p = state.paths;
-  Message(host, "Cannot find main page...Rebuilding...");
-  host.ShowSplashWarning();
+  splash.SetSplashMessage("Cannot find main page...Rebuilding...");
+  splash.ShowSplashWarning();
   host.Delay(2);
   SetFileNormal(p.NavListFile);
   SetFileNormal(p.ContentListFile);
@@ -76,44 +104,43 @@ void RebuildForMissingMainPage(RunState& state, Host& host) {
   DeleteFileAt(p.ContentListFile);
   DeleteFileAt(p.SettingsFile);
   DeleteFileAt(p.NavListFile);
-  Scan(state, host);
-  Message(host, "Reorganizing Help Files...");
-  host.RepaintSplash();
-  WriteContentList(state, host);
+  Scan(state, host, splash);
+  splash.SetSplashMessage("Reorganizing Help Files...");
+  splash.RepaintSplash();
+  ContentListStage(state, host);
   host.DoEvents();
-  Message(host, "Rebuilding Web Navigation...");
+  splash.SetSplashMessage("Rebuilding Web Navigation...");
   host.DoEvents();
-  BuildDirectoryPages(state, host, p.ContentListFile);
+  DirectoryPagesStage(state, host, splash);
   host.DoEvents();
-  Message(host, "Building Search Index...");
-  WriteSearchIndex(state, host, p.ContentListFile);
-  Message(host, "Loading Navigation Panel...");
+  splash.SetSplashMessage("Building Search Index...");
+  SearchIndexStage(state, host);
+  splash.SetSplashMessage("Loading Navigation Panel...");
   host.DoEvents();
-  WriteNavigationList(state, host, p.ContentListFile);
+  NavigationListStage(state, host);
 }
 
 // No settings file: default settings and everything built.
-void BuildFirst(RunState& state, Host& host) {
-  const std::string& contentList = state.paths.ContentListFile;
-  host.ShowSplashWarning();
-  WriteDefaultSettings(state);
+void BuildFirst(RunState& state, Host& host, SplashPort& splash) {
+  splash.ShowSplashWarning();
+  WriteDefaultSettings(SettingsOf(state), state.program.fileName, state.paths.SettingsFile);
   SetFileHidden(state.paths.SettingsFile);
   ResetRootNameUnlessKept(state);
   state.settings.ManualName = "Manual";
-  Scan(state, host);
-  Message(host, "Organizing Help Files...");
-  host.RepaintSplash();
-  WriteContentList(state, host);
+  Scan(state, host, splash);
+  splash.SetSplashMessage("Organizing Help Files...");
+  splash.RepaintSplash();
+  ContentListStage(state, host);
   host.DoEvents();
-  Message(host, "Building Web Navigation...");
+  splash.SetSplashMessage("Building Web Navigation...");
   host.DoEvents();
-  BuildDirectoryPages(state, host, contentList);
+  DirectoryPagesStage(state, host, splash);
   host.DoEvents();
-  Message(host, "Building Search Index...");
-  WriteSearchIndex(state, host, contentList);
-  Message(host, "Loading Navigation Panel...");
+  splash.SetSplashMessage("Building Search Index...");
+  SearchIndexStage(state, host);
+  splash.SetSplashMessage("Loading Navigation Panel...");
   host.DoEvents();
-  WriteNavigationList(state, host, contentList);
+  NavigationListStage(state, host);
 }
 
 std::string ProductText(Product p) {
@@ -128,30 +155,30 @@ std::string ProductText(Product p) {
   return {};
 }
 
-void ShowFirstPage(RunState& state, WindowPort& port) {
+void ShowFirstPage(RunState& state, MainWindowPort& window, ViewerPort& viewer) {
   FirstPagePlan plan =
       ChooseFirstPage(state.flags.CommandLine, state.flags.DebugMode, state.settings.MainPage);
   if (plan.setWindowNormal) {
-    port.SetMainWindowNormal();
+    window.SetMainWindowNormal();
     state.window.state = WindowState::Normal;
   }
   // A "-f" page is shown, becomes the Home page and is shown again.
-  if (!plan.navigations.empty()) port.ViewerNavigate(plan.navigations.front());
+  if (!plan.navigations.empty()) viewer.ViewerNavigate(plan.navigations.front());
   state.flags.HomePage = plan.homePage;
   for (std::size_t i = 1; i < plan.navigations.size(); ++i)
-    port.ViewerNavigate(state.flags.HomePage);
+    viewer.ViewerNavigate(state.flags.HomePage);
 }
 
 // Deletes the content list, the navigation list and the settings file where
 // they exist; the bookmark table is emptied (the file stays and is read again).
-void DropListsAndSettings(RunState& state, WindowPort& port) {
+void DropListsAndSettings(RunState& state, BookmarkPort& bookmarks) {
   const DataPaths& p = state.paths;
   for (const std::string* f : {&p.NavListFile, &p.ContentListFile, &p.SettingsFile,
                                &p.BookmarksFile, &p.SearchIndexFile}) {
     SetFileNormal(*f);
   }
-  ClearBookmarkTable(state);
-  port.BookmarksChanged();
+  ClearBookmarkTable(state.bookmarks);
+  bookmarks.BookmarksChanged(BookmarkTitles(state.bookmarks));
   for (const std::string* f : {&p.ContentListFile, &p.NavListFile, &p.SettingsFile}) {
     if (FileExists(*f)) DeleteFileAt(*f);
   }
@@ -159,89 +186,95 @@ void DropListsAndSettings(RunState& state, WindowPort& port) {
 
 // Steps shared by the two rebuild commands, from un-maximising the window to
 // restoring its default size.
-void RebuildInPlace(RunState& state, Host& host, WindowPort& port, bool fromOptions) {
-  if (state.window.state == WindowState::Maximized || port.MainWindowMaximized()) {
-    port.SetMainWindowNormal();
+void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+                    bool fromOptions) {
+  MainWindowPort& window = ports.window;
+  if (state.window.state == WindowState::Maximized || window.MainWindowMaximized()) {
+    window.SetMainWindowNormal();
     state.window.state = WindowState::Normal;
   }
-  port.SetMainWindowEnabled(true);
-  port.FocusMainWindow();
+  window.SetMainWindowEnabled(true);
+  window.FocusMainWindow();
   state.settings.HelpFileCount = 0;
-  host.SetSplashTop(kRebuildingTop);
+  splash.SetSplashTop(kRebuildingTop);
   state.scan.ContentListBuffer.clear();
-  if (fromOptions) port.HideOptionsDialog();
-  port.HideMainWindow();
+  if (fromOptions) ports.options.HideOptionsDialog();
+  window.HideMainWindow();
   state.flags.RebuildRequested = true;
   if (fromOptions) state.settings.RootName = state.options.RootNameField;
   state.settings.KeepRootName = true;
-  SaveSettings(state);
-  DropListsAndSettings(state, port);
+  SaveSettings(SettingsOf(state), state.paths.SettingsFile);
+  DropListsAndSettings(state, ports.bookmarks);
   host.DoEvents();
-  RunSplashStartup(state, host, port);
+  RunSplashStartup(state, host, splash, ports);
   host.DoEvents();
-  SaveSettings(state);
+  SaveSettings(SettingsOf(state), state.paths.SettingsFile);
   state.settings.KeepRootName = false;
-  ApplyDefaultWindowSize(state, port);
+  ApplyDefaultWindowSize(state.window, window);
 }
 
 }  // namespace
 
-void ApplyDefaultWindowSize(RunState& state, WindowPort& port) {
-  state.window = WithDefaultSize(state.window, kRebuiltSize);
+void ApplyDefaultWindowSize(WindowGeometry& window, MainWindowPort& port) {
+  window = WithDefaultSize(window, kRebuiltSize);
   port.ApplyGeometry();
 }
 
-BuildCase RunBuild(RunState& state, Host& host, WindowPort& port) {
+BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options) {
   const DataPaths& p = state.paths;
   BuildCase done;
   if (FileExists(p.SettingsFile)) {
     const bool contentFound = FoundWithin(p.ContentListFile, kListTries);
     const bool navFound = FoundWithin(p.NavListFile, kListTries);
     if (contentFound && navFound) {
-      ReadSettings(state, host);
+      ReadSettings(SettingsOf(state), p.SettingsFile, host);
       if (FoundWithin(state.settings.MainPage, kMainPageTries)) {
         done = BuildCase::Reused;
       } else {
-        RebuildForMissingMainPage(state, host);
+        RebuildForMissingMainPage(state, host, splash);
         done = BuildCase::MainPageMissing;
       }
     } else {
-      host.ShowSplashWarning();
-      BuildPartial(state, host);
+      splash.ShowSplashWarning();
+      BuildPartial(state, host, splash);
       done = BuildCase::Partial;
     }
   } else {
-    BuildFirst(state, host);
+    BuildFirst(state, host, splash);
     done = BuildCase::First;
   }
   state.options.RootNameField = state.settings.RootName;
-  port.RootNameFieldChanged();
+  options.RootNameChanged(state.options.RootNameField);
   return done;
 }
 
-void ClearBuildLists(RunState& state) {
-  state.scan.FindFilesResults2.clear();
-  state.scan.FindFilesTmpDirs.clear();
-  state.scan.ContentListBuffer.clear();
+void ClearBuildLists(ScanState& scan) {
+  scan.FindFilesResults2.clear();
+  scan.FindFilesTmpDirs.clear();
+  scan.ContentListBuffer.clear();
 }
 
-void RunMainWindowLoadSteps(RunState& state, Host& host, WindowPort& port) {
+void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
+                            const WindowPorts& ports) {
   DataPaths& p = state.paths;
+  MainWindowPort& window = ports.window;
+  ViewerPort& viewer = ports.viewer;
+  // The directory pages' head texts, handed to the directory-page build.
   PrepareDirPageTexts(state.dirTexts);
   state.flags.RebuildRequested = false;
-  port.ViewerNavigate2("about:Loading ZANTHelp Directory...");
-  port.ShowViewer();
+  viewer.ViewerNavigate2("about:Loading ZANTHelp Directory...");
+  viewer.ShowViewer();
   state.HelpRoot = state.program.folder + kPathSepStr + kHelpRootName;
   SetFileNormal(p.NavListFile);
   state.window.top = 0;
   state.window.left = 0;
 
-  RunBuild(state, host, port);
-  port.ApplyGeometry();  // what the settings set
+  RunBuild(state, host, splash, ports.options);
+  window.ApplyGeometry();  // what the settings set
   if (state.settings.DefaultsWritten) {
-    port.CentreMainWindow();
+    window.CentreMainWindow();
     state.window.splitLeft = kRebuiltSplitter;
-    port.ApplyGeometry();
+    window.ApplyGeometry();
   }
   p.WorkingManualFile = p.DataFolder + kPathSepStr + "HTMLTempManual" + ".html";
 
@@ -249,90 +282,98 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, WindowPort& port) {
        {&p.NavListFile, &p.ContentListFile, &p.SettingsFile, &p.SearchIndexFile}) {
     SetFileHidden(*f);
   }
-  if (TreeSink* tree = port.MainTree()) {
+  if (TreeSink* tree = viewer.MainTree()) {
     tree->Clear();
-    LoadContentsTree(state, host, p.NavListFile, *tree);
+    LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host, p.NavListFile,
+                     *tree);
   }
-  host.SetSplashMessage("Loading Print Menu...");
-  host.RepaintSplash();
+  splash.SetSplashMessage("Loading Print Menu...");
+  splash.RepaintSplash();
   host.DoEvents();
-  port.ExpandRootNode();
-  LoadBookmarks(state, host);
-  port.BookmarksChanged();
+  viewer.ExpandRootNode();
+  LoadBookmarks(state.bookmarks, p.BookmarksFile, host, splash);
+  ports.bookmarks.BookmarksChanged(BookmarkTitles(state.bookmarks));
 
   if (std::string product = ProductText(state.settings.ChosenProduct); !product.empty()) {
-    port.SetStatusPanel(2, product);
+    viewer.SetStatusPanel(2, product);
   }
-  port.SetStatusPanel(
+  viewer.SetStatusPanel(
       1, "Total Number of Help Files: " + std::to_string(state.settings.HelpFileCount));
-  port.SetStatusPanel(3, "ZANT HELP - Build: " + std::to_string(state.program.major) + "." +
-                             std::to_string(state.program.minor) + "." +
-                             std::to_string(state.program.revision) + "    ");
-  host.SetSplashMessage("Starting ZANT Help...");
-  ShowFirstPage(state, port);
+  viewer.SetStatusPanel(3, "ZANT HELP - Build: " + std::to_string(state.program.major) + "." +
+                               std::to_string(state.program.minor) + "." +
+                               std::to_string(state.program.revision) + "    ");
+  splash.SetSplashMessage("Starting ZANT Help...");
+  ShowFirstPage(state, window, viewer);
 
   state.scan.FindFilesResults2.clear();
-  port.HideRemoveButton();
-  if (port.SearchResultsEmpty()) port.SetLocateEnabled(false);
+  ports.bookmarks.HideRemoveButton();
+  if (ports.search.SearchResultCount() == 0) ports.search.SetLocateEnabled(false);
   for (int node : FolderNodesFromSecond(state.tree))
-    port.SetNodeExpandedImage(node, kImageFolderOpen);
+    viewer.SetNodeExpandedImage(node, kImageFolderOpen);
 }
 
-void RunSplashStartup(RunState& state, Host& host, WindowPort& port) {
+void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
+  MainWindowPort& window = ports.window;
   host.DoEvents();
-  port.SplashNavigateAnimation(state.program.folder + kPathSepStr + "Pictures" + kPathSepStr +
-                               "animdots.gif");
-  host.SetSplashMessage("Gathering File Information...");
+  splash.SplashNavigateAnimation(state.program.folder + kPathSepStr + "Pictures" + kPathSepStr +
+                                 "animdots.gif");
+  splash.SetSplashMessage("Gathering File Information...");
   host.DoEvents();
-  port.ShowSplash();
-  host.RepaintSplash();
+  splash.ShowSplash();
+  splash.RepaintSplash();
   host.DoEvents();
-  host.RepaintSplash();
+  splash.RepaintSplash();
 
   if (!state.flags.RebuildRequested) {
-    port.LoadMainWindow();
-    RunMainWindowLoadSteps(state, host, port);
+    window.LoadMainWindow();
+    RunMainWindowLoadSteps(state, host, splash, ports);
     const Settings& s = state.settings;
     state.window.leftWidth = s.SavedLeftWidth != 0 ? s.SavedLeftWidth : kRebuiltLeftPane;
     state.window.splitLeft = s.SavedSplitterLeft != 0 ? s.SavedSplitterLeft : kRebuiltSplitter;
-    port.ApplyGeometry();
+    window.ApplyGeometry();
   } else {
-    port.LoadMainWindow();
-    RunMainWindowLoadSteps(state, host, port);
+    window.LoadMainWindow();
+    RunMainWindowLoadSteps(state, host, splash, ports);
     state.flags.RebuildRequested = false;
   }
 
-  port.HideSplash();
-  if (!state.flags.RebuildOnly) port.ShowMainWindow();
-  ClearBuildLists(state);
+  // The window brings the full-text index up to date on a thread of its
+  // own; the rebuild-only run builds it before it ends.
+  if (!state.flags.RebuildOnly) {
+    ports.search.UpdatePageTextIndex(state.paths.NavListFile,
+                                     FullTextIndexPath(state.paths.DataFolder));
+  }
+  splash.HideSplash();
+  if (!state.flags.RebuildOnly) window.ShowMainWindow();
+  ClearBuildLists(state.scan);
   if (state.scan.BuildErrorFlag) {
-    port.SetMainWindowEnabled(false);
-    port.ShowBuildErrors(BuildErrorReport(state.scan));
+    window.SetMainWindowEnabled(false);
+    window.ShowBuildErrors(BuildErrorReport(state.scan));
   }
 }
 
-bool RebuildNavigation(RunState& state, Host& host, WindowPort& port) {
-  host.ShowSplashWarning();
+bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
+  splash.ShowSplashWarning();
   if (state.options.RootNameField.empty()) {
     host.MessageBox(kEmptyRootNameMessage);
     return false;
   }
-  RebuildInPlace(state, host, port, true);
-  port.CloseOptionsDialog();
+  RebuildInPlace(state, host, splash, ports, true);
+  ports.options.CloseOptionsDialog();
   return true;
 }
 
-bool RebuildFromMenu(RunState& state, Host& host, WindowPort& port) {
+bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
   if (host.MessageBox(kRebuildQuestion, MsgButtons::OkCancel, MsgIcon::None,
                       kRebuildQuestionTitle) != MsgAnswer::Ok) {
     return false;
   }
-  host.ShowSplashWarning();
-  RebuildInPlace(state, host, port, false);
+  splash.ShowSplashWarning();
+  RebuildInPlace(state, host, splash, ports, false);
   return true;
 }
 
-void RunRebuildOnly(RunState& state, Host& host, WindowPort& port) {
+void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
   state.flags.RebuildOnly = true;
   state.flags.DebugMode = true;
   state.settings.HelpFileCount = 0;
@@ -340,11 +381,18 @@ void RunRebuildOnly(RunState& state, Host& host, WindowPort& port) {
   state.flags.RebuildRequested = true;
   state.settings.RootName = kDefaultRootName;
   state.settings.KeepRootName = true;
-  DropListsAndSettings(state, port);
+  DropListsAndSettings(state, ports.bookmarks);
   host.DoEvents();
-  RunSplashStartup(state, host, port);
+  RunSplashStartup(state, host, splash, ports);
   host.DoEvents();
-  const bool saved = SaveSettings(state);
+  // Scripts get a complete data folder. The index is an addition to the
+  // lists: a failure is told but does not change the run's status.
+  const FullTextBuildReport index = BuildFullTextIndex(
+      FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
+  if (index.outcome != FullTextBuildOutcome::Built) {
+    splash.SetSplashMessage("The full-text index could not be built: " + index.error);
+  }
+  const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
   state.settings.KeepRootName = false;
   host.EndProgram(saved ? 0 : 1);
 }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "app/DefaultGeometry.h"
+#include "app/OptionsDialogPort.h"
 #include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "app/WindowPorts.h"
 #include "platform/Host.h"
+#include "platform/SplashPort.h"
 
 namespace zant {
 
@@ -25,7 +27,7 @@ inline constexpr int kListTries = 13;
 inline constexpr int kMainPageTries = 41;
 
 // Gives the main window the rebuilt size (kRebuiltSize) and lays it out.
-void ApplyDefaultWindowSize(RunState& state, WindowPort& port);
+void ApplyDefaultWindowSize(WindowGeometry& window, MainWindowPort& port);
 
 // What RunBuild did.
 enum class BuildCase {
@@ -36,38 +38,41 @@ enum class BuildCase {
 };
 
 // Tests the settings file, the content list and the navigation list, reads
-// or writes the settings and runs the stages. Ends by setting the options
-// dialog's root-name field to RootName. The stages' fatal faults end the
-// program through the host.
-BuildCase RunBuild(RunState& state, Host& host, WindowPort& port);
+// or writes the settings and runs the stages, with their messages on the
+// splash. Ends by setting the options dialog's root-name field to RootName
+// and telling the dialog. The stages' fatal faults end the program through
+// the host.
+BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options);
 
 // Empties the scan's found-pages list and folder queue and the content
 // list's text buffer.
-void ClearBuildLists(RunState& state);
+void ClearBuildLists(ScanState& scan);
 
 // The main window's load steps: directory-page texts, help root, the build,
 // centring after default settings, working manual path, contents tree,
 // bookmarks, status panels and the first page.
-void RunMainWindowLoadSteps(RunState& state, Host& host, WindowPort& port);
+void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
+                            const WindowPorts& ports);
 
 // The splash window's start-up: shows the splash, loads (or reloads) the
-// main window through its load steps, hides the splash, shows the main
-// window (not in the rebuild-only run), clears the build lists and shows the
-// build error window when the scan met pages it could not take.
-void RunSplashStartup(RunState& state, Host& host, WindowPort& port);
+// main window through its load steps, has the window update the full-text
+// index, hides the splash, shows the main window (neither in the
+// rebuild-only run), clears the build lists and shows the build error window
+// when the scan met pages it could not take.
+void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The options dialog's "Rebuild Navigation" under the root name typed in its
 // field (state.options.RootNameField). False, with only the message shown,
 // when that field is empty.
-bool RebuildNavigation(RunState& state, Host& host, WindowPort& port);
+bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The main window's hidden "Rebuild Navigation" command: asks first (OK and
 // Cancel) and rebuilds under the current root name. False when cancelled.
-bool RebuildFromMenu(RunState& state, Host& host, WindowPort& port);
+bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The "-rebuild" run: builds everything under the default root name without
-// showing the main window, saves the settings and ends the program (status 0,
-// or 1 when the settings could not be saved).
-void RunRebuildOnly(RunState& state, Host& host, WindowPort& port);
+// showing the main window, then the full-text index, saves the settings and
+// ends the program (status 0, or 1 when the settings could not be saved).
+void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 }  // namespace zant

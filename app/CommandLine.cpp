@@ -37,25 +37,26 @@ SecondInstanceAction ClassifySecondInstance(const std::string& commandLine) {
   return SecondInstanceAction::NothingToHand;
 }
 
-void RunSecondInstance(RunState& state, Host& host) {
-  const std::string& text = state.flags.CommandLine;
+void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile,
+                       const std::string& raiseFile, Host& host) {
+  const std::string& text = commandLine;
   switch (ClassifySecondInstance(text)) {
     case SecondInstanceAction::HandOff:
-      host.EndProgram(WriteHandOff(state.paths.HandOffFile, CleanFileArgument(text)) ? 0 : 1);
+      host.EndProgram(WriteHandOff(handOffFile, CleanFileArgument(text)) ? 0 : 1);
       return;
     case SecondInstanceAction::AlreadyRunning:
     case SecondInstanceAction::NothingToHand:
       // The running window comes to the front while the message is read.
-      WriteRaiseRequest(state.paths.RaiseFile);
+      WriteRaiseRequest(raiseFile);
       host.MessageBox(kAlreadyRunningMessage);
       host.EndProgram(0);
       return;
   }
 }
 
-FirstInstanceAction StartFirstInstance(RunState& state, Host& host) {
-  FirstInstanceAction action = ClassifyFirstInstance(state.flags.CommandLine);
-  if (action == FirstInstanceAction::Debug) state.flags.DebugMode = true;
+FirstInstanceAction StartFirstInstance(StartupFlags& flags, Host& host) {
+  FirstInstanceAction action = ClassifyFirstInstance(flags.CommandLine);
+  if (action == FirstInstanceAction::Debug) flags.DebugMode = true;
   if (action == FirstInstanceAction::Illegal) {
     host.MessageBox(kIllegalArgumentMessage);
     host.EndProgram(1);

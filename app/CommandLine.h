@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "state/StartupFlags.h"
 
 namespace zant {
 
@@ -40,15 +40,18 @@ enum class SecondInstanceAction {
 };
 SecondInstanceAction ClassifySecondInstance(const std::string& commandLine);
 
-// Runs the second instance's steps for state.flags.CommandLine and ends the
+// Runs the second instance's steps for its command line, handing a page over
+// through the file at handOffFile (or, with no page, asking the running
+// window to come to the front through the file at raiseFile), and ends the
 // program (status 0; 1 when the hand-off file could not be written).
-void RunSecondInstance(RunState& state, Host& host);
+void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile,
+                       const std::string& raiseFile, Host& host);
 
-// The first instance's steps before any window: sets DebugMode for "-debug";
-// for an illegal argument shows the message and ends the program (status 1).
-// Gives Normal, Debug or RebuildOnly; the caller opens the splash or runs the
-// rebuild-only build.
-FirstInstanceAction StartFirstInstance(RunState& state, Host& host);
+// The first instance's steps for flags.CommandLine before any window: sets
+// DebugMode for "-debug"; for an illegal argument shows the message and ends
+// the program (status 1). Gives Normal, Debug or RebuildOnly; the caller
+// opens the splash or runs the rebuild-only build.
+FirstInstanceAction StartFirstInstance(StartupFlags& flags, Host& host);
 
 // The first page the main window shows.
 struct FirstPagePlan {

@@ -1,9 +1,9 @@
 #include "app/DataFolder.h"
 
-#include "app/DataFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/ProgramInfo.h"
+#include "state/DataFiles.h"
 
 namespace zant {
 
@@ -43,14 +43,14 @@ std::optional<std::string> DeriveDataFolder(const std::string& appDataBase,
   return dataFolder;
 }
 
-void SetUpDataFolder(RunState& state, Host& host) {
-  std::optional<std::string> folder = DeriveDataFolder(
-      GetSpecialFolder(kAppDataFolderId, true), state.program.fileName, state.program.folder);
+void SetUpDataFolder(const ProgramInfo& program, DataPaths& paths, Host& host) {
+  std::optional<std::string> folder =
+      DeriveDataFolder(GetSpecialFolder(kAppDataFolderId, true), program.fileName, program.folder);
   if (!folder) {
     host.MessageBox(kNoAppDataMessage);
     host.EndProgram(1);
   }
-  FormDataFilePaths(state.paths, *folder);
+  FormDataFilePaths(paths, *folder);
 }
 
 }  // namespace zant

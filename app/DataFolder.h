@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "platform/ProgramInfo.h"
+#include "state/DataPaths.h"
 
 namespace zant {
 
@@ -39,9 +40,9 @@ std::optional<std::string> DeriveDataFolder(const std::string& appDataBase,
                                             const std::string& programFolder);
 
 // The start's first step: asks the platform for the application-data folder,
-// derives the data folder from state.program and forms every data file path
-// in state.paths. On failure shows "Could not create user 'Application Data'
-// folder" and ends the program with status 1.
-void SetUpDataFolder(RunState& state, Host& host);
+// derives the data folder from the program's file name and folder and forms
+// every data file path in paths. On failure shows "Could not create user
+// 'Application Data' folder" and ends the program with status 1.
+void SetUpDataFolder(const ProgramInfo& program, DataPaths& paths, Host& host);
 
 }  // namespace zant

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/Settings.h"
+#include "state/Settings.h"
 
 namespace zant {
 

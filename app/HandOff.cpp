@@ -24,13 +24,13 @@ void CompleteHandOff(const std::string& handOffPath) {
   DeleteFileAt(handOffPath);
 }
 
-bool ReceiveHandOff(RunState& state, WindowPort& port) {
-  std::optional<std::string> page = ReadHandOff(state.paths.HandOffFile);
+bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window) {
+  std::optional<std::string> page = ReadHandOff(handOffPath);
   if (!page) return false;
-  port.ViewerNavigate(*page);
-  CompleteHandOff(state.paths.HandOffFile);
-  port.SetMainWindowNormal();
-  port.RaiseMainWindow();
+  viewer.ViewerNavigate(*page);
+  CompleteHandOff(handOffPath);
+  window.SetMainWindowNormal();
+  window.RaiseMainWindow();
   return true;
 }
 
@@ -38,10 +38,10 @@ bool WriteRaiseRequest(const std::string& raisePath) {
   return WriteFileWhole(raisePath, "");
 }
 
-bool ReceiveRaiseRequest(const std::string& raisePath, WindowPort& port) {
+bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window) {
   if (!FileExists(raisePath)) return false;
   DeleteFileAt(raisePath);
-  port.RaiseMainWindow();
+  window.RaiseMainWindow();
   return true;
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/ViewerPort.h"
 
 namespace zant {
 
@@ -27,7 +27,7 @@ void CompleteHandOff(const std::string& handOffPath);
 // the viewer navigates to it, the file is deleted, the main window is set
 // normal (a minimised window is restored) and brought to the front. True
 // when a page was handed over.
-bool ReceiveHandOff(RunState& state, WindowPort& port);
+bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window);
 
 // A second start with no page to hand over asks the running instance to
 // bring its window to the front: it leaves the (empty) raise file. False
@@ -36,6 +36,6 @@ bool WriteRaiseRequest(const std::string& raisePath);
 
 // The running instance's look at the raise file: when it is there, it is
 // deleted and the main window comes to the front. True when it was there.
-bool ReceiveRaiseRequest(const std::string& raisePath, WindowPort& port);
+bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window);
 
 }  // namespace zant

@@ -1,30 +1,25 @@
 #pragma once
-// The run's state: one owner object for everything the system keeps while it
-// runs. Every test starts from a fresh one.
+// The run's owner object: every record the system keeps while it runs, one
+// member per subsystem. Only the start-up and the build pipeline take it
+// whole; every stage and command takes the members it reads or writes. Every
+// test starts from a fresh one.
 
 #include <string>
 
-#include "app/DataPaths.h"
-#include "app/Settings.h"
-#include "collection/PathParts.h"
-#include "collection/ScanState.h"
-#include "manual/ManualState.h"
-#include "navpages/DirPageTexts.h"
-#include "options/OptionsState.h"
 #include "platform/Preferences.h"
 #include "platform/ProgramInfo.h"
-#include "search/SearchState.h"
-#include "viewer/ContentNodes.h"
+#include "state/ContentNodes.h"
+#include "state/DataPaths.h"
+#include "state/DirPageTexts.h"
+#include "state/ManualState.h"
+#include "state/OptionsState.h"
+#include "state/PartSets.h"
+#include "state/ScanState.h"
+#include "state/SearchState.h"
+#include "state/Settings.h"
+#include "state/StartupFlags.h"
 
 namespace zant {
-
-struct StartupFlags {
-  std::string CommandLine;  // the whole argument text after the program name
-  bool DebugMode = false;
-  bool RebuildOnly = false;
-  bool RebuildRequested = false;
-  std::string HomePage;
-};
 
 struct RunState {
   ProgramInfo program;

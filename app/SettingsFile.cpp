@@ -50,14 +50,14 @@ std::optional<std::int16_t> ParseColour(const std::string& value) {
 }
 
 // Applies one "KEY=value" line; lines without "=" and unknown keys do nothing.
-void ApplySetting(RunState& state, const std::string& line) {
+void ApplySetting(const SettingsRecords& records, const std::string& line) {
   const std::size_t eq = line.find('=');
   if (eq == std::string::npos) return;
   const std::string key = line.substr(0, eq);
   const std::string value = line.substr(eq + 1);
-  Settings& s = state.settings;
-  WindowGeometry& w = state.window;
-  PageColours& c = state.options.colours;
+  Settings& s = records.settings;
+  WindowGeometry& w = records.window;
+  PageColours& c = records.options.colours;
 
   auto number = [&](double& target) {
     if (auto v = ParseSettingNumber(value)) target = *v;
@@ -165,17 +165,18 @@ Product ProductForProgramName(const std::string& programFileName) {
   return Product::None;
 }
 
-std::string DefaultSettingsText(const RunState& state, const std::string& builtOn) {
+std::string DefaultSettingsText(const Settings& settings, const std::string& programFileName,
+                                const std::string& builtOn) {
   std::string out;
   for (const char* c : kCommentLines) Line(out, c);
   Line(out, std::string("NAVROOTNAME=") +
-                (state.settings.KeepRootName ? state.settings.RootName : kDefaultRootName));
+                (settings.KeepRootName ? settings.RootName : kDefaultRootName));
   for (const char* l : {"FONTRED=0", "FONTGREEN=0", "FONTBLUE=0", "BACKRED=255", "BACKGREEN=255",
                         "BACKBLUE=255", "WIDTH=14385", "HEIGHT=10275", "WINSTATE=NOR", "SPLIT=3900",
                         "RIGHT=10305", "SCALEH=9405", "SCALEW=14265", "#Debug"}) {
     Line(out, l);
   }
-  switch (ProductForProgramName(state.program.fileName)) {
+  switch (ProductForProgramName(programFileName)) {
     case Product::FV:
       Line(out, "PRODUCT=FV");
       break;
@@ -189,49 +190,51 @@ std::string DefaultSettingsText(const RunState& state, const std::string& builtO
   return out;
 }
 
-bool WriteDefaultSettings(RunState& state) {
-  state.settings.DefaultsWritten = true;
-  SetFileNormal(state.paths.SettingsFile);
-  const bool written =
-      WriteFileWhole(state.paths.SettingsFile, DefaultSettingsText(state, GeneralDateTimeNow()));
-  if (Product p = ProductForProgramName(state.program.fileName); p != Product::None) {
-    state.settings.ChosenProduct = p;
+bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
+                          const std::string& settingsFile) {
+  records.settings.DefaultsWritten = true;
+  SetFileNormal(settingsFile);
+  const bool written = WriteFileWhole(
+      settingsFile, DefaultSettingsText(records.settings, programFileName, GeneralDateTimeNow()));
+  if (Product p = ProductForProgramName(programFileName); p != Product::None) {
+    records.settings.ChosenProduct = p;
   }
-  state.options.colours = PageColours{};
+  records.options.colours = PageColours{};
   // The size applied differs from the one written to the file.
-  state.window = WithDefaultSize(state.window, kNewSettingsSize);
+  records.window = WithDefaultSize(records.window, kNewSettingsSize);
   return written;
 }
 
-void ApplySettingLines(RunState& state, Host& host, const std::vector<std::string>& lines) {
+void ApplySettingLines(const SettingsRecords& records, Host& host,
+                       const std::vector<std::string>& lines) {
   int kept = 0;
   for (const std::string& line : lines) {
     if (line.empty()) break;
     if (line[0] == '#') continue;
     if (++kept > kMaxSettingLines) break;
-    ApplySetting(state, line);
+    ApplySetting(records, line);
     host.DoEvents();
   }
 }
 
-void ReadSettings(RunState& state, Host& host) {
-  state.settings.DefaultsWritten = false;
-  SetFileNormal(state.paths.SettingsFile);
+void ReadSettings(const SettingsRecords& records, const std::string& settingsFile, Host& host) {
+  records.settings.DefaultsWritten = false;
+  SetFileNormal(settingsFile);
   std::vector<std::string> lines;
-  if (!ReadTextLines(state.paths.SettingsFile, lines)) return;
-  ApplySettingLines(state, host, lines);
+  if (!ReadTextLines(settingsFile, lines)) return;
+  ApplySettingLines(records, host, lines);
 }
 
-std::string SavedSettingsText(RunState& state, const std::string& builtOn) {
-  Settings& s = state.settings;
-  const PageColours& c = state.options.colours;
-  const WindowGeometry& w = state.window;
+std::string SavedSettingsText(const SettingsRecords& records, const std::string& builtOn) {
+  Settings& s = records.settings;
+  const PageColours& c = records.options.colours;
+  const WindowGeometry& w = records.window;
   if (StartsWith(s.MainPage, "-f")) s.MainPage = StripFileSwitch(s.MainPage);
 
   std::string out;
   for (const char* l : kCommentLines) Line(out, l);
   Line(out, "MAINPAGE=" + s.MainPage);
-  Line(out, "NAVROOTNAME=" + state.options.RootNameField);
+  Line(out, "NAVROOTNAME=" + records.options.RootNameField);
   Line(out, "NUMHELPFILES=" + IntText(s.HelpFileCount));
   Line(out, "FONTRED=" + IntText(c.FontRed));
   Line(out, "FONTGREEN=" + IntText(c.FontGreen));
@@ -266,11 +269,11 @@ std::string SavedSettingsText(RunState& state, const std::string& builtOn) {
   return out;
 }
 
-bool SaveSettings(RunState& state) {
-  SetFileNormal(state.paths.SettingsFile);
+bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile) {
+  SetFileNormal(settingsFile);
   const bool written =
-      WriteFileWhole(state.paths.SettingsFile, SavedSettingsText(state, GeneralDateTimeNow()));
-  SetFileHidden(state.paths.SettingsFile);
+      WriteFileWhole(settingsFile, SavedSettingsText(records, GeneralDateTimeNow()));
+  SetFileHidden(settingsFile);
   return written;
 }
 

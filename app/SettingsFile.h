@@ -4,11 +4,22 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "state/OptionsState.h"
+#include "state/Settings.h"
 
 namespace zant {
+
+// The records the settings file carries: the settings in memory, the main
+// window's geometry, and the options dialog's page colours and root-name
+// field.
+struct SettingsRecords {
+  Settings& settings;
+  WindowGeometry& window;
+  OptionsState& options;
+};
 
 // At most this many setting lines (comments not counted) are read; the rest
 // are skipped.
@@ -19,30 +30,35 @@ inline constexpr int kMaxSettingLines = 101;
 // name none.
 Product ProductForProgramName(const std::string& programFileName);
 
-// The default file's text, its last line "#File Built on " + builtOn.
-std::string DefaultSettingsText(const RunState& state, const std::string& builtOn);
+// The default file's text for the program file's name, its last line
+// "#File Built on " + builtOn.
+std::string DefaultSettingsText(const Settings& settings, const std::string& programFileName,
+                                const std::string& builtOn);
 
-// Writes the default file and applies the defaults to the running windows
-// (colours, window size 14685 x 10095, splitter 3900, right pane 10305,
-// scale 9405 x 14265); sets DefaultsWritten and, for one of the three
+// Writes the default file at settingsFile and applies the defaults to the
+// records (colours, window size 14685 x 10095, splitter 3900, right pane
+// 10305, scale 9405 x 14265); sets DefaultsWritten and, for one of the three
 // program names, ChosenProduct. False when the file could not be written.
-bool WriteDefaultSettings(RunState& state);
+bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
+                          const std::string& settingsFile);
 
 // Applies every setting of the file in file order, up to the first empty
 // line. A value that is not a number where one is expected, an integer
 // outside 16 bits and a line without "=" are skipped; so are setting lines
 // past the 101st. Colour values are clamped to 0..255. Clears DefaultsWritten.
-void ReadSettings(RunState& state, Host& host);
+void ReadSettings(const SettingsRecords& records, const std::string& settingsFile, Host& host);
 
 // The same, over lines already in memory.
-void ApplySettingLines(RunState& state, Host& host, const std::vector<std::string>& lines);
+void ApplySettingLines(const SettingsRecords& records, Host& host,
+                       const std::vector<std::string>& lines);
 
 // The text SaveSettings writes, its last line "#File Built on " + builtOn.
-// Cleans a MainPage that begins with "-f" (stored back into the state).
-std::string SavedSettingsText(RunState& state, const std::string& builtOn);
+// Cleans a MainPage that begins with "-f" (stored back into the settings).
+std::string SavedSettingsText(const SettingsRecords& records, const std::string& builtOn);
 
-// Rewrites the file from the current state. False when it could not be written.
-bool SaveSettings(RunState& state);
+// Rewrites the file at settingsFile from the records. False when it could
+// not be written.
+bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile);
 
 // Number conversions of the file, independent of the locale.
 std::optional<std::int16_t> ParseSettingInt(const std::string& value);

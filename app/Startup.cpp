@@ -5,7 +5,6 @@
 #include "app/BuildPipeline.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
-#include "app/SettingsFile.h"
 #include "platform/Preferences.h"
 #include "platform/ProgramInfo.h"
 #include "platform/TempFiles.h"
@@ -13,16 +12,17 @@
 namespace zant {
 
 FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock) {
-  SetUpDataFolder(state, host);
+  SetUpDataFolder(state.program, state.paths, host);
   if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
-    RunSecondInstance(state, host);
+    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
+                      host);
   }
   // The first instance clears the data folder of interrupted writes. One
   // being written right now (a second instance's hand-off) is younger than
   // the age that makes one stale, and stays.
   RemoveStaleTempFiles(state.paths.DataFolder);
   LoadPreferences(state.preferences, ConfigFolder(), state.program.fileName);
-  return StartFirstInstance(state, host);
+  return StartFirstInstance(state.flags, host);
 }
 
 void LoadPreferences(Preferences& prefs, const std::string& configFolder,
@@ -33,21 +33,24 @@ void LoadPreferences(Preferences& prefs, const std::string& configFolder,
   ReadPreferences(prefs);
 }
 
-void RunFirstInstance(RunState& state, Host& host, WindowPort& port, FirstInstanceAction action) {
+void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+                      FirstInstanceAction action) {
   if (action == FirstInstanceAction::RebuildOnly) {
-    RunRebuildOnly(state, host, port);
+    RunRebuildOnly(state, host, splash, ports);
     return;
   }
-  RunSplashStartup(state, host, port);
+  RunSplashStartup(state, host, splash, ports);
 }
 
-void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock) {
-  RunFirstInstance(state, host, port, RunEntryChecks(state, host, lock));
+void RunMain(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+             InstanceLock& lock) {
+  RunFirstInstance(state, host, splash, ports, RunEntryChecks(state, host, lock));
 }
 
-void UnloadMainWindow(RunState& state, Host& host, WindowPort& port) {
-  SaveSettings(state);
-  port.HideMainWindow();
+void UnloadMainWindow(const SettingsRecords& records, const std::string& settingsFile, Host& host,
+                      MainWindowPort& window) {
+  SaveSettings(records, settingsFile);
+  window.HideMainWindow();
   host.DoEvents();
   host.EndProgram(0);
 }

@@ -3,9 +3,11 @@
 
 #include "app/CommandLine.h"
 #include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "app/SettingsFile.h"
+#include "app/WindowPorts.h"
 #include "platform/Host.h"
 #include "platform/InstanceLock.h"
+#include "platform/SplashPort.h"
 
 namespace zant {
 
@@ -16,7 +18,8 @@ namespace zant {
 // ends the program through the host - or runs the splash start-up and
 // returns; the caller then runs the event loop. When the lock file cannot be
 // opened at all, the program runs as the first instance.
-void RunMain(RunState& state, Host& host, WindowPort& port, InstanceLock& lock);
+void RunMain(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+             InstanceLock& lock);
 
 // The two halves of RunMain, so that the program creates its windows (and the
 // web engine behind the viewer) only once it knows it is the first instance.
@@ -29,10 +32,12 @@ FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lo
 void LoadPreferences(Preferences& prefs, const std::string& configFolder,
                      const std::string& programFileName);
 // Runs the "-rebuild" build (which ends the program) or the splash start-up.
-void RunFirstInstance(RunState& state, Host& host, WindowPort& port, FirstInstanceAction action);
+void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+                      FirstInstanceAction action);
 
-// Unloading the main window (Exit or its close box): saves the settings,
-// hides the window, yields and ends the program (status 0).
-void UnloadMainWindow(RunState& state, Host& host, WindowPort& port);
+// Unloading the main window (Exit or its close box): saves the settings to
+// settingsFile, hides the window, yields and ends the program (status 0).
+void UnloadMainWindow(const SettingsRecords& records, const std::string& settingsFile, Host& host,
+                      MainWindowPort& window);
 
 }  // namespace zant

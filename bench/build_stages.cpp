@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "GeneratedCollection.h"
-#include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
+#include "collection/PathParts.h"
 #include "collection/Scan.h"
 #include "navpages/DirectoryBuild.h"
 #include "search/SearchIndex.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -71,7 +72,7 @@ double Median(std::vector<double> v) {
 
 struct Stage {
   const char* name;
-  std::function<void(zant::RunState&, zant::Host&)> run;
+  std::function<void(zant::RunState&, zant::test::ScriptedHost&)> run;
   std::vector<double> ms;
 };
 
@@ -81,26 +82,37 @@ void RunSize(int total, int runs) {
   const std::string data = c.tmp.MakeDir("data");
 
   std::vector<Stage> stages;
-  stages.push_back(
-      {"FindHelpFiles",
-       [&](zant::RunState& s, zant::Host& h) { zant::FindHelpFiles(s, h, s.HelpRoot, "*.htm"); },
-       {}});
+  stages.push_back({"FindHelpFiles",
+                    [&](zant::RunState& s, zant::test::ScriptedHost& h) {
+                      zant::FindHelpFiles(
+                          {s.scan, s.settings.ChosenProduct, s.settings.HelpFileCount, s.paths}, h,
+                          h, s.HelpRoot, "*.htm");
+                    },
+                    {}});
   stages.push_back({"WriteContentList",
-                    [](zant::RunState& s, zant::Host& h) { zant::WriteContentList(s, h); },
+                    [](zant::RunState& s, zant::test::ScriptedHost& h) {
+                      zant::WriteContentList(s.scan, s.settings.RootName, s.paths.ContentListFile,
+                                             h);
+                    },
                     {}});
   stages.push_back({"BuildDirectoryPages",
-                    [](zant::RunState& s, zant::Host& h) {
-                      zant::BuildDirectoryPages(s, h, s.paths.ContentListFile);
+                    [](zant::RunState& s, zant::test::ScriptedHost& h) {
+                      s.settings.MainPage = zant::BuildDirectoryPages(
+                          {s.dirTexts, s.parts, s.scan, s.paths, s.HelpRoot}, h, h,
+                          s.paths.ContentListFile);
+                      zant::HandOnPageParts(s.parts, s.HelpRoot, s.settings.MainPage);
                     },
                     {}});
   stages.push_back({"WriteSearchIndex",
-                    [](zant::RunState& s, zant::Host& h) {
-                      zant::WriteSearchIndex(s, h, s.paths.ContentListFile);
+                    [](zant::RunState& s, zant::test::ScriptedHost& h) {
+                      zant::WriteSearchIndex(s.parts, s.settings.RootName, s.paths.ContentListFile,
+                                             s.paths.SearchIndexFile, h);
                     },
                     {}});
   stages.push_back({"WriteNavigationList",
-                    [](zant::RunState& s, zant::Host& h) {
-                      zant::WriteNavigationList(s, h, s.paths.ContentListFile);
+                    [](zant::RunState& s, zant::test::ScriptedHost& h) {
+                      zant::WriteNavigationList(s.parts, s.settings.RootName, s.HelpRoot,
+                                                s.paths.ContentListFile, s.paths.NavListFile, h);
                     },
                     {}});
 

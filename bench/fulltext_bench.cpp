@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "GeneratedCollection.h"
-#include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
+#include "collection/PathParts.h"
 #include "collection/Scan.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextBuilder.h"
@@ -30,6 +30,7 @@
 #include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
 #include "search/SearchIndex.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -60,11 +61,18 @@ std::vector<zant::FullTextPage> BuildLists(const std::string& root, const std::s
   zant::FormDataFilePaths(state.paths, data);
   state.settings.ChosenProduct = zant::Product::VDX;
   zant::PrepareDirPageTexts(state.dirTexts);
-  zant::FindHelpFiles(state, host, state.HelpRoot, "*.htm");
-  zant::WriteContentList(state, host);
-  zant::BuildDirectoryPages(state, host, state.paths.ContentListFile);
-  zant::WriteSearchIndex(state, host, state.paths.ContentListFile);
-  zant::WriteNavigationList(state, host, state.paths.ContentListFile);
+  zant::FindHelpFiles(
+      {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
+      host, state.HelpRoot, "*.htm");
+  zant::WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+  state.settings.MainPage = zant::BuildDirectoryPages(
+      {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
+      state.paths.ContentListFile);
+  zant::HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+  zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                         state.paths.SearchIndexFile, host);
+  zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                            state.paths.ContentListFile, state.paths.NavListFile, host);
   return zant::NavigationListPages(state.paths.NavListFile);
 }
 
@@ -167,6 +175,33 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   std::printf("  search, median of the kinds %6.3f ms\n\n", Median(medians));
 }
 
+// What a start of the window adds: reading the navigation list (done on the
+// build thread), the calling thread's share of starting the update, and the
+// time until the index is up to date with nothing changed.
+void MeasureWindowStart(const std::string& navList, const std::string& db, int runs) {
+  std::vector<double> read, start, ready;
+  for (int r = -1; r < runs; ++r) {
+    const auto t0 = Clock::now();
+    const std::vector<zant::FullTextPage> pages = zant::NavigationListPages(navList);
+    const auto t1 = Clock::now();
+    zant::FullTextBuilder builder;
+    const auto t2 = Clock::now();
+    builder.StartForNavigationList(db, navList);
+    const auto t3 = Clock::now();
+    builder.Wait();
+    const auto t4 = Clock::now();
+    if (r < 0 || !builder.Ready()) continue;
+    read.push_back(Ms(t1 - t0));
+    start.push_back(Ms(t3 - t2));
+    ready.push_back(Ms(t4 - t2));
+  }
+  if (read.empty()) return;
+  std::printf("  window start, list read   %8.3f ms  (max %.3f, on the build thread)\n",
+              Median(read), Max(read));
+  std::printf("  window start, calling     %8.3f ms  (max %.3f)\n", Median(start), Max(start));
+  std::printf("  window start, up to date  %8.2f ms  (max %.2f)\n\n", Median(ready), Max(ready));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +217,9 @@ int main(int argc, char** argv) {
           {"vacuum", "spindle speed", "\"feed override\"", "vacu*", "kadix*", "rovenmor",
            "axis AND limit OR brake", "\"foo", "(", "the"},
           runs);
+  zant::DataPaths paths;
+  zant::FormDataFilePaths(paths, data);
+  MeasureWindowStart(paths.NavListFile, zant::FullTextIndexPath(data), runs);
 
   if (argc > 3) {
     std::printf("%s: ", argv[3]);

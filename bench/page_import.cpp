@@ -89,7 +89,7 @@ Result Time(const std::string& content, int runs) {
     const std::clock_t c0 = std::clock();
     const auto t0 = Clock::now();
     host.last = t0;
-    const zant::ImportStatus status = zant::ImportPage(state, host, port, page);
+    const zant::ImportStatus status = zant::ImportPage(state.manual, state.parts, host, port, page);
     const auto t1 = Clock::now();
     host.Stretch();
     const std::clock_t c1 = std::clock();

@@ -11,7 +11,14 @@
 #   PAGES       pages of the generated collection (default 2500)
 #   IDLE_S      length of the idle measurement in seconds (default 10)
 #   ZANT_BINARY the zanthelp binary to measure (default: the build's)
+#   ZANT_BEFORE another zanthelp binary (say, of the main branch before a
+#               change) measured in the same run, alternating with the others,
+#               in a program folder of its own; its figures are printed
+#               beside them ("before")
+#   REBUILDS    "zanthelp -rebuild" runs (without a display) whose memory is
+#               measured for each binary (default 3; 0: none)
 #   KEEP=1      keep the work folder (program folder, data, screenshots)
+#   QUIET_WAIT_S how long a start waits for an idle machine (default 60)
 #
 # Each run launches the program under startup_probe on a private Xvfb
 # display and measures:
@@ -177,12 +184,13 @@ kill_tree() {
   wait "$1" 2>/dev/null || true
 }
 
-# Waits (up to a minute) until the machine's processors are at least 85 %
-# idle over half a second, so other people's work disturbs a start less.
+# Waits (up to QUIET_WAIT_S seconds, default a minute) until the machine's
+# processors are at least 85 % idle over half a second, so other people's
+# work disturbs a start less.
 NOISY_STARTS=0
 wait_for_quiet() {
   local busy
-  for _ in $(seq 60); do
+  for _ in $(seq "${QUIET_WAIT_S:-60}"); do
     busy=$(
       { head -1 /proc/stat; sleep 0.5; head -1 /proc/stat; } | awk '
         { idle = $5 + $6; total = 0; for (i = 2; i <= NF; i++) total += $i }
@@ -199,6 +207,19 @@ wait_for_quiet() {
 "$BUILD_DIR/write_collection" "$PROG/ZANT Docs" "$PAGES" >/dev/null
 cp "$ZANT_BINARY" "$PROG/zanthelp"
 [[ -d $REPO/samples/Pictures ]] && cp -r "$REPO/samples/Pictures" "$PROG/"
+if [[ -n ${ZANT_BEFORE:-} ]]; then
+  # A folder of its own, so it has its own data folder and lists.
+  PROG_BEFORE=$WORK/prog-before
+  mkdir -p "$PROG_BEFORE"
+  cp -r "$PROG/ZANT Docs" "$PROG_BEFORE/"
+  [[ -d $PROG/Pictures ]] && cp -r "$PROG/Pictures" "$PROG_BEFORE/"
+  cp "$ZANT_BEFORE" "$PROG_BEFORE/zanthelp"
+  "$PROG_BEFORE/zanthelp" -rebuild >"$WORK/rebuild-before.log" 2>&1 ||
+    die "the ZANT_BEFORE binary's -rebuild failed (see $WORK/rebuild-before.log)"
+  find "$PROG_BEFORE/ZANT Docs" -name '*.htm' | sort |
+    awk 'NR <= 50 { printf "Bookmark %d,%s\r\n", NR, $0 }' \
+      >"$(dirname "$(find "$DATA" -path '*prog-before*' -name '~ZANTOptions.ini' | awk 'NR == 1')")/~ZANTBookMarks.znt"
+fi
 
 echo "Building the collection's lists once (zanthelp -rebuild)..."
 started=$(date +%s.%N)
@@ -289,6 +310,12 @@ mapfile -t zinfo < <(calibrate zanthelp "ZANT Help" "${ZANT[@]}")
 [[ ${#zinfo[@]} -eq 2 ]] || die "zanthelp: no settled main window (see $WORK/zanthelp-calibration.*)"
 ZREGION=${zinfo[0]}
 ZWINDOW=${zinfo[1]}
+if [[ -n ${ZANT_BEFORE:-} ]]; then
+  BEFORE=("$PROG_BEFORE/zanthelp")
+  mapfile -t finfo < <(calibrate before "ZANT Help" "${BEFORE[@]}")
+  [[ ${#finfo[@]} -eq 2 ]] || die "before: no settled main window (see $WORK/before-calibration.*)"
+  FREGION=${finfo[0]}
+fi
 BARE=("$BUILD_DIR/bare_webengine" "$MAIN_PAGE" "${ZWINDOW%x*}" "${ZWINDOW#*x}")
 mapfile -t binfo < <(calibrate bare "Bare WebEngine" "${BARE[@]}")
 [[ ${#binfo[@]} -eq 2 ]] || die "bare_webengine: no settled window (see $WORK/bare-calibration.*)"
@@ -298,6 +325,7 @@ echo "  zanthelp window $ZWINDOW, viewer area $ZREGION; bare window $ZWINDOW, vi
 for i in $(seq "$RUNS"); do
   echo "Run $i of $RUNS..."
   run_one zanthelp "ZANT Help" "$ZREGION" "${ZANT[@]}"
+  [[ -n ${ZANT_BEFORE:-} ]] && run_one before "ZANT Help" "$FREGION" "${BEFORE[@]}"
   run_one bare "Bare WebEngine" "$BREGION" "${BARE[@]}"
 done
 
@@ -358,13 +386,13 @@ awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" -v zu="$zu" -v z
   }
   BEGIN {
     printf "  %-30s %12s %12s %6s   %s\n", "", "zanthelp", "bare engine", "ratio", "target"
-    row("window mapped", zm / 1000, bm / 1000, "s", "<= 0.60 s", "%7.3f")
+    row("window mapped", zm / 1000, bm / 1000, "s", "<= 0.20 s", "%7.3f")
     row("first content in viewer", zc / 1000, bc / 1000, "s", "", "%7.3f")
-    row("first page painted", zp / 1000, bp / 1000, "s", "<= 0.80 s", "%7.3f")
+    row("first page painted", zp / 1000, bp / 1000, "s", "<= 0.75x bare", "%7.3f")
     row("idle CPU over " idle " s", zi / t, bi / t, "s", "0.00 s", "%7.2f")
     row("  the same by thread clocks", zt, bt, "ms", "", "%7.1f")
     row("  of which the main thread", zh, bh, "ms", "", "%7.1f")
-    row("idle PSS of the process tree", zs / 1024, bs / 1024, "MiB", "<= 1.10x bare", "%7.1f")
+    row("idle PSS of the process tree", zs / 1024, bs / 1024, "MiB", "<= 0.80x bare", "%7.1f")
     row("idle USS of the process tree", zu / 1024, bu / 1024, "MiB", "", "%7.1f")
   }'
 lowest() { awk -v c="$2" 'NR == 1 || $c < m { m = $c } END { printf "%.3f", m / 1000 }' "$WORK/$1.txt"; }
@@ -384,4 +412,61 @@ if compgen -G "$WORK/*.idle-threads" >/dev/null; then
 fi
 if [[ ${KEEP:-0} == 1 ]] && command -v convert >/dev/null; then
   for f in "$WORK"/*-calibration.ppm; do convert "$f" "${f%.ppm}.png" 2>/dev/null || true; done
+fi
+
+# --- Before and after, -rebuild memory ---------------------------------------
+
+if [[ -n ${ZANT_BEFORE:-} ]]; then
+  echo
+  echo "Side by side, medians of $RUNS runs (ratio: to the bare engine window):"
+  printf "  %-30s %10s %10s %10s\n" "" "zanthelp" "before" "bare"
+  for row in "1 window mapped (s)" "3 first page painted (s)" "5 idle PSS (MiB)" "4 idle CPU (s)"; do
+    col=${row%% *}
+    name=${row#* }
+    scale=1000
+    [[ $col == 5 ]] && scale=1024
+    [[ $col == 4 ]] && scale=$ticks
+    z=$(median zanthelp "$col") f=$(median before "$col") b=$(median bare "$col")
+    awk -v n="$name" -v z="$z" -v f="$f" -v b="$b" -v s="$scale" 'BEGIN {
+      printf "  %-30s %10.3f %10.3f %10.3f   after/bare %.2fx, before/bare %.2fx, after/before %.2fx\n",
+        n, z / s, f / s, b / s, (b > 0 ? z / b : 0), (b > 0 ? f / b : 0), (f > 0 ? z / f : 0) }'
+  done
+fi
+
+# The peak memory of "-rebuild" without a display: PSS sampled every 20 ms
+# from /proc/<pid>/smaps_rollup, and the peak resident set (VmHWM) as last
+# read, for the build alone (the run pauses between stages; memory is what
+# counts here, not time).
+rebuild_memory() { # <label> <program>
+  local label=$1 program=$2 i pid peak hwm pss h
+  for i in $(seq "$REBUILDS"); do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -rebuild >/dev/null 2>&1 &
+    pid=$!
+    peak=0 hwm=0
+    while kill -0 "$pid" 2>/dev/null; do
+      pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || true)
+      h=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+      [[ -n $pss ]] && ((pss > peak)) && peak=$pss
+      [[ -n $h ]] && ((h > hwm)) && hwm=$h
+      sleep 0.02
+    done
+    wait "$pid" 2>/dev/null || true
+    echo "$peak $hwm" >>"$WORK/rebuild-$label.txt"
+  done
+}
+REBUILDS=${REBUILDS:-3}
+# The median of sorted numbers, one a line.
+middle() { awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+if ((REBUILDS > 0)); then
+  rebuild_memory zanthelp "$PROG/zanthelp"
+  [[ -n ${ZANT_BEFORE:-} ]] && rebuild_memory before "$PROG_BEFORE/zanthelp"
+  echo
+  echo "zanthelp -rebuild without a display, medians of $REBUILDS runs (target: peak PSS <= 40 MiB):"
+  for label in zanthelp before; do
+    [[ -s $WORK/rebuild-$label.txt ]] || continue
+    local_pss=$(awk '{ print $1 }' "$WORK/rebuild-$label.txt" | sort -g | middle)
+    local_rss=$(awk '{ print $2 }' "$WORK/rebuild-$label.txt" | sort -g | middle)
+    awk -v l="$label" -v p="$local_pss" -v r="$local_rss" \
+      'BEGIN { printf "  %-9s peak PSS %6.1f MiB   peak RSS %6.1f MiB\n", l, p / 1024, r / 1024 }'
+  done
 fi

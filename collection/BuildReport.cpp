@@ -4,7 +4,10 @@
 
 namespace zant {
 
-void AddBuildReportLine(ScanState& scan, const std::string& heading, const std::string& line) {
+void AddBuildReportLine(ScanState& scan, const std::string& heading, std::string line) {
+  std::replace_if(
+      line.begin(), line.end(),
+      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, '?');
   auto& sections = scan.BuildReportSections;
   auto section = std::find_if(sections.begin(), sections.end(),
                               [&](const BuildReportSection& s) { return s.heading == heading; });

@@ -5,19 +5,20 @@
 
 namespace zant {
 
-void WriteContentList(RunState& state, Host& host) {
-  const std::string& path = state.paths.ContentListFile;
-  std::string& text = state.scan.ContentListBuffer;
+void WriteContentList(ScanState& scan, const std::string& rootName,
+                      const std::string& contentListPath, Host& host) {
+  const std::string& path = contentListPath;
+  std::string& text = scan.ContentListBuffer;
   EventPacer pacer(host);
 
-  std::size_t size = state.settings.RootName.size() + 6;
-  for (const std::string& page : state.scan.FindFilesResults2) size += page.size() + 2;
+  std::size_t size = rootName.size() + 6;
+  for (const std::string& page : scan.FindFilesResults2) size += page.size() + 2;
   text.clear();
   text.reserve(size);
 
-  text += state.settings.RootName;
+  text += rootName;
   text += "\r\n";
-  for (const std::string& page : state.scan.FindFilesResults2) {
+  for (const std::string& page : scan.FindFilesResults2) {
     text += page;
     text += "\r\n";
     pacer.Step();

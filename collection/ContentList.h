@@ -1,11 +1,17 @@
 #pragma once
 // The content list: the root name and every found page in content order.
 
-#include "app/RunState.h"
+#include <string>
+
 #include "platform/Host.h"
+#include "state/ScanState.h"
 
 namespace zant {
 
-void WriteContentList(RunState& state, Host& host);
+// Writes the root name and the found pages (scan.FindFilesResults2) to the
+// file at contentListPath, through the content list's text buffer
+// (scan.ContentListBuffer), which keeps the text.
+void WriteContentList(ScanState& scan, const std::string& rootName,
+                      const std::string& contentListPath, Host& host);
 
 }  // namespace zant

@@ -1,5 +1,6 @@
 #include "collection/ListReading.h"
 
+#include "collection/EventPacing.h"
 #include "platform/FileSystem.h"
 
 namespace zant {
@@ -7,6 +8,9 @@ namespace zant {
 void FilterListLines(Host& host, const std::vector<std::string>& lines, std::size_t capacity,
                      std::vector<std::string>& out) {
   out.clear();
+  // Window events are handled every few lines, not after each one: a start
+  // spends its time reading.
+  EventPacer pacer(host);
   std::size_t i = 0;
   int emptyRun = 0;
   while (i < lines.size() && out.size() < capacity) {
@@ -14,7 +18,7 @@ void FilterListLines(Host& host, const std::vector<std::string>& lines, std::siz
     if (!line.empty()) {
       out.push_back(line);
       emptyRun = 0;
-      host.DoEvents();
+      pacer.Step();
       continue;
     }
     ++emptyRun;

@@ -36,21 +36,22 @@ void AppendOutlineLine(std::string& out, int depth, const std::string& title,
 
 }  // namespace
 
-void WriteNavigationList(RunState& state, Host& host, const std::string& contentListPath) {
+void WriteNavigationList(PartSets& sets, const std::string& rootName, const std::string& helpRoot,
+                         const std::string& contentListPath, const std::string& navListPath,
+                         Host& host) {
   std::vector<std::string> lines;
   ReadListWithEmptyLines(host, contentListPath, kNavListLineSlots, lines);
 
-  PartSets& sets = state.parts;
   EventPacer pacer(host);
   std::string out;
   out.reserve(lines.size() * 96);
 
   for (const std::string& line : lines) {
-    if (line == state.settings.RootName) {
+    if (line == rootName) {
       out += line;
       out += "\r\n";
     } else {
-      SplitHelpPath(sets, state.HelpRoot, line);
+      SplitHelpPath(sets, helpRoot, line);
       for (int k = 0; k < kPathPartSlots; ++k) {
         std::string& slot = sets.CurrentParts[static_cast<std::size_t>(k)];
         if (slot.empty()) break;
@@ -73,7 +74,7 @@ void WriteNavigationList(RunState& state, Host& host, const std::string& content
     pacer.Step();
   }
 
-  WriteFileWhole(state.paths.NavListFile, out);
+  WriteFileWhole(navListPath, out);
 }
 
 }  // namespace zant

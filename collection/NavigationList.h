@@ -4,13 +4,18 @@
 
 #include <string>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "state/PartSets.h"
 
 namespace zant {
 
 inline constexpr int kNavListLineSlots = 2501;
 
-void WriteNavigationList(RunState& state, Host& host, const std::string& contentListPath);
+// Reads the content list and writes the navigation list to navListPath. The
+// part sets are used and handed on: CurrentParts must be empty at the start
+// (the stages before leave it so), and the last line's titles stay in them.
+void WriteNavigationList(PartSets& sets, const std::string& rootName, const std::string& helpRoot,
+                         const std::string& contentListPath, const std::string& navListPath,
+                         Host& host);
 
 }  // namespace zant

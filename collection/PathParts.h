@@ -1,22 +1,13 @@
 #pragma once
 // Path splitting into part sets. A set holds 16 slots; the first empty slot
-// ends the parts. The four shared sets live in the run's state.
+// ends the parts.
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "state/PartSets.h"
+
 namespace zant {
-
-inline constexpr int kPathPartSlots = 16;
-using PathParts = std::array<std::string, kPathPartSlots>;
-
-struct PartSets {
-  PathParts CurrentParts;
-  PathParts HeldParts;
-  PathParts SpareParts;
-  PathParts PreviousParts;
-};
 
 // Splits a path at its separators into CurrentParts: the first separator stays
 // in slot 0 with what precedes it, every later part begins with its separator.
@@ -52,6 +43,11 @@ void ClearSpareParts(PartSets& sets);
 void CopyCurrentToHeld(PartSets& sets);
 void CopyHeldToSpare(PartSets& sets);
 void CopyHeldToPrevious(PartSets& sets);
+
+// Leaves the parts of the page below the help root in CurrentParts and the
+// other three sets empty: what the directory-page build hands on to the
+// stages after it.
+void HandOnPageParts(PartSets& sets, const std::string& helpRoot, const std::string& pagePath);
 
 void ClearPartSet(PathParts& parts);
 // Number of parts before the first empty slot.

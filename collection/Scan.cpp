@@ -6,13 +6,14 @@
 #include <set>
 #include <string_view>
 
-#include "app/DataFiles.h"
 #include "collection/BuildReport.h"
 #include "collection/EventPacing.h"
+#include "collection/NamingRules.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/TempFiles.h"
+#include "state/DataFiles.h"
 
 namespace zant {
 
@@ -62,25 +63,25 @@ std::string EffectivePattern(const std::string& pattern) {
 }
 
 // No page of the chosen product: tell the user, close down and end the program.
-void ShutDownWithoutFiles(RunState& state, Host& host) {
-  const char* product = state.settings.ChosenProduct == Product::VDX ? "Vendrix" : "Ferravon";
+void ShutDownWithoutFiles(const ScanParts& parts, Host& host, SplashPort& splash) {
+  const char* product = parts.product == Product::VDX ? "Vendrix" : "Ferravon";
   host.MessageBox(std::string("There were no ") + product +
                   " help files found. Please place files in help folder and restart help system");
-  host.SetSplashMessage("Closing ZANT Help...");
-  host.SetSplashCaption("ZANT Help Shut Down...");
+  splash.SetSplashMessage("Closing ZANT Help...");
+  splash.SetSplashCaption("ZANT Help Shut Down...");
   host.Delay(2);
-  SetFileNormal(state.paths.SettingsFile);
-  DeleteFileAt(state.paths.SettingsFile);
+  SetFileNormal(parts.paths.SettingsFile);
+  DeleteFileAt(parts.paths.SettingsFile);
   host.EndProgram(1);
 }
 
 // More pages than the collection may hold: the lists and settings go, so the
 // next start builds from scratch; this build goes on with what was found.
-void ReportFileLimit(RunState& state, Host& host) {
+void ReportFileLimit(const DataPaths& paths, Host& host) {
   host.MessageBox("Number of entries exceeds ZANT Help file limit of " +
                   std::to_string(kHelpFileLimit));
   host.Delay(2);
-  DeleteBuildLists(state.paths);
+  DeleteBuildLists(paths);
 }
 
 std::string WithTrailingSep(const std::string& folder) {
@@ -96,12 +97,15 @@ std::string ParentFolder(const std::string& folder) {
 
 // Scans one folder from its listing (both passes use it: the pages matching
 // the pattern, then the subfolders, each in name order, case ignored).
-void ScanListedFolder(RunState& state, Host& host, const std::string& dir,
-                      const std::string& pattern, const std::vector<FolderEntry>& entries) {
-  ScanState& scan = state.scan;
+// `folderNamesKeepRules` says whether the folder's path below the help root
+// keeps the naming rules; where it does not, none of its pages is taken.
+void ScanListedFolder(const ScanParts& parts, Host& host, SplashPort& splash,
+                      const std::string& dir, const std::string& pattern,
+                      const std::vector<FolderEntry>& entries, bool folderNamesKeepRules) {
+  ScanState& scan = parts.scan;
   const std::string pagePattern = EffectivePattern(pattern);
   const FolderMark mark = FolderProductMark(dir);
-  const Product chosen = state.settings.ChosenProduct;
+  const Product chosen = parts.product;
   EventPacer pacer(host);
 
   scan.FindFilesTmpResults.clear();
@@ -116,15 +120,20 @@ void ScanListedFolder(RunState& state, Host& host, const std::string& dir,
     if (!entry.isFile || entry.name.front() == '.') continue;
     std::string rest = entry.name;
     const std::string pageName = TakeTitle(rest);
-    if (pageName.empty()) continue;
     if (EndsWith(pageName, ".html")) {
       scan.BuildErrorText += dir + pageName + "\r\n";
       scan.BuildErrorFlag = true;
       continue;
     }
+    // A name the lists would read back cut or without a title would reshape
+    // the contents tree: the page is left out, and the report names it.
+    if (!folderNamesKeepRules || !PageNameKeepsRules(entry.name)) {
+      AddBuildReportLine(scan, kBadNamesHeading, dir + entry.name);
+      continue;
+    }
     if (!ProductTakesPage(mark, pageName, chosen)) continue;
     scan.FindFilesTmpResults.push_back(dir + pageName);
-    std::int16_t& count = state.settings.HelpFileCount;
+    std::int16_t& count = parts.helpFileCount;
     if (count < std::numeric_limits<std::int16_t>::max()) ++count;
   }
 
@@ -150,16 +159,16 @@ void ScanListedFolder(RunState& state, Host& host, const std::string& dir,
     pacer.Step();
   }
 
-  if (state.settings.HelpFileCount == 0 && chosen != Product::None)
-    ShutDownWithoutFiles(state, host);
+  if (parts.helpFileCount == 0 && chosen != Product::None)
+    ShutDownWithoutFiles(parts, host, splash);
 }
 
 // Lists and scans one folder of the walk. In a folder that lies inside the
 // help root's real tree the leftovers of interrupted writes (the program's
 // own temporary files, and only those old enough that no running write can
 // own them) are removed first; nothing is removed anywhere else.
-void WalkFolder(RunState& state, Host& host, const std::string& folder, const std::string& pattern,
-                bool insideRoot) {
+void WalkFolder(const ScanParts& parts, Host& host, SplashPort& splash, const std::string& folder,
+                const std::string& pattern, bool insideRoot, bool folderNamesKeepRules) {
   const std::string dir = WithTrailingSep(folder);
   std::vector<FolderEntry> entries = ListFolder(dir, "*");
   if (insideRoot) {
@@ -167,27 +176,28 @@ void WalkFolder(RunState& state, Host& host, const std::string& folder, const st
       return !e.isFolder && RemoveStaleTempFile(dir, e.name);
     });
   }
-  ScanListedFolder(state, host, dir, pattern, entries);
+  ScanListedFolder(parts, host, splash, dir, pattern, entries, folderNamesKeepRules);
 }
 
 }  // namespace
 
-void ScanFolder(RunState& state, Host& host, const std::string& folder,
+void ScanFolder(const ScanParts& parts, Host& host, SplashPort& splash, const std::string& folder,
                 const std::string& pattern) {
+  // Without the help root only the pages' own names are judged.
   const std::string dir = WithTrailingSep(folder);
-  ScanListedFolder(state, host, dir, pattern, ListFolder(dir, "*"));
+  ScanListedFolder(parts, host, splash, dir, pattern, ListFolder(dir, "*"), true);
 }
 
-void FindHelpFiles(RunState& state, Host& host, const std::string& helpRoot,
-                   const std::string& pattern) {
+void FindHelpFiles(const ScanParts& parts, Host& host, SplashPort& splash,
+                   const std::string& helpRoot, const std::string& pattern) {
   const std::string realRoot = RealPath(helpRoot);
   // Folders already scanned, by real path: a link back to an ancestor (or a
   // second link to one folder) is never entered again.
   std::set<std::string> entered;
   entered.insert(realRoot.empty() ? helpRoot : realRoot);
-  WalkFolder(state, host, helpRoot, pattern, !realRoot.empty());
+  WalkFolder(parts, host, splash, helpRoot, pattern, !realRoot.empty(), true);
 
-  std::deque<std::string>& queue = state.scan.FindFilesTmpDirs;
+  std::deque<std::string>& queue = parts.scan.FindFilesTmpDirs;
   while (!queue.empty()) {
     host.DoEvents();
     const std::string folder = std::move(queue.front());
@@ -201,10 +211,11 @@ void FindHelpFiles(RunState& state, Host& host, const std::string& helpRoot,
     // by the folder that leads out of the tree.
     const bool inside = IsWithinFolder(realRoot, real);
     if (!inside && !real.empty() && IsWithinFolder(realRoot, RealPath(ParentFolder(folder))))
-      AddBuildReportLine(state.scan, kLinkedFoldersHeading, folder);
-    WalkFolder(state, host, folder, pattern, inside);
-    if (state.scan.FindFilesResults2.size() > static_cast<std::size_t>(kHelpFileLimit)) {
-      ReportFileLimit(state, host);
+      AddBuildReportLine(parts.scan, kLinkedFoldersHeading, folder);
+    WalkFolder(parts, host, splash, folder, pattern, inside,
+               FolderNamesBelowRootKeepRules(helpRoot, folder));
+    if (parts.scan.FindFilesResults2.size() > static_cast<std::size_t>(kHelpFileLimit)) {
+      ReportFileLimit(parts.paths, host);
       return;
     }
   }

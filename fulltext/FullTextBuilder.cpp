@@ -1,5 +1,7 @@
 #include "fulltext/FullTextBuilder.h"
 
+#include "fulltext/NavigationPages.h"
+
 namespace zant {
 
 FullTextBuilder::FullTextBuilder(FullTextProgress onProgress, Finished onFinished)
@@ -10,13 +12,25 @@ FullTextBuilder::~FullTextBuilder() {
 }
 
 void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
+  StartBuilding(static_cast<int>(pages.size()));
+  thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
+                             std::stop_token stop) { Run(stop, dbPath, pages); });
+}
+
+void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
+  StartBuilding(0);
+  thread_ = std::jthread([this, dbPath = std::move(dbPath),
+                          navListPath = std::move(navListPath)](std::stop_token stop) {
+    Run(stop, dbPath, NavigationListPages(navListPath));
+  });
+}
+
+void FullTextBuilder::StartBuilding(int total) {
   Cancel();
   cancelRequested_ = false;
   done_ = 0;
-  total_ = static_cast<int>(pages.size());
+  total_ = total;
   state_ = FullTextBuilderState::Building;
-  thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
-                             std::stop_token stop) { Run(stop, dbPath, pages); });
 }
 
 void FullTextBuilder::Cancel() {

@@ -39,6 +39,9 @@ class FullTextBuilder {
   // Builds the index at dbPath for the pages (see BuildFullTextIndex). A
   // build still running is cancelled, and its thread ended, first.
   void Start(std::string dbPath, std::vector<FullTextPage> pages);
+  // As Start, for the pages of the navigation list at navListPath, which is
+  // read on the build thread (see NavigationListPages).
+  void StartForNavigationList(std::string dbPath, std::string navListPath);
   // Asks a running build to stop and waits for its thread; it stops after
   // the page it is reading. Nothing when no build runs.
   void Cancel();
@@ -55,6 +58,8 @@ class FullTextBuilder {
   FullTextBuildReport LastReport() const;
 
  private:
+  // Ends a running build and marks the new one as running.
+  void StartBuilding(int total);
   void Run(std::stop_token stop, const std::string& dbPath, const std::vector<FullTextPage>& pages);
 
   FullTextProgress onProgress_;

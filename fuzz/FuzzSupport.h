@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "app/RunState.h"
+#include "platform/TreeSink.h"
+#include "state/DataFiles.h"
 #include "support/TempDir.h"
-#include "viewer/TreeSink.h"
 
 // Stops the run when a rule the code promises does not hold; libFuzzer keeps
 // the input that did it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "search/BookmarkStore.h"
 #include "support/ScriptedHost.h"
 
@@ -15,20 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::ScriptedHost host;
   fuzz::PointAtScratch(state);
   fuzz::WriteFile(state.paths.BookmarksFile, fuzz::Text(data, size));
-  FUZZ_CHECK(LoadBookmarks(state, host));
+  FUZZ_CHECK(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
   const int count = state.bookmarks.BookmarkCount;
   FUZZ_CHECK(count >= 0 && count <= kBookmarkSlots);
-  const std::vector<std::string> titles = BookmarkTitles(state);
+  const std::vector<std::string> titles = BookmarkTitles(state.bookmarks);
   FUZZ_CHECK(static_cast<int>(titles.size()) == count);
   for (int i = 0; i < count; ++i) {
-    const auto location = BookmarkLocation(state, i);
+    const auto location = BookmarkLocation(state.bookmarks, i);
     FUZZ_CHECK(location.has_value() == !titles[static_cast<std::size_t>(i)].empty());
   }
 
   const auto& table = state.bookmarks.Bookmarks;
   const std::vector<Bookmark> loaded(table.begin(), table.begin() + count);
-  FUZZ_CHECK(SaveBookmarks(state));
-  FUZZ_CHECK(LoadBookmarks(state, host));
+  FUZZ_CHECK(SaveBookmarks(state.bookmarks, state.paths.BookmarksFile));
+  FUZZ_CHECK(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
   FUZZ_CHECK(state.bookmarks.BookmarkCount == count);
   for (std::size_t i = 0; i < loaded.size(); ++i) {
     FUZZ_CHECK(table[i].Title == loaded[i].Title && table[i].Location == loaded[i].Location);
@@ -37,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The list as the user changes it: remove the first entry, add it again.
   if (count > 0) {
     const Bookmark first = loaded[0];
-    FUZZ_CHECK(RemoveBookmark(state, 0));
-    AddBookmark(state, host, first.Title, first.Location);
+    FUZZ_CHECK(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+    AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, first.Title, first.Location);
   }
-  FUZZ_CHECK(!RemoveBookmark(state, kBookmarkSlots));
+  FUZZ_CHECK(!RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, kBookmarkSlots));
   return 0;
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "collection/NavigationList.h"
+#include "collection/PathParts.h"
 #include "collection/TextHelpers.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
@@ -36,16 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& path = state.paths.ContentListFile;
   try {
-    WriteNavigationList(state, host, path);
+    WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot, path,
+                        state.paths.NavListFile, host);
     DirectoryBuildHooks hooks;
     hooks.buildTime = [] { return std::string("then"); };
-    BuildDirectoryPages(state, host, path, hooks);
+    state.settings.MainPage =
+        BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
+                            host, host, path, hooks);
+    HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
     if (!state.settings.MainPage.empty()) {
       FUZZ_CHECK(StartsWith(state.settings.MainPage, state.HelpRoot + "/"));
     }
   } catch (const ProgramEnded&) {
     // A numbering fault: the program would have ended here.
   }
-  WriteSearchIndex(state, host, path);
+  WriteSearchIndex(state.parts, state.settings.RootName, path, state.paths.SearchIndexFile, host);
   return 0;
 }

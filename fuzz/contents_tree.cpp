@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "support/ScriptedHost.h"
 #include "viewer/ContentsTree.h"
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(state.paths.NavListFile, fuzz::Text(data, size));
 
   fuzz::CheckingTree tree;
-  LoadContentsTree(state, host, state.paths.NavListFile, tree);
+  LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
+                   state.paths.NavListFile, tree);
   const ContentTree& table = state.tree;
   FUZZ_CHECK(table.nodeCount == tree.count);
   FUZZ_CHECK(table.nodeCount >= 0 && table.nodeCount < kContentNodeSlots);

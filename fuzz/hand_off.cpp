@@ -6,11 +6,13 @@
 
 #include "FuzzSupport.h"
 #include "app/HandOff.h"
+#include "app/RunState.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-class RecordingPort : public zant::WindowPort {
+// The viewer keeping the page it showed, with the main window.
+class RecordingPort : public zant::ViewerPort, public zant::MainWindowPort {
  public:
   std::string shown;
   void ViewerNavigate(const std::string& address) override { shown = address; }
@@ -31,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (page) FUZZ_CHECK(*page == firstLine);
 
   RecordingPort port;
-  const bool received = ReceiveHandOff(state, port);
+  const bool received = ReceiveHandOff(state.paths.HandOffFile, port, port);
   FUZZ_CHECK(received == page.has_value());
   FUZZ_CHECK(port.shown == firstLine);
   // A page shown is a hand-off done: its file is gone.

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "platform/FileSystem.h"
 #include "search/KeywordSearch.h"
 #include "support/ScriptedHost.h"
 
 namespace {
 
-class CountingPort : public zant::SearchPort {
+// The search tab counting its results, with the main window and its viewer.
+class CountingPort : public zant::SearchPort, public zant::MainWindowPort, public zant::ViewerPort {
  public:
   int results = 0;
   void ClearSearchResults() override { results = 0; }
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(state.paths.SearchIndexFile, index);
 
   CountingPort port;
-  SearchCommand(state, host, port, text);
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
   const SearchState& search = state.search;
   FUZZ_CHECK(search.HitCount >= 0 && search.HitCount <= kSearchHitSlots);
   FUZZ_CHECK(port.results == search.HitCount);
@@ -47,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(line >= 1 && line <= static_cast<long>(lines.size()));
     FUZZ_CHECK(lines[static_cast<std::size_t>(line - 1)].find(hit.Title) != std::string::npos);
   }
-  for (int item : {-1, 0, static_cast<int>(search.HitCount)}) ChooseSearchResult(state, port, item);
+  for (int item : {-1, 0, static_cast<int>(search.HitCount)})
+    ChooseSearchResult(state.search, port, port, item);
   return 0;
 }

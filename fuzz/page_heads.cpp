@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "search/SearchIndex.h"
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::WriteFile(state.paths.ContentListFile, list + "\r\n\r\n");
 
-  WriteSearchIndex(state, host, state.paths.ContentListFile);
+  WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                   state.paths.SearchIndexFile, host);
   std::vector<std::string> index;
   FUZZ_CHECK(ReadTextLines(state.paths.SearchIndexFile, index));
   FUZZ_CHECK(index.size() == paths.size());

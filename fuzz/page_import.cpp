@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "collection/TextHelpers.h"
 #include "manual/PageImport.h"
 #include "support/ScriptedHost.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string before = "<p>before</p>\r\n";
   state.manual.ManualText = before;
-  const ImportStatus status = ImportPage(state, host, port, page);
+  const ImportStatus status = ImportPage(state.manual, state.parts, host, port, page);
   FUZZ_CHECK(port.enabled);
   FUZZ_CHECK(StartsWith(state.manual.ManualText, before));
   if (status != ImportStatus::Ok) FUZZ_CHECK(state.manual.ManualText == before);

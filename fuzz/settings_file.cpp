@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
@@ -19,13 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::ScriptedHost host;
   fuzz::PointAtScratch(state);
   fuzz::WriteFile(state.paths.SettingsFile, fuzz::Text(data, size));
-  ReadSettings(state, host);
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
 
-  const std::string saved = SavedSettingsText(state, "then");
+  const std::string saved =
+      SavedSettingsText({state.settings, state.window, state.options}, "then");
   // A main page written with the start switch is cleaned once on every save.
   if (!StartsWith(state.settings.MainPage, "-f")) {
-    ApplySettingLines(state, host, SplitLines(saved));
-    FUZZ_CHECK(SavedSettingsText(state, "then") == saved);
+    ApplySettingLines({state.settings, state.window, state.options}, host, SplitLines(saved));
+    FUZZ_CHECK(SavedSettingsText({state.settings, state.window, state.options}, "then") == saved);
   }
 
   const std::string text = fuzz::Text(data, size);

@@ -15,6 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "app/BuildPipeline.h"
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "collection/TextHelpers.h"
 #include "support/ScriptedHost.h"
@@ -26,10 +27,32 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMostEntries = 48;
 constexpr std::size_t kMostDepth = 20;
 
-class LoadPort : public zant::WindowPort {
+// A built collection's tree has no nameless node: the scan leaves out every
+// page whose name, or a folder name above it, would come back without a title.
+class NamedNodesTree : public zant::fuzz::CheckingTree {
  public:
-  zant::fuzz::CheckingTree tree;
+  int Add(int parent, const std::string& key, const std::string& text, int image) override {
+    FUZZ_CHECK(!text.empty());
+    return CheckingTree::Add(parent, key, text, image);
+  }
+};
+
+// The main window's ports, doing nothing but for the viewer's contents tree,
+// which checks what the tree loader adds.
+class LoadViewer : public zant::ViewerPort {
+ public:
+  NamedNodesTree tree;
   zant::TreeSink* MainTree() override { return &tree; }
+};
+
+struct LoadPort {
+  LoadViewer viewer;
+  zant::fuzz::CheckingTree& tree = viewer.tree;
+  zant::MainWindowPort window;
+  zant::SearchPort search;
+  zant::BookmarkPort bookmarks;
+  zant::OptionsDialogPort options;
+  operator zant::WindowPorts() { return {window, viewer, search, bookmarks, options}; }
 };
 
 // The path's parts with empty, "." and ".." parts left out, at most
@@ -80,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MakeTree(state.HelpRoot, fuzz::Text(data, size));
 
   try {
-    RunMainWindowLoadSteps(state, host, port);
+    RunMainWindowLoadSteps(state, host, host, port);
   } catch (const ProgramEnded&) {
     return 0;  // a build fault: the program would have ended here
   }
@@ -89,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The program saves its settings as it ends; the next start reuses what
   // was built and shows the same tree.
-  FUZZ_CHECK(SaveSettings(state));
+  FUZZ_CHECK(SaveSettings({state.settings, state.window, state.options}, state.paths.SettingsFile));
   const std::string programName = state.program.fileName;
   RunState& next = fuzz::FreshState();
   test::ScriptedHost nextHost;
@@ -97,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PointAtScratch(next);
   next.program.fileName = programName;
   try {
-    RunMainWindowLoadSteps(next, nextHost, nextPort);
+    RunMainWindowLoadSteps(next, nextHost, nextHost, nextPort);
   } catch (const ProgramEnded&) {
     return 0;
   }

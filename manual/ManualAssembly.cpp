@@ -27,45 +27,47 @@ std::string Quoted(const std::string& text) {
 }
 
 // Opening the working file for writing empties it.
-bool EmptyWorkingManual(const RunState& state) {
-  return WriteFileWhole(state.paths.WorkingManualFile, std::string());
+bool EmptyWorkingManual(const ManualAdditionParts& parts) {
+  return WriteFileWhole(parts.workingManual, std::string());
 }
 
 // A failed addition ends silently. What was imported before the failure stays
 // in the manual; the working file mirrors the manual again and the windows
 // are usable.
-void EndFailedAddition(const RunState& state, ManualPort& port) {
-  if (WriteWorkingManual(state)) port.PreviewNavigate(state.paths.WorkingManualFile);
+void EndFailedAddition(const ManualAdditionParts& parts, ManualPort& port) {
+  if (WriteWorkingManual(parts.manual, parts.workingManual))
+    port.PreviewNavigate(parts.workingManual);
   port.HideProgressWindow();
   port.SetBuilderEnabled(true);
 }
 
 // Imports the page of node `index` and notes where it begins in the manual.
 // A page that adds no text is not noted.
-ImportStatus ImportNodePage(RunState& state, Host& host, ManualPort& port, int index) {
+ImportStatus ImportNodePage(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                            int index) {
   // Copies: event handlers may run during the import.
-  const std::string pagePath = state.tree.At(index)->PagePath;
-  const std::string title = state.tree.At(index)->Title;
-  const std::size_t start = state.manual.ManualText.size();
-  const ImportStatus status = ImportPage(state, host, port, pagePath);
-  if (status == ImportStatus::Ok && state.manual.ManualText.size() > start) {
-    state.manual.PageStarts.push_back({start, title});
+  const std::string pagePath = parts.tree.At(index)->PagePath;
+  const std::string title = parts.tree.At(index)->Title;
+  const std::size_t start = parts.manual.ManualText.size();
+  const ImportStatus status = ImportPage(parts.manual, parts.sets, host, port, pagePath);
+  if (status == ImportStatus::Ok && parts.manual.ManualText.size() > start) {
+    parts.manual.PageStarts.push_back({start, title});
   }
   return status;
 }
 
-void CancelFolderWalk(RunState& state, Host& host, ManualPort& port) {
+void CancelFolderWalk(const ManualAdditionParts& parts, Host& host, ManualPort& port) {
   host.MessageBox("Build Cancel", MsgButtons::Ok, MsgIcon::None);
-  state.manual.ManualText.clear();
-  state.manual.PageStarts.clear();
-  ClearManualMarks(state);
+  parts.manual.ManualText.clear();
+  parts.manual.PageStarts.clear();
+  ClearManualMarks(parts.tree);
   port.PreviewNavigate(kHaltText + GeneralDateTimeNow());
-  state.manual.CancelRequested = false;
+  parts.manual.CancelRequested = false;
   port.HideProgressWindow();
 }
 
-AddResult AddPage(RunState& state, Host& host, ManualPort& port, int index) {
-  ContentNode& node = *state.tree.At(index);
+AddResult AddPage(const ManualAdditionParts& parts, Host& host, ManualPort& port, int index) {
+  ContentNode& node = *parts.tree.At(index);
   if (node.InManual) {
     host.MessageBox("Selection " + Quoted(node.Title) + " is already apart of your Manual",
                     MsgButtons::Ok, MsgIcon::Information);
@@ -75,29 +77,29 @@ AddResult AddPage(RunState& state, Host& host, ManualPort& port, int index) {
                       MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes) {
     return AddResult::Declined;
   }
-  state.manual.ManualSaved = false;
+  parts.manual.ManualSaved = false;
   port.SetBuilderStatus(1, "Not Saved");
-  if (state.manual.AdditionRunning) return AddResult::Nothing;
-  AdditionGuard guard(state.manual);
-  if (!EmptyWorkingManual(state)) {
-    EndFailedAddition(state, port);
+  if (parts.manual.AdditionRunning) return AddResult::Nothing;
+  AdditionGuard guard(parts.manual);
+  if (!EmptyWorkingManual(parts)) {
+    EndFailedAddition(parts, port);
     return AddResult::Failed;
   }
-  if (ImportNodePage(state, host, port, index) != ImportStatus::Ok) {
-    EndFailedAddition(state, port);
+  if (ImportNodePage(parts, host, port, index) != ImportStatus::Ok) {
+    EndFailedAddition(parts, port);
     return AddResult::Failed;
   }
-  state.tree.At(index)->InManual = kTrue;
-  if (!WriteWorkingManual(state)) {
-    EndFailedAddition(state, port);
+  parts.tree.At(index)->InManual = kTrue;
+  if (!WriteWorkingManual(parts.manual, parts.workingManual)) {
+    EndFailedAddition(parts, port);
     return AddResult::Failed;
   }
-  port.PreviewNavigate(state.paths.WorkingManualFile);
+  port.PreviewNavigate(parts.workingManual);
   return AddResult::Added;
 }
 
-AddResult AddFolder(RunState& state, Host& host, ManualPort& port, int index) {
-  ContentNode& node = *state.tree.At(index);
+AddResult AddFolder(const ManualAdditionParts& parts, Host& host, ManualPort& port, int index) {
+  ContentNode& node = *parts.tree.At(index);
   if (index == 1) {
     port.ExpandBuilderRoot();
     host.MessageBox("We do not recommend loading the entire tree at once.", MsgButtons::Ok,
@@ -116,14 +118,14 @@ AddResult AddFolder(RunState& state, Host& host, ManualPort& port, int index) {
   AddResult result = AddResult::Declined;
   if (host.MessageBox("Would you like to include directory " + Quoted(title) + " into your manual?",
                       MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
-    state.manual.ManualSaved = false;
+    parts.manual.ManualSaved = false;
     port.SetBuilderStatus(1, "Not Saved");
-    if (state.manual.AdditionRunning) return AddResult::Nothing;
-    AdditionGuard guard(state.manual);
-    switch (AddFolderToManual(state, host, port, index)) {
+    if (parts.manual.AdditionRunning) return AddResult::Nothing;
+    AdditionGuard guard(parts.manual);
+    switch (AddFolderToManual(parts, host, port, index)) {
       case FolderAddResult::Completed:
-        state.tree.At(index)->FolderAdded = kTrue;
-        state.tree.At(index)->InManual = kTrue;
+        parts.tree.At(index)->FolderAdded = kTrue;
+        parts.tree.At(index)->InManual = kTrue;
         result = AddResult::Added;
         break;
       case FolderAddResult::Cancelled:
@@ -139,83 +141,87 @@ AddResult AddFolder(RunState& state, Host& host, ManualPort& port, int index) {
 
 }  // namespace
 
-void ClearManualMarks(RunState& state) {
-  for (ContentNode& node : state.tree.ContentNodes) {
+void ClearManualMarks(ContentTree& tree) {
+  for (ContentNode& node : tree.ContentNodes) {
     node.InManual = kFalse;
     node.FolderAdded = kFalse;
   }
 }
 
-bool WriteWorkingManual(const RunState& state) {
-  return WriteFileWhole(state.paths.WorkingManualFile, state.manual.ManualText + "\r\n");
+bool WriteWorkingManual(const ManualState& manual, const std::string& workingManual) {
+  return WriteFileWhole(workingManual, manual.ManualText + "\r\n");
 }
 
-AddResult AddSelectionToManual(RunState& state, Host& host, ManualPort& port, int selectedIndex) {
-  const ContentNode* node = state.tree.At(selectedIndex);
+AddResult AddSelectionToManual(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                               int selectedIndex) {
+  const ContentNode* node = parts.tree.At(selectedIndex);
   if (node == nullptr || node->PagePath.empty()) return AddResult::Nothing;
 
-  AddResult result = node->IsFolder ? AddFolder(state, host, port, selectedIndex)
-                                    : AddPage(state, host, port, selectedIndex);
+  AddResult result = node->IsFolder ? AddFolder(parts, host, port, selectedIndex)
+                                    : AddPage(parts, host, port, selectedIndex);
   port.SetPrintManualEnabled(true);
   port.FocusBuilder();
   return result;
 }
 
-FolderAddResult AddFolderToManual(RunState& state, Host& host, ManualPort& port, int folderIndex) {
-  const ContentNode* folder = state.tree.At(folderIndex);
+FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                                  int folderIndex) {
+  const ContentNode* folder = parts.tree.At(folderIndex);
   if (folder == nullptr) return FolderAddResult::Failed;
 
-  state.manual.CancelRequested = false;
+  ManualState& manual = parts.manual;
+  ContentTree& tree = parts.tree;
+  manual.CancelRequested = false;
   port.ShowProgressWindow();
   host.DoEvents();
 
   const std::int32_t depth = folder->Depth;
   int n = folderIndex + 1;
-  auto depthAt = [&state](int i) {
-    const ContentNode* rec = state.tree.At(i);
+  auto depthAt = [&tree](int i) {
+    const ContentNode* rec = tree.At(i);
     return rec != nullptr ? rec->Depth : std::int32_t{0};
   };
   const std::int32_t nextDepth = depthAt(n);
 
-  if (!EmptyWorkingManual(state)) {
-    EndFailedAddition(state, port);
+  if (!EmptyWorkingManual(parts)) {
+    EndFailedAddition(parts, port);
     return FolderAddResult::Failed;
   }
 
   if (nextDepth != depth) {
     while (depthAt(n) > depth) {
       host.DoEvents();
-      if (!state.manual.CancelRequested) {
-        ContentNode* rec = state.tree.At(n);
+      if (!manual.CancelRequested) {
+        ContentNode* rec = tree.At(n);
         if (!rec->InManual) {
-          if (ImportNodePage(state, host, port, n) != ImportStatus::Ok) {
-            EndFailedAddition(state, port);
+          if (ImportNodePage(parts, host, port, n) != ImportStatus::Ok) {
+            EndFailedAddition(parts, port);
             return FolderAddResult::Failed;
           }
-          state.tree.At(n)->InManual = kTrue;
+          tree.At(n)->InManual = kTrue;
         }
         host.DoEvents();
         ++n;
       }
-      if (state.manual.CancelRequested) {
-        CancelFolderWalk(state, host, port);
+      if (manual.CancelRequested) {
+        CancelFolderWalk(parts, host, port);
         return FolderAddResult::Cancelled;
       }
     }
   } else if (!folder->InManual) {
-    if (ImportNodePage(state, host, port, folderIndex) != ImportStatus::Ok) {
-      EndFailedAddition(state, port);
+    if (ImportNodePage(parts, host, port, folderIndex) != ImportStatus::Ok) {
+      EndFailedAddition(parts, port);
       return FolderAddResult::Failed;
     }
-    state.tree.At(folderIndex)->InManual = kTrue;
+    tree.At(folderIndex)->InManual = kTrue;
     host.DoEvents();
   }
 
-  if (!WriteWorkingManual(state)) {
-    EndFailedAddition(state, port);
+  if (!WriteWorkingManual(manual, parts.workingManual)) {
+    EndFailedAddition(parts, port);
     return FolderAddResult::Failed;
   }
-  port.PreviewNavigate(state.paths.WorkingManualFile);
+  port.PreviewNavigate(parts.workingManual);
   port.HideProgressWindow();
   return FolderAddResult::Completed;
 }

@@ -3,9 +3,13 @@
 // the prompts, the refusal of duplicates, the folder walk with its progress
 // window and Cancel, the marks on the node table and the working manual file.
 
-#include "app/RunState.h"
+#include <string>
+
 #include "manual/ManualPort.h"
 #include "platform/Host.h"
+#include "state/ContentNodes.h"
+#include "state/ManualState.h"
+#include "state/PartSets.h"
 
 namespace zant {
 
@@ -20,20 +24,30 @@ enum class AddResult {
 
 enum class FolderAddResult { Completed, Cancelled, Failed };
 
+// What an addition to the manual reads and writes.
+struct ManualAdditionParts {
+  ManualState& manual;               // the manual, its saved state and Cancel
+  ContentTree& tree;                 // the builder tree's records and their marks
+  PartSets& sets;                    // where the page import splits page paths
+  const std::string& workingManual;  // the working manual file
+};
+
 // "Add Selection to Manual" for the node with the given index (its record in
-// state.tree.ContentNodes).
-AddResult AddSelectionToManual(RunState& state, Host& host, ManualPort& port, int selectedIndex);
+// the tree's ContentNodes).
+AddResult AddSelectionToManual(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                               int selectedIndex);
 
 // Imports the descendants of folder node `folderIndex` (or, for an empty
 // folder followed by a sibling, its own directory page) that are not yet in
 // the manual, and rewrites the working manual file. Cancel is noticed
 // between nodes.
-FolderAddResult AddFolderToManual(RunState& state, Host& host, ManualPort& port, int folderIndex);
+FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                                  int folderIndex);
 
 // Sets InManual and FolderAdded false on every record.
-void ClearManualMarks(RunState& state);
+void ClearManualMarks(ContentTree& tree);
 
 // The working manual file's content: ManualText and one line end.
-bool WriteWorkingManual(const RunState& state);
+bool WriteWorkingManual(const ManualState& manual, const std::string& workingManual);
 
 }  // namespace zant

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "manual/ManualState.h"
+#include "state/ManualState.h"
 
 namespace zant {
 

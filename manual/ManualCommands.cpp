@@ -5,8 +5,8 @@
 #include "manual/ManualAssembly.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "platform/TreeSink.h"
 #include "viewer/ContentsTree.h"
-#include "viewer/TreeSink.h"
 
 namespace zant {
 
@@ -25,39 +25,40 @@ bool IsPlainFileName(const std::string& name) {
          name.find(kPathSep) == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-void ReleaseMainWindow(RunState& state, ManualPort& port) {
-  ClearManualMarks(state);
-  port.SetMainWindowEnabled(true);
-  port.FocusMainWindow();
+void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
+  ClearManualMarks(tree);
+  mainWindow.SetMainWindowEnabled(true);
+  mainWindow.FocusMainWindow();
 }
 
 }  // namespace
 
-std::string UntitledManualPath(const RunState& state) {
-  return state.program.folder + kPathSepStr + kUntitledManualName;
+std::string UntitledManualPath(const std::string& programFolder) {
+  return programFolder + kPathSepStr + kUntitledManualName;
 }
 
 std::string SavedManualText(const std::string& manualText) {
   return std::string("<HTML>") + kLineEnd + manualText + "</HTML>" + kLineEnd;
 }
 
-void LoadManualBuilder(RunState& state, Host& host, ManualPort& port) {
-  ManualState& manual = state.manual;
+void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string& programFolder,
+                       const std::string& rootName, const std::string& navListPath, Host& host,
+                       ManualPort& port) {
   manual.ManualText.clear();
   manual.PageStarts.clear();
   manual.ManualSaved = false;
   manual.CancelRequested = false;
-  manual.SaveLocation = UntitledManualPath(state);
+  manual.SaveLocation = UntitledManualPath(programFolder);
   port.SetBuilderCaption(kBuilderCaption);
   port.SetBuilderStatus(1, "Unsaved");
   port.SetBuilderStatus(2, manual.SaveLocation);
   port.PreviewNavigate(kManualWelcomeText);
   port.SetPrintManualEnabled(false);
   host.DoEvents();
-  if (TreeSink* tree = port.BuilderTree()) {
-    LoadContentsTree(state, host, state.paths.NavListFile, *tree);
+  if (TreeSink* control = port.BuilderTree()) {
+    LoadContentsTree(tree, rootName, programFolder, host, navListPath, *control);
     port.ExpandBuilderRoot();
-    for (int index : FolderNodesFromSecond(state.tree)) {
+    for (int index : FolderNodesFromSecond(tree)) {
       port.SetBuilderNodeExpandedImage(index, kImageFolderOpen);
     }
   }
@@ -68,18 +69,18 @@ std::string WithHtmlExtension(const std::string& path) {
   return std::filesystem::path(path).extension().empty() ? path + ".html" : path;
 }
 
-bool SaveManual(RunState& state, Host& host, ManualPort& port) {
+bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   const std::string chosen = port.ShowSaveDialog(kManualSaveFilter);
   if (chosen.empty()) return false;
   const std::string path = WithHtmlExtension(chosen);
-  if (!WriteFileWhole(path, SavedManualText(state.manual.ManualText))) {
+  if (!WriteFileWhole(path, SavedManualText(manual.ManualText))) {
     host.MessageBox("The manual could not be saved to " + Quoted(path) +
                         ". Check that the folder exists and that you may write to it.",
                     MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  state.manual.SaveLocation = path;
-  state.manual.ManualSaved = true;
+  manual.SaveLocation = path;
+  manual.ManualSaved = true;
   port.SetBuilderStatus(1, "Saved");
   port.SetBuilderStatus(2, "Save Location: " + path);
   return true;
@@ -92,17 +93,17 @@ std::string WithPdfExtension(const std::string& path) {
   return isPdf ? path : path + ".pdf";
 }
 
-bool SaveManualAsPdf(RunState& state, Host& host, ManualPort& port) {
-  if (state.manual.ManualText.empty()) {
+bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+                     ManualPort& port) {
+  if (manual.ManualText.empty()) {
     host.MessageBox(kManualPdfEmpty, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
   const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
   if (chosen.empty()) return false;
   const std::string path = WithPdfExtension(chosen);
-  const std::string folder =
-      std::filesystem::path(state.paths.WorkingManualFile).parent_path().string();
-  const PrintOutcome outcome = port.WriteManualPdf(MakeManualBook(state.manual, folder), path);
+  const std::string folder = std::filesystem::path(workingManual).parent_path().string();
+  const PrintOutcome outcome = port.WriteManualPdf(MakeManualBook(manual, folder), path);
   if (!outcome.ok) {
     host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Critical);
     return false;
@@ -110,12 +111,12 @@ bool SaveManualAsPdf(RunState& state, Host& host, ManualPort& port) {
   return true;
 }
 
-void PrintManual(RunState& state, Host& host, ManualPort& port) {
-  if (!state.manual.ManualSaved) {
+void PrintManual(const ManualState& manual, Host& host, ManualPort& port) {
+  if (!manual.ManualSaved) {
     host.MessageBox("Please save your manual before you print", MsgButtons::Ok, MsgIcon::None);
     return;
   }
-  if (state.manual.ManualText.empty()) return;
+  if (manual.ManualText.empty()) return;
   host.MessageBox(
       "For better printing results, open your saved HTML file in Word, or some other HTML "
       "compatible editor",
@@ -124,34 +125,34 @@ void PrintManual(RunState& state, Host& host, ManualPort& port) {
   if (!outcome.ok) host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Information);
 }
 
-bool ClearManual(RunState& state, Host& host, ManualPort& port) {
+bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port) {
   if (host.MessageBox("Proceeding will clear your current manual. Do you wish to proceed?",
                       MsgButtons::YesNo, MsgIcon::None) != MsgAnswer::Yes) {
     return false;
   }
-  state.manual.ManualText.clear();
-  state.manual.PageStarts.clear();
-  ClearManualMarks(state);
+  manual.ManualText.clear();
+  manual.PageStarts.clear();
+  ClearManualMarks(tree);
   port.PreviewNavigate("about: Manual cleared");
-  state.manual.ManualSaved = true;
+  manual.ManualSaved = true;
   port.SetBuilderStatus(1, "Not Saved");
   port.SetBuilderStatus(2, "Cleared Manual");
   port.SetPrintManualEnabled(false);
   return true;
 }
 
-void CloseManualBuilder(RunState& state, Host& host, ManualPort& port) {
-  ManualState& manual = state.manual;
+void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port,
+                        MainWindowPort& mainWindow) {
   if (!manual.ManualSaved) {
     if (host.MessageBox("You have not saved changes to your current manual, would you like to "
                         "save before you exit",
                         MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
-      SaveManual(state, host, port);
+      SaveManual(manual, host, port);
     }
-    ReleaseMainWindow(state, port);
+    ReleaseMainWindow(tree, mainWindow);
   }
   if (manual.ManualSaved) {
-    ReleaseMainWindow(state, port);
+    ReleaseMainWindow(tree, mainWindow);
     manual.ManualSaved = false;
   }
   port.SetMainMenusEnabled(true);
@@ -159,9 +160,10 @@ void CloseManualBuilder(RunState& state, Host& host, ManualPort& port) {
   manual.PageStarts.clear();
 }
 
-void ShowHtmlVersion(RunState& state, Host& host, ManualPort& port) {
-  if (state.manual.SaveLocation != UntitledManualPath(state)) {
-    port.OpenWithDefaultHandler(state.manual.SaveLocation);
+void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,
+                     ManualPort& port) {
+  if (manual.SaveLocation != UntitledManualPath(programFolder)) {
+    port.OpenWithDefaultHandler(manual.SaveLocation);
   } else {
     host.MessageBox("No HTML manual to View", MsgButtons::Ok, MsgIcon::None);
   }
@@ -172,9 +174,10 @@ bool WriteRtfManual(ManualPort& port, const std::string& path) {
   return WriteFileWhole(path, port.ClipboardText() + kLineEnd);
 }
 
-bool CreateRtfVersion(RunState& state, Host& host, ManualPort& port) {
+bool CreateRtfVersion(ManualState& manual, std::string& manualName,
+                      const std::string& programFolder, Host& host, ManualPort& port) {
   std::string name = host.InputBox("Name for RTF manual", "Manual Name").value_or(std::string());
-  state.settings.ManualName = name;
+  manualName = name;
   if (name.empty()) {
     host.MessageBox("Please Enter Data", MsgButtons::Ok, MsgIcon::None);
     return false;
@@ -186,7 +189,7 @@ bool CreateRtfVersion(RunState& state, Host& host, ManualPort& port) {
                     MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  const std::string folder = state.program.folder + kPathSepStr + kRtfFolderName;
+  const std::string folder = programFolder + kPathSepStr + kRtfFolderName;
   const std::string path = folder + kPathSepStr + name + ".rtf";
 
   port.ShowNotice(kRtfWaitNotice, false);
@@ -198,14 +201,14 @@ bool CreateRtfVersion(RunState& state, Host& host, ManualPort& port) {
                     MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  state.manual.RtfManualPath = path;
+  manual.RtfManualPath = path;
   port.SetShowRtfEnabled(true);
   port.ShowNotice("File Done", true);
   return true;
 }
 
-void ShowRtfVersion(RunState& state, ManualPort& port) {
-  if (!state.manual.RtfManualPath.empty()) port.OpenWithDefaultHandler(state.manual.RtfManualPath);
+void ShowRtfVersion(const ManualState& manual, ManualPort& port) {
+  if (!manual.RtfManualPath.empty()) port.OpenWithDefaultHandler(manual.RtfManualPath);
 }
 
 }  // namespace zant

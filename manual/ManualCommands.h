@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "app/RunState.h"
 #include "manual/ManualPort.h"
 #include "platform/Host.h"
+#include "state/ContentNodes.h"
+#include "state/ManualState.h"
+#include "viewer/MainWindowPort.h"
 
 namespace zant {
 
@@ -30,7 +32,7 @@ inline constexpr const char* kRtfWaitNotice =
     "complete you can open your Manual using Microsoft Word, or Word Pad.";
 
 // The default save location: program folder + separator + "Untitled Manual.html".
-std::string UntitledManualPath(const RunState& state);
+std::string UntitledManualPath(const std::string& programFolder);
 
 // The saved manual file's content: "<HTML>", ManualText, "</HTML>".
 std::string SavedManualText(const std::string& manualText);
@@ -38,9 +40,12 @@ std::string SavedManualText(const std::string& manualText);
 // The window's load steps: an empty, unsaved manual at the default save
 // location, the welcome text in the preview, "Print Manual" and "Show RTF
 // Version" disabled, and the builder tree (port.BuilderTree()) loaded from
-// the navigation list with its root expanded and the open-folder image on
-// every folder node.
-void LoadManualBuilder(RunState& state, Host& host, ManualPort& port);
+// the navigation list at navListPath (its root named rootName) into the
+// node table, with its root expanded and the open-folder image on every
+// folder node.
+void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string& programFolder,
+                       const std::string& rootName, const std::string& navListPath, Host& host,
+                       ManualPort& port);
 
 // A path whose file name has no extension, with ".html" added; any other
 // as it is.
@@ -50,35 +55,44 @@ std::string WithHtmlExtension(const std::string& path);
 // added to a name without an extension). True when
 // the manual was saved; false when the dialog was cancelled or the file
 // could not be written (a message names the path).
-bool SaveManual(RunState& state, Host& host, ManualPort& port);
+bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
 
 // Save as PDF: the save dialog, then the manual as a PDF book at the chosen
-// path (".pdf" added to a name without it). The manual, its working file and
-// the save state stay as they are. True when the PDF was written.
-bool SaveManualAsPdf(RunState& state, Host& host, ManualPort& port);
+// path (".pdf" added to a name without it); the book's pictures are found
+// beside the working manual file. The manual, its working file and the save
+// state stay as they are. True when the PDF was written.
+bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+                     ManualPort& port);
 
 // A path that ends in ".pdf" (any case), as given or with ".pdf" added.
 std::string WithPdfExtension(const std::string& path);
 
 // Print Manual.
-void PrintManual(RunState& state, Host& host, ManualPort& port);
+void PrintManual(const ManualState& manual, Host& host, ManualPort& port);
 
-// Clear Current Manual. True when the manual was cleared.
-bool ClearManual(RunState& state, Host& host, ManualPort& port);
+// Clear Current Manual (and the marks of the node table). True when the
+// manual was cleared.
+bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port);
 
-// Closing the builder window: the unsaved-changes question and the clean-up.
-void CloseManualBuilder(RunState& state, Host& host, ManualPort& port);
+// Closing the builder window: the unsaved-changes question and the clean-up,
+// which enables the main window and gives it the focus.
+void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port,
+                        MainWindowPort& mainWindow);
 
 // Show Current HTML Version: opens the saved manual with the desktop's handler.
-void ShowHtmlVersion(RunState& state, Host& host, ManualPort& port);
+void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,
+                     ManualPort& port);
 
-// Create RTF Version. True when the copy was written.
-bool CreateRtfVersion(RunState& state, Host& host, ManualPort& port);
+// Create RTF Version: asks for the name (kept as the settings' manualName)
+// and writes the copy into the "ZANT Manual" folder of the program's folder.
+// True when the copy was written.
+bool CreateRtfVersion(ManualState& manual, std::string& manualName,
+                      const std::string& programFolder, Host& host, ManualPort& port);
 
 // Copies the rendered preview as text and writes it, with a line end, to the path.
 bool WriteRtfManual(ManualPort& port, const std::string& path);
 
 // Show RTF Version: opens the last RTF copy with the desktop's handler.
-void ShowRtfVersion(RunState& state, ManualPort& port);
+void ShowRtfVersion(const ManualState& manual, ManualPort& port);
 
 }  // namespace zant

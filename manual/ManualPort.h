@@ -2,9 +2,10 @@
 // What the manual builder's logic needs of its windows: the builder window
 // (frmPrint) with its preview browser, status bar, menus and tree, the
 // progress window (frmManualWait), the notice window (frmWarning), the main
-// window, the clipboard, the save dialog and the desktop's file opener.
-// The builder window implements it; tests record it. Every operation has a
-// do-nothing default.
+// window's menus, the clipboard, the save dialog and the desktop's file
+// opener. The builder window implements it and hands the core, beside it, a
+// port of the main window it belongs to; tests record both. Every operation
+// has a do-nothing default.
 
 #include <string>
 
@@ -65,9 +66,7 @@ class ManualPort {
   virtual void ShowNotice(const std::string& /*label*/, bool /*okEnabled*/) {}
   virtual void CloseNotice() {}
 
-  // Main window: enabled state, focus, and its File, Edit, Go and Tools menus.
-  virtual void SetMainWindowEnabled(bool /*enabled*/) {}
-  virtual void FocusMainWindow() {}
+  // The main window's File, Edit, Go and Tools menus.
   virtual void SetMainMenusEnabled(bool /*enabled*/) {}
 
   // The save dialog with the given filter; the chosen full path, or "" when

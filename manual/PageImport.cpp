@@ -114,15 +114,16 @@ namespace {
 
 // The rules of one import; the page text reaches ManualText only when the
 // whole page went through.
-ImportStatus ImportPageText(RunState& state, Host& host, const std::string& pagePath) {
+ImportStatus ImportPageText(ManualState& manual, PartSets& sets, Host& host,
+                            const std::string& pagePath) {
   std::vector<std::string> lines;
   if (!ReadTextLines(pagePath, lines)) return ImportStatus::PageUnreadable;
   std::string folder;
-  if (!PageFolder(state.parts, pagePath, folder)) return ImportStatus::PathTooDeep;
+  if (!PageFolder(sets, pagePath, folder)) return ImportStatus::PathTooDeep;
   const std::string folderUrl = FolderFileUrl(folder);
 
-  auto& words = state.manual.WordTable;
-  auto& pieceTable = state.manual.PieceTable;
+  auto& words = manual.WordTable;
+  auto& pieceTable = manual.PieceTable;
   std::vector<std::string> pieces;  // pending pieces of the line being split
   std::size_t nextPiece = 0;
   bool lineOpen = false;  // pieces of a split line were emitted without line end
@@ -209,16 +210,16 @@ ImportStatus ImportPageText(RunState& state, Host& host, const std::string& page
     host.DoEvents();
   }
 
-  state.manual.ManualText += pageText;
+  manual.ManualText += pageText;
   return ImportStatus::Ok;
 }
 
 }  // namespace
 
-ImportStatus ImportPage(RunState& state, Host& host, ManualPort& port,
+ImportStatus ImportPage(ManualState& manual, PartSets& sets, Host& host, ManualPort& port,
                         const std::string& pagePath) {
   port.SetBuilderEnabled(false);
-  ImportStatus status = ImportPageText(state, host, pagePath);
+  ImportStatus status = ImportPageText(manual, sets, host, pagePath);
   port.SetBuilderEnabled(true);
   return status;
 }

@@ -6,9 +6,10 @@
 #include <span>
 #include <string>
 
-#include "app/RunState.h"
 #include "manual/ManualPort.h"
 #include "platform/Host.h"
+#include "state/ManualState.h"
+#include "state/PartSets.h"
 
 namespace zant {
 
@@ -34,16 +35,18 @@ enum class ImportStatus {
 };
 
 // The page's folder: the parts of its path up to the first one that ends in
-// ".htm", without a trailing separator. Splits into state.parts.CurrentParts
-// (emptied first). False when the path has more than 16 parts.
+// ".htm", without a trailing separator. Splits into the part sets'
+// CurrentParts (emptied first). False when the path has more than 16 parts.
 bool PageFolder(PartSets& parts, const std::string& pagePath, std::string& folder);
 
 // The file URL prefix of a folder, ending with "/": "file:///opt/x/" for "/opt/x".
 std::string FolderFileUrl(const std::string& folder);
 
-// Reads the page and appends its rewritten text to state.manual.ManualText.
-// The builder window is disabled during the call and enabled again at its
-// end, also on failure. On any failure nothing of the page is appended.
-ImportStatus ImportPage(RunState& state, Host& host, ManualPort& port, const std::string& pagePath);
+// Reads the page and appends its rewritten text to manual.ManualText, using
+// the manual's word and piece tables and the part sets. The builder window is
+// disabled during the call and enabled again at its end, also on failure. On
+// any failure nothing of the page is appended.
+ImportStatus ImportPage(ManualState& manual, PartSets& sets, Host& host, ManualPort& port,
+                        const std::string& pagePath);
 
 }  // namespace zant

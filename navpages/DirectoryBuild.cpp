@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/DataFiles.h"
 #include "collection/BuildReport.h"
 #include "collection/ListReading.h"
 #include "collection/TextHelpers.h"
@@ -11,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/ProgramInfo.h"
+#include "state/DataFiles.h"
 
 namespace zant {
 
@@ -50,8 +50,13 @@ std::string RestAfterNumber(const std::string& name) {
   return rest;
 }
 
-BuildWork::BuildWork(RunState& s, Host& h, const DirectoryBuildHooks& hk)
-    : state(s), host(h), hooks(hk), pacer(h), realRoot_(RealPath(s.HelpRoot)) {}
+BuildWork::BuildWork(const DirectoryBuildParts& p, Host& h, SplashPort& s,
+                     const DirectoryBuildHooks& hk)
+    : parts(p), host(h), splash(s), hooks(hk), pacer(h), realRoot_(RealPath(p.helpRoot)) {}
+
+void BuildWork::Abort(const std::string& message, bool critical) {
+  AbortBuild(host, splash, parts.paths, parts.texts, message, critical);
+}
 
 namespace {
 
@@ -64,7 +69,7 @@ std::string FolderOf(const std::string& path) {
 
 std::string BuildWork::FolderLeadingOut(const std::string& folder) const {
   // From the help root down: the first folder whose real place is elsewhere.
-  const std::string& root = state.HelpRoot;
+  const std::string& root = parts.helpRoot;
   for (std::size_t at = folder.find(kPathSep, root.size() + 1); at != std::string::npos;
        at = folder.find(kPathSep, at + 1)) {
     const std::string step = folder.substr(0, at);
@@ -84,12 +89,13 @@ void BuildWork::WritePage(const std::string& path, DirPageKind kind,
   // the write replaces the link, never what it points to.
   const std::string realFolder = RealPath(FolderOf(path));
   if (!realFolder.empty() && !IsWithinFolder(realRoot_, realFolder)) {
-    AddBuildReportLine(state.scan, kLinkedFoldersHeading, FolderLeadingOut(FolderOf(path)));
+    AddBuildReportLine(parts.scan, kLinkedFoldersHeading, FolderLeadingOut(FolderOf(path)));
     if (hooks.pageWritten) hooks.pageWritten(path, false);
     pacer.Step();
     return;
   }
-  const bool written = WriteDirectoryPage(state, path, kind, entries, buildTime);
+  const bool written =
+      WriteDirectoryPage(parts.texts, parts.helpRoot, path, kind, entries, buildTime);
   if (hooks.pageWritten) hooks.pageWritten(path, written);
   if (!written && std::find(unwritten_.begin(), unwritten_.end(), path) == unwritten_.end())
     unwritten_.push_back(path);
@@ -97,7 +103,7 @@ void BuildWork::WritePage(const std::string& path, DirPageKind kind,
 }
 
 void BuildWork::AddMainEntry(DirEntry entry) {
-  AddBounded(mainEntries, kMainEntrySlots, std::move(entry), state.HelpRoot);
+  AddBounded(mainEntries, kMainEntrySlots, std::move(entry), parts.helpRoot);
 }
 
 void BuildWork::NoteCut(const std::string& folder) {
@@ -154,7 +160,7 @@ class Grouping {
       group_.rootPages.push_back(page);
     } else {
       work_.AddBounded(group_.folderPages, kFolderTableSlots, page,
-                       work_.state.HelpRoot + page.Part(0));
+                       work_.parts.helpRoot + page.Part(0));
     }
     work_.pacer.Step();
   }
@@ -177,9 +183,7 @@ class Grouping {
           work_.AddMainEntry({number, MakePageTitle(root.Name()), root.path, "", "", ""});
         }
       }
-      if (!mainFound_)
-        AbortBuild(work_.state, work_.host, "There is no Main 000. Please create one and rebuild",
-                   false);
+      if (!mainFound_) work_.Abort("There is no Main 000. Please create one and rebuild", false);
       // A top folder that sorts before the first root page lands in this
       // group too; it is built like any other top folder, after the root
       // pages, so its pages stay listed.
@@ -219,64 +223,54 @@ std::string JoinFolderParts(const PartSets& sets) {
   return joined;
 }
 
-void AbortBuild(RunState& state, Host& host, const std::string& message, bool critical) {
+void AbortBuild(Host& host, SplashPort& splash, const DataPaths& paths, DirPageTexts& texts,
+                const std::string& message, bool critical) {
   host.MessageBox(message, MsgButtons::Ok, critical ? MsgIcon::Critical : MsgIcon::None);
-  host.SetSplashMessage("Closing ZANT Help...");
-  host.SetSplashCaption("ZANT Help Shut Down...");
+  splash.SetSplashMessage("Closing ZANT Help...");
+  splash.SetSplashCaption("ZANT Help Shut Down...");
   // The build holds no file open: the content list was read whole and every
   // page is written whole.
   host.Delay(2);
   // The search index keeps its attributes after a duplicate number, which is
   // the same here: attributes are no-ops on this platform.
-  DeleteBuildLists(state.paths);
-  state.dirTexts.ContentLines.clear();
+  DeleteBuildLists(paths);
+  texts.ContentLines.clear();
   host.EndProgram(1);
   std::abort();  // a host's EndProgram never returns
 }
 
-void BuildDirectoryPages(RunState& state, Host& host, const std::string& contentListPath) {
-  BuildDirectoryPages(state, host, contentListPath, DirectoryBuildHooks{});
-}
-
-void BuildDirectoryPages(RunState& state, Host& host, const std::string& contentListPath,
-                         const DirectoryBuildHooks& hooks) {
+std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, SplashPort& splash,
+                                const std::string& contentListPath,
+                                const DirectoryBuildHooks& hooks) {
   using namespace dirbuild;
-  BuildWork work(state, host, hooks);
+  BuildWork work(parts, host, splash, hooks);
   work.buildTime = hooks.buildTime ? hooks.buildTime() : GeneralDateTimeNow();
   work.mainEntries.reserve(256);
 
   // A list that cannot be read gives no lines, and so no main page. Lines
   // past the table's last slot are not read: the scan has already reported
   // the file limit.
-  std::vector<std::string>& lines = state.dirTexts.ContentLines;
+  std::vector<std::string>& lines = parts.texts.ContentLines;
   ReadListWithEmptyLines(host, contentListPath, kContentLineSlots, lines);
 
-  ClearParts(state.parts, kPathPartSlots - 1, true);
-  ClearHeldParts(state.parts);
-  ClearParts(state.parts, kPathPartSlots - 1, false);
+  ClearParts(parts.sets, kPathPartSlots - 1, true);
+  ClearHeldParts(parts.sets);
+  ClearParts(parts.sets, kPathPartSlots - 1, false);
 
   Grouping grouping(work);
   PageLine page;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (!SplitPageLine(state.HelpRoot, lines[i], page)) continue;
+    if (!SplitPageLine(parts.helpRoot, lines[i], page)) continue;
     grouping.Take(page);
   }
   grouping.Finish();
 
   const std::string mainPage = grouping.MainPage();
   work.WritePage(mainPage, DirPageKind::Main, work.mainEntries);
-  state.settings.MainPage = mainPage;
-
-  // What the later stages find in the part sets: the main page's parts in
-  // CurrentParts, the other three empty.
-  ClearParts(state.parts, kPathPartSlots - 1, true);
-  SplitHelpPath(state.parts, state.HelpRoot, mainPage);
-  ClearHeldParts(state.parts);
-  ClearSpareParts(state.parts);
-  ClearParts(state.parts, kPathPartSlots - 1, false);
   lines.clear();
 
   work.ReportProblems();
+  return mainPage;
 }
 
 }  // namespace zant

@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "app/RunState.h"
-#include "collection/PathParts.h"
 #include "platform/Host.h"
+#include "platform/SplashPort.h"
+#include "state/DataPaths.h"
+#include "state/DirPageTexts.h"
+#include "state/PartSets.h"
+#include "state/ScanState.h"
 
 namespace zant {
 
@@ -21,21 +24,32 @@ struct DirectoryBuildHooks {
   std::function<void(const std::string& path, bool written)> pageWritten;
 };
 
-// Reads the content list and writes the directory pages; sets MainPage.
-// Pages that cannot be written, and entries left out because a table was
-// full, are reported in one message box after the build, which goes on.
-void BuildDirectoryPages(RunState& state, Host& host, const std::string& contentListPath);
-void BuildDirectoryPages(RunState& state, Host& host, const std::string& contentListPath,
-                         const DirectoryBuildHooks& hooks);
+// What the directory-page build reads and writes besides the content list.
+struct DirectoryBuildParts {
+  DirPageTexts& texts;          // the head texts; its ContentLines are the build's line table
+  PartSets& sets;               // the part sets; HeldParts serves while a link is joined
+  ScanState& scan;              // the build error report names the folders linked in
+  const DataPaths& paths;       // the files a fatal fault deletes
+  const std::string& helpRoot;  // the pages' root
+};
+
+// Reads the content list and writes the directory pages. Gives the main page
+// (empty when the list names none). Pages that cannot be written, and
+// entries left out because a table was full, are reported in one message box
+// after the build, which goes on. A numbering fault of the collection ends
+// the program (AbortBuild).
+std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, SplashPort& splash,
+                                const std::string& contentListPath,
+                                const DirectoryBuildHooks& hooks = {});
 
 // The slots of HeldParts joined, from slot 0 up to the first empty slot,
 // leaving out every slot that ends in ".htm": the folder path below the help
 // root of the page whose parts HeldParts holds.
 std::string JoinFolderParts(const PartSets& sets);
 
-// Shows the message, closes down the splash, deletes the build lists and
-// ends the program. Never returns.
-[[noreturn]] void AbortBuild(RunState& state, Host& host, const std::string& message,
-                             bool critical);
+// Shows the message, closes down the splash, deletes the build lists,
+// empties the build's line table and ends the program. Never returns.
+[[noreturn]] void AbortBuild(Host& host, SplashPort& splash, const DataPaths& paths,
+                             DirPageTexts& texts, const std::string& message, bool critical);
 
 }  // namespace zant

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "collection/EventPacing.h"
 #include "collection/PathParts.h"
 #include "navpages/DirectoryBuild.h"
@@ -44,10 +43,12 @@ std::string RestAfterNumber(const std::string& name);
 
 class BuildWork {
  public:
-  BuildWork(RunState& state, Host& host, const DirectoryBuildHooks& hooks);
+  BuildWork(const DirectoryBuildParts& parts, Host& host, SplashPort& splash,
+            const DirectoryBuildHooks& hooks);
 
-  RunState& state;
+  DirectoryBuildParts parts;
   Host& host;
+  SplashPort& splash;
   const DirectoryBuildHooks& hooks;
   EventPacer pacer;
   std::string buildTime;
@@ -71,6 +72,9 @@ class BuildWork {
   }
   void AddMainEntry(DirEntry entry);
   void NoteCut(const std::string& folder);
+
+  // Ends the build and the program on a numbering fault (AbortBuild).
+  [[noreturn]] void Abort(const std::string& message, bool critical);
 
   // One top folder group: its pages in content order, all below one top folder.
   void ProcessTopFolder(const std::vector<PageLine>& group);

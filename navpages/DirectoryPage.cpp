@@ -97,16 +97,15 @@ std::string MakeEntryLabel(DirPageKind kind, const DirEntry& entry) {
   return text;
 }
 
-std::string DirectoryPageText(const RunState& state, const std::string& pagePath, DirPageKind kind,
+std::string DirectoryPageText(const DirPageTexts& head, const std::string& helpRoot,
+                              const std::string& pagePath, DirPageKind kind,
                               const std::vector<DirEntry>& entries, const std::string& buildTime) {
-  const DirPageTexts& head = state.dirTexts;
   std::string text;
   text += "<HTML>";
   text += kLineEnd;
   text += head.BodyLine;
   text += kLineEnd;
-  text +=
-      head.HeadingOpen + MakeHeading(state.HelpRoot, pagePath) + " Directory" + head.HeadingClose;
+  text += head.HeadingOpen + MakeHeading(helpRoot, pagePath) + " Directory" + head.HeadingClose;
   text += kLineEnd;
 
   // Third-level pages put a rule between runs of numbers that begin with
@@ -157,10 +156,12 @@ bool DirectoryPageWritable(const std::string& path) {
   return true;
 }
 
-bool WriteDirectoryPage(const RunState& state, const std::string& pagePath, DirPageKind kind,
+bool WriteDirectoryPage(const DirPageTexts& head, const std::string& helpRoot,
+                        const std::string& pagePath, DirPageKind kind,
                         const std::vector<DirEntry>& entries, const std::string& buildTime) {
   if (!DirectoryPageWritable(pagePath)) return false;
-  return WriteFileWhole(pagePath, DirectoryPageText(state, pagePath, kind, entries, buildTime));
+  return WriteFileWhole(pagePath,
+                        DirectoryPageText(head, helpRoot, pagePath, kind, entries, buildTime));
 }
 
 }  // namespace zant

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
+#include "state/DirPageTexts.h"
 
 namespace zant {
 
@@ -35,8 +35,10 @@ std::string MakeHeading(const std::string& helpRoot, const std::string& pagePath
 // The link text of an entry on a page of the given kind.
 std::string MakeEntryLabel(DirPageKind kind, const DirEntry& entry);
 
-// The whole text of a directory page, CR LF after every line.
-std::string DirectoryPageText(const RunState& state, const std::string& pagePath, DirPageKind kind,
+// The whole text of a directory page, CR LF after every line: the head texts
+// around the heading of the page at pagePath below helpRoot, then the entries.
+std::string DirectoryPageText(const DirPageTexts& head, const std::string& helpRoot,
+                              const std::string& pagePath, DirPageKind kind,
                               const std::vector<DirEntry>& entries, const std::string& buildTime);
 
 // True when a page may be written at path: neither an existing regular file
@@ -47,7 +49,8 @@ bool DirectoryPageWritable(const std::string& path);
 // Writes the page whole at path (temporary file + rename, so a symbolic link
 // there is replaced, never written through). A read-only page or folder is
 // left as it is. Gives whether the page was written.
-bool WriteDirectoryPage(const RunState& state, const std::string& pagePath, DirPageKind kind,
+bool WriteDirectoryPage(const DirPageTexts& head, const std::string& helpRoot,
+                        const std::string& pagePath, DirPageKind kind,
                         const std::vector<DirEntry>& entries, const std::string& buildTime);
 
 }  // namespace zant

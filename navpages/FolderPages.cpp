@@ -31,7 +31,7 @@ std::string FolderName(const std::string& part) {
 
 void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
   const std::string& top = group.front().Part(0);
-  const std::string& root = state.HelpRoot;
+  const std::string& root = parts.helpRoot;
 
   // A folder of one page is listed on the main page by that page; no page is
   // written for it. A page lying deeper than directly in the folder is
@@ -57,8 +57,7 @@ void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
   // build like a folder without any page directly inside: the directory
   // page is never written over one of its authored pages. A 000 page that
   // sorts after other pages of the folder is still found.
-  if (!firstDirect || !zeroPage)
-    AbortBuild(state, host, "There was no '000' found at " + top, false);
+  if (!firstDirect || !zeroPage) Abort("There was no '000' found at " + top, false);
 
   std::vector<DirEntry> entries;
   entries.reserve(64);
@@ -68,9 +67,9 @@ void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
     if (IsDirect(page, 2)) {
       const std::string number = NumberOf(page.Name());
       if (number != "000") {
-        state.parts.HeldParts = page.parts;
-        std::string link = root + JoinFolderParts(state.parts) + page.Name();
-        ClearHeldParts(state.parts);
+        parts.sets.HeldParts = page.parts;
+        std::string link = root + JoinFolderParts(parts.sets) + page.Name();
+        ClearHeldParts(parts.sets);
         AddBounded(entries, kFolderTableSlots,
                    DirEntry{number, MakePageTitle(page.Name()), link, top, "", root + top},
                    root + top);
@@ -94,7 +93,7 @@ void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
 
 DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<PageLine>& group,
                                       std::size_t first, std::size_t end) {
-  const std::string& root = state.HelpRoot;
+  const std::string& root = parts.helpRoot;
   const std::string& second = group[first].Part(1);
   const std::string folderPath = root + top + second;
 
@@ -167,10 +166,9 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
     }
   }
   if (zeroPath.empty())
-    AbortBuild(state, host,
-               "There is no 000 directory name at " + root + folders.back().belowRoot +
-                   ". Please insert one and rebuild",
-               false);
+    Abort("There is no 000 directory name at " + root + folders.back().belowRoot +
+              ". Please insert one and rebuild",
+          false);
 
   for (DirEntry& e : pending) AddBounded(entries, kFolderTableSlots, std::move(e), folderPath);
   WritePage(zeroPath, DirPageKind::SecondLevel, entries);
@@ -184,7 +182,7 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
 void BuildWork::ThirdLevel(const ThirdLevelFolder& folder, const std::string& secondPart,
                            int& pageCount, std::vector<DirEntry>& secondEntries,
                            std::vector<DirEntry>& pending) {
-  const std::string& root = state.HelpRoot;
+  const std::string& root = parts.helpRoot;
   const std::vector<ThirdLevelRecord>& records = folder.records;
   const std::string secondFolder =
       root + folder.belowRoot.substr(0, folder.belowRoot.size() - folder.ownPart.size());
@@ -192,10 +190,9 @@ void BuildWork::ThirdLevel(const ThirdLevelFolder& folder, const std::string& se
   for (std::size_t k = 1; k < records.size(); ++k) {
     if (records[k].number.empty()) break;
     if (records[k].number == records[k - 1].number)
-      AbortBuild(state, host,
-                 "There are 2 files with the same number -" + records[k].number + "- in " +
-                     folder.belowRoot + ", please check help files and rebuild",
-                 true);
+      Abort("There are 2 files with the same number -" + records[k].number + "- in " +
+                folder.belowRoot + ", please check help files and rebuild",
+            true);
   }
 
   pageCount += static_cast<int>(records.size());
@@ -224,10 +221,9 @@ void BuildWork::ThirdLevel(const ThirdLevelFolder& folder, const std::string& se
                  secondFolder);
       return;
     }
-    AbortBuild(state, host,
-               "There was no 000 directory name found at " + folder.belowRoot +
-                   ". Please insert one and rebuild.",
-               false);
+    Abort("There was no 000 directory name found at " + folder.belowRoot +
+              ". Please insert one and rebuild.",
+          false);
   }
 
   std::vector<DirEntry> entries;

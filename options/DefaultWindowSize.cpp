@@ -1,29 +1,30 @@
 #include "options/DefaultWindowSize.h"
 
 #include "app/BuildPipeline.h"
-#include "app/SettingsFile.h"
 
 namespace zant {
 
 namespace {
 
-void SizeLayOutAndSave(RunState& state, WindowPort& port) {
-  ApplyDefaultWindowSize(state, port);
+void SizeLayOutAndSave(const SettingsRecords& records, const std::string& settingsFile,
+                       MainWindowPort& port) {
+  ApplyDefaultWindowSize(records.window, port);
   port.SetMainWindowEnabled(true);
   port.FocusMainWindow();
-  SaveSettings(state);
+  SaveSettings(records, settingsFile);
   port.SetMainWindowEnabled(false);
 }
 
 }  // namespace
 
-bool SetDefaultWindowSize(RunState& state, WindowPort& port) {
-  const bool sizeable = state.window.state == WindowState::Normal && !port.MainWindowMaximized();
+bool SetDefaultWindowSize(const SettingsRecords& records, const std::string& settingsFile,
+                          MainWindowPort& port) {
+  const bool sizeable = records.window.state == WindowState::Normal && !port.MainWindowMaximized();
   if (!sizeable) {
     port.SetMainWindowNormal();
-    state.window.state = WindowState::Normal;
+    records.window.state = WindowState::Normal;
   }
-  SizeLayOutAndSave(state, port);
+  SizeLayOutAndSave(records, settingsFile, port);
   return sizeable;
 }
 

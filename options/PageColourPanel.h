@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "options/OptionsState.h"
+#include "state/OptionsState.h"
 
 namespace zant {
 

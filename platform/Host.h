@@ -1,6 +1,8 @@
 #pragma once
-// Everything the core asks of the window system. The Qt front end implements
-// it with real windows; tests implement it with a scripted recorder.
+// The services the core asks of the window system: message boxes, the input
+// box, the event pump, the clock, Delay and the end of the program. The
+// windows themselves are reached through their ports. The Qt front end
+// implements it; tests implement it with a scripted recorder.
 
 #include <cstdint>
 #include <optional>
@@ -37,14 +39,6 @@ class Host {
   virtual std::uint64_t TickCount() = 0;
   // Waits count x 2000 ms while events go on being processed.
   virtual void Delay(int count) = 0;
-
-  // The splash window: its stage message (lblMessage), caption, top label
-  // (lblTop), the warning label (lblWarning) and a repaint.
-  virtual void SetSplashMessage(const std::string& text) = 0;
-  virtual void SetSplashCaption(const std::string& text) = 0;
-  virtual void SetSplashTop(const std::string& text) = 0;
-  virtual void ShowSplashWarning() = 0;
-  virtual void RepaintSplash() = 0;
 
   // Ends the program at once with the given exit status. Never returns.
   [[noreturn]] virtual void EndProgram(int exitCode) = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The stored bookmarks: the table state.bookmarks and the file
-// "~ZANTBookMarks.znt", one "Title,Location" line per bookmark in list order.
+// The stored bookmarks: the bookmark table and the file "~ZANTBookMarks.znt"
+// (its path is given), one "Title,Location" line per bookmark in list order.
 // The bookmark list of the main window shows the titles of entries
 // 0 .. BookmarkCount - 1: item i is entry i.
 
@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "platform/SplashPort.h"
+#include "state/SearchState.h"
 
 namespace zant {
 
@@ -22,10 +23,10 @@ inline constexpr const char* kBookmarksFullMessage =
 // Each line's title is its leading run of title characters; the character
 // after it is skipped and the rest is the location. Lines past the table's
 // 2501 entries are not loaded. False when there is no file.
-bool LoadBookmarks(RunState& state, Host& host);
+bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, SplashPort& splash);
 
 // Rewrites the file from the table. False when it could not be written.
-bool SaveBookmarks(const RunState& state);
+bool SaveBookmarks(const BookmarkState& table, const std::string& path);
 
 enum class AddBookmarkResult { Added, AlreadyInList, ListFull };
 
@@ -33,22 +34,22 @@ enum class AddBookmarkResult { Added, AlreadyInList, ListFull };
 // counts) to a title in the list, shows "Item already in your list." and
 // changes nothing; a full table (2501 entries) shows the list-full message
 // and changes nothing. An added bookmark is saved at once.
-AddBookmarkResult AddBookmark(RunState& state, Host& host, const std::string& title,
-                              const std::string& location);
+AddBookmarkResult AddBookmark(BookmarkState& table, const std::string& path, Host& host,
+                              const std::string& title, const std::string& location);
 
 // Removes list item itemIndex (entry itemIndex), keeping the order of the
 // others, and saves. False (nothing changed) when the index names no entry.
-bool RemoveBookmark(RunState& state, int itemIndex);
+bool RemoveBookmark(BookmarkState& table, const std::string& path, int itemIndex);
 
 // What the bookmark list shows: the titles of the entries in use, in order.
-std::vector<std::string> BookmarkTitles(const RunState& state);
+std::vector<std::string> BookmarkTitles(const BookmarkState& table);
 
 // The location to show for a clicked list item: empty when the item names no
 // entry or its entry's title is empty.
-std::optional<std::string> BookmarkLocation(const RunState& state, int itemIndex);
+std::optional<std::string> BookmarkLocation(const BookmarkState& table, int itemIndex);
 
 // Empties the table (the rebuild commands do this before the main window
 // loads again; the file stays).
-void ClearBookmarkTable(RunState& state);
+void ClearBookmarkTable(BookmarkState& table);
 
 }  // namespace zant

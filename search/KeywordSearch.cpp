@@ -6,6 +6,7 @@
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "search/PageTextHits.h"
 
 namespace zant {
 namespace {
@@ -63,45 +64,50 @@ bool MatchIndexLine(SearchState& search, const std::string& line, const std::str
   return false;
 }
 
-void RunSearch(RunState& state, Host& host, SearchPort& port, const std::string& text) {
+void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
+               MainWindowPort& window, SearchPort& port, const std::string& text) {
   long lineNumber = 1;
-  port.SetMainWindowEnabled(false);
+  window.SetMainWindowEnabled(false);
   port.ShowWaitWindow();
   host.Delay(2);
 
   std::vector<std::string> lines;
-  ReadTextLines(state.paths.SearchIndexFile, lines);  // a missing index has no lines
+  ReadTextLines(indexPath, lines);  // a missing index has no lines
   const std::string upperText = ToUpperAscii(text);
   for (const std::string& line : lines) {
-    MatchIndexLine(state.search, line, ",", upperText, lineNumber);
+    MatchIndexLine(search, line, ",", upperText, lineNumber);
     ++lineNumber;
   }
 
-  SearchState& search = state.search;
   for (int i = 0; i < search.HitCount && i < static_cast<int>(search.SearchHits.size()); ++i) {
     port.AddSearchResult(search.SearchHits[static_cast<std::size_t>(i)].Title);
+  }
+  // The pages found by their text alone follow, when asked for; they add no
+  // pause of their own.
+  for (const PageTextHit& hit : AddPageTextHits(search, lines, port.SearchPageText(text))) {
+    port.AddPageTextResult(hit.title, hit.snippet);
   }
 
   if (search.HitCount == 0) {
     port.HideWaitWindow();
-    port.SetMainWindowEnabled(true);
+    window.SetMainWindowEnabled(true);
     port.SetMatchLabel("No pages found for " + Quoted(text));
     host.MessageBox("No pages found for " + Quoted(text));
   }
   port.HideWaitWindow();
-  port.SetMainWindowEnabled(true);
-  port.FocusMainWindow();
+  window.SetMainWindowEnabled(true);
+  window.FocusMainWindow();
 }
 
-void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::string& text) {
+void SearchCommand(SearchState& search, const std::string& indexPath, Host& host,
+                   MainWindowPort& window, SearchPort& port, const std::string& text) {
   const std::string lower = ToLowerAscii(text);
-  SearchState& search = state.search;
 
   if (text.size() == 1) {
     if (host.MessageBox(kSingleCharWarning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
     port.ClearSearchResults();
     EmptyHits(search);
-    RunSearch(state, host, port, text);
+    RunSearch(search, indexPath, host, window, port, text);
   } else {
     port.ClearSearchResults();
     port.SetMatchLabel("searching...");
@@ -117,7 +123,7 @@ void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::str
       return;
     }
     EmptyHits(search);
-    RunSearch(state, host, port, text);
+    RunSearch(search, indexPath, host, window, port, text);
     port.SetLocateEnabled(false);
   }
 
@@ -128,13 +134,12 @@ void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::str
   }
 }
 
-void ChooseSearchResult(RunState& state, SearchPort& port, int item) {
-  const SearchState& search = state.search;
+void ChooseSearchResult(const SearchState& search, SearchPort& port, ViewerPort& viewer, int item) {
   if (item < 0 || item >= search.HitCount || item >= static_cast<int>(search.SearchHits.size())) {
     return;
   }
   port.SetLocateEnabled(true);
-  port.ViewerNavigate(search.SearchHits[static_cast<std::size_t>(item)].PagePath);
+  viewer.ViewerNavigate(search.SearchHits[static_cast<std::size_t>(item)].PagePath);
 }
 
 }  // namespace zant

@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
-#include "search/SearchPort.h"
+#include "state/SearchState.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/SearchPort.h"
+#include "viewer/ViewerPort.h"
 
 namespace zant {
 
@@ -30,15 +32,18 @@ inline constexpr const char* kFerravonWarning =
 bool MatchIndexLine(SearchState& search, const std::string& line, const std::string& separator,
                     const std::string& upperText, long lineNumber);
 
-// Shows the please-wait window, pauses, reads the index and matches every
-// line, fills the result list with the hits' titles and, when nothing was
-// found, says so. A missing index finds nothing. The hit table is not
-// emptied here; callers empty it first.
-void RunSearch(RunState& state, Host& host, SearchPort& port, const std::string& text);
+// Disables the main window, shows the please-wait window, pauses, reads the
+// index at indexPath and matches every line, fills the result list with the
+// hits' titles, then with the pages the port's search of the pages' text
+// finds besides them, and, when nothing was found, says so. A missing index
+// finds nothing. The hit table is not emptied here; callers empty it first.
+void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
+               MainWindowPort& window, SearchPort& port, const std::string& text);
 
 // The search command (Search button, Enter in the search box) for the text
 // of the search box, with the single-character and product warnings.
-void SearchCommand(RunState& state, Host& host, SearchPort& port, const std::string& text);
+void SearchCommand(SearchState& search, const std::string& indexPath, Host& host,
+                   MainWindowPort& window, SearchPort& port, const std::string& text);
 
 // Whether the Search button is enabled for the search box's text.
 inline bool SearchButtonEnabled(const std::string& text) {
@@ -47,6 +52,6 @@ inline bool SearchButtonEnabled(const std::string& text) {
 
 // A click on result `item` (0-based): enables Locate and shows its page.
 // Nothing for an item outside the hits.
-void ChooseSearchResult(RunState& state, SearchPort& port, int item);
+void ChooseSearchResult(const SearchState& search, SearchPort& port, ViewerPort& viewer, int item);
 
 }  // namespace zant

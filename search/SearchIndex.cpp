@@ -122,7 +122,9 @@ void AppendKeywordField(std::string& out, const std::string& line) {
 
 }  // namespace
 
-void WriteSearchIndex(RunState& state, Host& host, const std::string& contentListPath) {
+void WriteSearchIndex(PartSets& sets, const std::string& rootName,
+                      const std::string& contentListPath, const std::string& indexPath,
+                      Host& host) {
   std::vector<std::string> lines;
   ReadTextLines(contentListPath, lines);
 
@@ -135,7 +137,7 @@ void WriteSearchIndex(RunState& state, Host& host, const std::string& contentLis
     const std::string& pagePath = lines[i];
     // The root line (the first line, equal to the root name) and empty lines
     // name no page.
-    if (i == 0 || pagePath.empty() || pagePath == state.settings.RootName) continue;
+    if (i == 0 || pagePath.empty() || pagePath == rootName) continue;
 
     out += PageTitle(pagePath);
     out += ',';
@@ -156,12 +158,12 @@ void WriteSearchIndex(RunState& state, Host& host, const std::string& contentLis
       }
     }
     out += "\r\n";
-    ClearParts(state.parts, kPathPartSlots - 1, true);
+    ClearParts(sets, kPathPartSlots - 1, true);
     pacer.Step();
   }
 
-  SetFileNormal(state.paths.SearchIndexFile);
-  WriteFileWhole(state.paths.SearchIndexFile, out);
+  SetFileNormal(indexPath);
+  WriteFileWhole(indexPath, out);
 }
 
 }  // namespace zant

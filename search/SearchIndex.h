@@ -3,11 +3,14 @@
 
 #include <string>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
+#include "state/PartSets.h"
 
 namespace zant {
 
-void WriteSearchIndex(RunState& state, Host& host, const std::string& contentListPath);
+// Reads the content list and writes the index to indexPath. CurrentParts of
+// the part sets is emptied after every page.
+void WriteSearchIndex(PartSets& sets, const std::string& rootName,
+                      const std::string& contentListPath, const std::string& indexPath, Host& host);
 
 }  // namespace zant

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "viewer/ContentNodes.h"
+#include "state/ContentNodes.h"
 
 namespace zant {
 

@@ -56,10 +56,9 @@ std::string FolderNodeTitle(const std::string& name) {
   return title;
 }
 
-void LoadContentsTree(RunState& state, Host& host, const std::string& navListPath, TreeSink& tree) {
-  ContentTree& table = state.tree;
-  const std::string& rootName = state.settings.RootName;
-
+void LoadContentsTree(ContentTree& table, const std::string& rootName,
+                      const std::string& programFolder, Host& host, const std::string& navListPath,
+                      TreeSink& tree) {
   tree.Clear();
   std::vector<std::string> lines;
   ReadListWithEmptyLines(host, navListPath, kTreeLineSlots, lines);
@@ -87,7 +86,7 @@ void LoadContentsTree(RunState& state, Host& host, const std::string& navListPat
         rec.PagePath = PathOfLine(lines[k + 1]);
         k += 2;  // the root's page line is used up
       } else {
-        rec.PagePath = state.program.folder + kPathSepStr + "000 " + rootName + ".htm";
+        rec.PagePath = programFolder + kPathSepStr + "000 " + rootName + ".htm";
         k += 1;
       }
       ++next;

@@ -9,12 +9,12 @@ namespace {
 
 constexpr int kLocationPanel = 3;
 
-bool IsTreeNode(const RunState& state, int index) {
-  return index >= 1 && index <= state.tree.nodeCount && state.tree.At(index) != nullptr;
+bool IsTreeNode(const ContentTree& tree, int index) {
+  return index >= 1 && index <= tree.nodeCount && tree.At(index) != nullptr;
 }
 
-void MakeCurrent(RunState& state, const ContentNode& rec) {
-  CurrentNodeInfo& cur = state.tree.CurrentNode;
+void MakeCurrent(ContentTree& tree, const ContentNode& rec) {
+  CurrentNodeInfo& cur = tree.CurrentNode;
   cur.Depth = rec.Depth;
   cur.Title = rec.Title;
   cur.NodeIndex = rec.NodeIndex;
@@ -23,23 +23,23 @@ void MakeCurrent(RunState& state, const ContentNode& rec) {
 
 // Shows record i's page, selects its node and makes it the current node.
 // Nothing when i is not a node of the tree or has no page.
-void StepTo(RunState& state, ViewerPort& port, int i) {
-  if (!IsTreeNode(state, i)) return;
-  const ContentNode& rec = *state.tree.At(i);
+void StepTo(ContentTree& tree, ViewerPort& port, int i) {
+  if (!IsTreeNode(tree, i)) return;
+  const ContentNode& rec = *tree.At(i);
   if (rec.PagePath.empty()) return;
   port.ViewerNavigate(rec.PagePath);
   port.SetStatusPanel(kLocationPanel, "Current Location: " + rec.PagePath);
   port.TreeEnsureVisible(i);
   port.TreeSelect(i);
   port.TreeFocus();
-  MakeCurrent(state, rec);
+  MakeCurrent(tree, rec);
 }
 
 }  // namespace
 
-void GoHomePage(RunState& state, ViewerPort& port) {
-  port.ViewerNavigate(state.flags.HomePage);
-  state.tree.CurrentNode.NodeIndex = 1;
+void GoHomePage(ContentTree& tree, ViewerPort& port, const std::string& homePage) {
+  port.ViewerNavigate(homePage);
+  tree.CurrentNode.NodeIndex = 1;
 }
 
 void NavigateBack(ViewerPort& port) {
@@ -55,16 +55,16 @@ void NavigateForward(ViewerPort& port) {
   port.ViewerGoForward();
 }
 
-void PreviousInContent(RunState& state, ViewerPort& port) {
-  const CurrentNodeInfo& cur = state.tree.CurrentNode;
+void PreviousInContent(ContentTree& tree, ViewerPort& port) {
+  const CurrentNodeInfo& cur = tree.CurrentNode;
   if (cur.Depth == 0) return;
-  StepTo(state, port, cur.NodeIndex - 1);
+  StepTo(tree, port, cur.NodeIndex - 1);
 }
 
-void NextInContent(RunState& state, ViewerPort& port) {
-  const CurrentNodeInfo& cur = state.tree.CurrentNode;
-  if (cur.NodeIndex == state.tree.nodeCount) return;
-  StepTo(state, port, cur.NodeIndex + 1);
+void NextInContent(ContentTree& tree, ViewerPort& port) {
+  const CurrentNodeInfo& cur = tree.CurrentNode;
+  if (cur.NodeIndex == tree.nodeCount) return;
+  StepTo(tree, port, cur.NodeIndex + 1);
 }
 
 void StopLoading(ViewerPort& port) {
@@ -87,14 +87,14 @@ void SelectAllInViewer(ViewerPort& port) {
   port.ViewerExecWB(kCmdSelectAll, kOptDontPromptUser);
 }
 
-void LocateSearchItem(RunState& state, ViewerPort& port) {
-  if (port.SearchResultCount() <= 0) return;
-  const int selected = port.SelectedSearchResult();
+void LocateSearchItem(const ContentTree& tree, const SearchState& search, SearchPort& results,
+                      ViewerPort& port) {
+  if (results.SearchResultCount() <= 0) return;
+  const int selected = results.SelectedSearchResult();
   if (selected < 0) {
-    port.SetLocateEnabled(false);
+    results.SetLocateEnabled(false);
     return;
   }
-  const SearchState& search = state.search;
   if (selected >= search.HitCount || selected >= static_cast<int>(search.SearchHits.size())) {
     return;
   }
@@ -102,7 +102,7 @@ void LocateSearchItem(RunState& state, ViewerPort& port) {
   int index = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
   if (ec != std::errc() || end != text.data() + text.size()) return;
-  if (!IsTreeNode(state, index)) return;
+  if (!IsTreeNode(tree, index)) return;
   port.EnableTabStrip();
   port.ShowContentsTab();
   port.TreeEnsureVisible(index);
@@ -110,67 +110,68 @@ void LocateSearchItem(RunState& state, ViewerPort& port) {
   port.TreeFocus();
 }
 
-bool RunToolbarCommand(RunState& state, ViewerPort& port, const std::string& key) {
+bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
+                       ViewerPort& port, SearchPort& results, const std::string& key) {
   if (key == "last") {
     NavigateBack(port);
   } else if (key == "forward") {
     NavigateForward(port);
   } else if (key == "prev") {
-    PreviousInContent(state, port);
+    PreviousInContent(tree, port);
   } else if (key == "next") {
-    NextInContent(state, port);
+    NextInContent(tree, port);
   } else if (key == "stop") {
     StopLoading(port);
   } else if (key == "refresh") {
     RefreshPage(port);
   } else if (key == "home") {
-    GoHomePage(state, port);
+    GoHomePage(tree, port, homePage);
   } else if (key == "print") {
     PrintPage(port);
   } else if (key == "locate") {
-    LocateSearchItem(state, port);
+    LocateSearchItem(tree, search, results, port);
   } else {
     return false;
   }
   return true;
 }
 
-void DocumentComplete(RunState& state, ViewerPort& port, const std::string& address) {
+void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address) {
   if (address.empty()) return;
-  for (int i = 1; i <= state.tree.nodeCount; ++i) {
-    const ContentNode* rec = state.tree.At(i);
-    if (rec && rec->PagePath == address) SelectTreeNode(state, port, i);
+  for (int i = 1; i <= tree.nodeCount; ++i) {
+    const ContentNode* rec = tree.At(i);
+    if (rec && rec->PagePath == address) SelectTreeNode(tree, port, i);
   }
 }
 
-void SelectTreeNode(const RunState& state, ViewerPort& port, int index) {
-  if (!IsTreeNode(state, index)) return;
+void SelectTreeNode(const ContentTree& tree, ViewerPort& port, int index) {
+  if (!IsTreeNode(tree, index)) return;
   port.EnableTabStrip();
   port.TreeEnsureVisible(index);
   port.TreeSelect(index);
 }
 
-void ShowNodePage(RunState& state, ViewerPort& port, int index) {
-  if (!IsTreeNode(state, index)) return;
-  const ContentNode& rec = *state.tree.At(index);
+void ShowNodePage(ContentTree& tree, ViewerPort& port, int index) {
+  if (!IsTreeNode(tree, index)) return;
+  const ContentNode& rec = *tree.At(index);
   if (rec.PagePath.empty()) return;
   port.ViewerNavigate(rec.PagePath);
   port.SetStatusPanel(kLocationPanel, "Current Location: " + rec.PagePath);
-  MakeCurrent(state, rec);
+  MakeCurrent(tree, rec);
 }
 
-void TreeKeyUp(RunState& state, ViewerPort& port, int keyCode, int selectedIndex) {
-  if (keyCode >= kKeyLeft && keyCode <= kKeyDown) ShowNodePage(state, port, selectedIndex);
+void TreeKeyUp(ContentTree& tree, ViewerPort& port, int keyCode, int selectedIndex) {
+  if (keyCode >= kKeyLeft && keyCode <= kKeyDown) ShowNodePage(tree, port, selectedIndex);
 }
 
-void TreeKeyPress(RunState& state, Host& host, ViewerPort& port, int charCode) {
-  if (!state.flags.DebugMode || charCode != kCharBackspace) return;
-  if (port.DebugMenuVisible()) {
+void TreeKeyPress(bool debugMode, Host& host, MainWindowPort& window, int charCode) {
+  if (!debugMode || charCode != kCharBackspace) return;
+  if (window.DebugMenuVisible()) {
     host.MessageBox(kDebugOffMessage);
-    port.SetDebugMenuVisible(false);
+    window.SetDebugMenuVisible(false);
   } else {
     host.MessageBox(kDebugOnMessage);
-    port.SetDebugMenuVisible(true);
+    window.SetDebugMenuVisible(true);
   }
 }
 

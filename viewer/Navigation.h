@@ -6,9 +6,12 @@
 
 #include <string>
 
-#include "app/RunState.h"
 #include "platform/Host.h"
 #include "platform/KeyCodes.h"
+#include "state/ContentNodes.h"
+#include "state/SearchState.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/SearchPort.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant {
@@ -19,44 +22,47 @@ inline constexpr const char* kDebugOnMessage =
     "with your favorite editor. This is an undocumented feature and you are advised to use at "
     "your own risk.";
 
-// Shows HomePage; CurrentNode's NodeIndex becomes 1 (its other fields stay).
-void GoHomePage(RunState& state, ViewerPort& port);
+// Shows the Home page; CurrentNode's NodeIndex becomes 1 (its other fields stay).
+void GoHomePage(ContentTree& tree, ViewerPort& port, const std::string& homePage);
 // Adds the shown address to the "next" button's list unless it is there,
 // then goes back in the viewer's history (no earlier page: nothing happens).
 void NavigateBack(ViewerPort& port);
 void NavigateForward(ViewerPort& port);
 // Shows the record before / after CurrentNode and selects its node.
-void PreviousInContent(RunState& state, ViewerPort& port);
-void NextInContent(RunState& state, ViewerPort& port);
+void PreviousInContent(ContentTree& tree, ViewerPort& port);
+void NextInContent(ContentTree& tree, ViewerPort& port);
 void StopLoading(ViewerPort& port);
 void RefreshPage(ViewerPort& port);
 void PrintPage(ViewerPort& port);
 // Edit menu's Copy and Select All on the viewer.
 void CopyFromViewer(ViewerPort& port);
 void SelectAllInViewer(ViewerPort& port);
-// Selects the tree node of the selected search result on the Contents tab.
-void LocateSearchItem(RunState& state, ViewerPort& port);
+// Selects the tree node of the search result selected in the result list
+// (its index line in the hits) on the Contents tab.
+void LocateSearchItem(const ContentTree& tree, const SearchState& search, SearchPort& results,
+                      ViewerPort& port);
 
 // Runs the command of a toolbar button key ("last", "forward", "prev",
 // "next", "stop", "refresh", "home", "print", "locate"); false for any
 // other key, which does nothing.
-bool RunToolbarCommand(RunState& state, ViewerPort& port, const std::string& key);
+bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
+                       ViewerPort& port, SearchPort& results, const std::string& key);
 
 // The viewer finished loading `address`: selects every node whose page is
 // exactly that address, in order, so the last one stays selected.
-void DocumentComplete(RunState& state, ViewerPort& port, const std::string& address);
+void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address);
 
 // Enables the tab strip, makes node `index` visible and selects it. Does
 // nothing for an index outside the loaded tree.
-void SelectTreeNode(const RunState& state, ViewerPort& port, int index);
+void SelectTreeNode(const ContentTree& tree, ViewerPort& port, int index);
 
 // Click on the tree (and KeyUp with an arrow key): shows the page of node
 // `index`, writes "Current Location: " + path in status panel 3 and makes the
 // node CurrentNode. Nothing for an empty page or an index outside the tree.
-void ShowNodePage(RunState& state, ViewerPort& port, int index);
-void TreeKeyUp(RunState& state, ViewerPort& port, int keyCode, int selectedIndex);
+void ShowNodePage(ContentTree& tree, ViewerPort& port, int index);
+void TreeKeyUp(ContentTree& tree, ViewerPort& port, int keyCode, int selectedIndex);
 // KeyPress on the tree: Backspace in debug mode switches the debug menu.
-void TreeKeyPress(RunState& state, Host& host, ViewerPort& port, int charCode);
+void TreeKeyPress(bool debugMode, Host& host, MainWindowPort& window, int charCode);
 
 // "Current Page: " + the viewer's page title, for status panel 3 whenever the
 // viewer's title or address changes.

@@ -5,14 +5,14 @@
 
 namespace zant {
 
-void TreeKeyReleased(RunState& state, ViewerPort& port, int keyCode, int shift, int selectedIndex,
+void TreeKeyReleased(ContentTree& tree, ViewerPort& port, int keyCode, int shift, int selectedIndex,
                      bool selectionMoved) {
   const bool arrow = keyCode >= kKeyLeft && keyCode <= kKeyDown;
   if (arrow) {
-    if ((shift & kShiftAlt) == 0) TreeKeyUp(state, port, keyCode, selectedIndex);
+    if ((shift & kShiftAlt) == 0) TreeKeyUp(tree, port, keyCode, selectedIndex);
     return;
   }
-  if (selectionMoved) ShowNodePage(state, port, selectedIndex);
+  if (selectionMoved) ShowNodePage(tree, port, selectedIndex);
 }
 
 }  // namespace zant

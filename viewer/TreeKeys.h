@@ -5,7 +5,7 @@
 // tree and the page never disagree. Alt with an arrow belongs to the
 // window's back and forward keys, not to the tree.
 
-#include "app/RunState.h"
+#include "state/ContentNodes.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant {
@@ -17,7 +17,7 @@ inline constexpr int kShiftAlt = 4;
 // by its own keyboard handling: the arrow keys (without Alt) show the
 // selected node's page (TreeKeyUp); any other key shows it when it moved the
 // selection.
-void TreeKeyReleased(RunState& state, ViewerPort& port, int keyCode, int shift, int selectedIndex,
+void TreeKeyReleased(ContentTree& tree, ViewerPort& port, int keyCode, int shift, int selectedIndex,
                      bool selectionMoved);
 
 }  // namespace zant

@@ -1,15 +1,16 @@
 #pragma once
-// What the page-navigation logic needs of the main window: the page viewer,
-// the status bar, the contents tree, the tab strip, the "next" button's
-// address list, the Locate command, the search result list and the debug
-// menu. The main window implements it; tests record it. Every operation has
-// a do-nothing default. Operations that share a name and signature with
-// WindowPort or SearchPort mean the same thing, so one override serves both.
+// The help viewer's parts of the main window: the page viewer, the status
+// bar, the contents tree, the tab strip and the "next" button's address
+// list. The main window owns one and hands it to the page-navigation logic,
+// the start-up and the commands that show pages; tests record it. Every
+// operation has a do-nothing default.
 
 #include <string>
 #include <vector>
 
 namespace zant {
+
+class TreeSink;
 
 // Commands and options of the viewer's ExecWB.
 inline constexpr int kCmdPrint = 6;
@@ -25,6 +26,10 @@ class ViewerPort {
 
   // Page viewer (brwViewer)
   virtual void ViewerNavigate(const std::string& /*address*/) {}
+  virtual void ViewerNavigate2(const std::string& /*address*/) {}
+  virtual void ShowViewer() {}
+  // True while the viewer is still loading a page.
+  virtual bool ViewerBusy() const { return false; }
   // False when there is no page in that direction.
   virtual bool ViewerGoBack() { return false; }
   virtual bool ViewerGoForward() { return false; }
@@ -38,7 +43,11 @@ class ViewerPort {
   // Status bar: panels 1 to 3
   virtual void SetStatusPanel(int /*panel*/, const std::string& /*text*/) {}
 
-  // Contents tree (tvContent), nodes by 1-based index
+  // Contents tree (tvContent), nodes by 1-based index: the control the tree
+  // loader fills, the root node "R" and the image a node shows while expanded.
+  virtual TreeSink* MainTree() { return nullptr; }
+  virtual void ExpandRootNode() {}
+  virtual void SetNodeExpandedImage(int /*index*/, int /*image*/) {}
   virtual void TreeEnsureVisible(int /*index*/) {}
   virtual void TreeSelect(int /*index*/) {}
   virtual void TreeFocus() {}
@@ -50,18 +59,6 @@ class ViewerPort {
   // The "next" button's drop-down list of addresses
   virtual std::vector<std::string> NextButtonAddresses() const { return {}; }
   virtual void AddNextButtonAddress(const std::string& /*address*/) {}
-
-  // The Locate command: toolbar button 12 and mnuLocate together
-  virtual void SetLocateEnabled(bool /*enabled*/) {}
-
-  // Search result list (FindFilesResults)
-  virtual int SearchResultCount() const { return 0; }
-  // 0-based index of the selected result, -1 when none is selected.
-  virtual int SelectedSearchResult() const { return -1; }
-
-  // Debug menu (mnuDebug): visible and enabled together
-  virtual bool DebugMenuVisible() const { return false; }
-  virtual void SetDebugMenuVisible(bool /*visible*/) {}
 };
 
 }  // namespace zant

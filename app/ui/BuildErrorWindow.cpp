@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
 
+#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WindowPlacement.h"
@@ -22,6 +24,11 @@ std::string BuildErrorLines(const std::string& text) {
     }
   }
   return lines;
+}
+
+void ReportBuildErrorsOnStderr(const std::string& text) {
+  qt::ReportOnStderr(kBuildErrorCaption,
+                     std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
 }
 
 BuildErrorWindow::BuildErrorWindow(QWidget* parent)
@@ -54,7 +61,18 @@ BuildErrorWindow::BuildErrorWindow(QWidget* parent)
 }
 
 void BuildErrorWindow::SetErrorText(const std::string& text) {
-  txtError_->setPlainText(qt::ToQ(BuildErrorLines(text)));
+  // Each line is decoded on its own: a path written in an 8-bit code page
+  // leaves the UTF-8 paths beside it readable.
+  const std::string lines = BuildErrorLines(text);
+  QString shown;
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    shown += qt::ToQ(lines.substr(start, end - start));
+    if (end < lines.size()) shown += QLatin1Char('\n');
+    start = end + 1;
+  }
+  txtError_->setPlainText(shown);
 }
 
 void BuildErrorWindow::ShowCentred() {

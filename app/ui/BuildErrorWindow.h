@@ -22,6 +22,9 @@ inline constexpr double kBuildErrorHeight = 4875;
 
 // The build error text (paths ended by CR LF, lone CR or LF) as lines.
 std::string BuildErrorLines(const std::string& text);
+// Writes the window's caption, label and lines to standard error, for runs
+// where nobody can read the window.
+void ReportBuildErrorsOnStderr(const std::string& text);
 
 class BuildErrorWindow : public QDialog {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/qt/QtHost.h"
+#include "platform/qt/QtSplash.h"
 
 class QLabel;
 class QMovie;
@@ -29,16 +29,15 @@ class SplashWindow : public QWidget, public qt::SplashSink {
   explicit SplashWindow(QWidget* parent = nullptr);
   ~SplashWindow() override;
 
+  // SplashSink
   // Shows the animation file; where it cannot be shown, a moving progress
   // bar stands in for it.
-  void NavigateAnimation(const std::string& path);
+  void NavigateAnimation(const std::string& path) override;
   // Shows the window in its normal state, centred, with the hourglass
   // pointer, and starts the repaint timer and the animation.
-  void ShowSplash();
+  void ShowSplash() override;
   // Hides the window and stops the repaint timer and the animation.
-  void HideSplash();
-
-  // SplashSink
+  void HideSplash() override;
   void SetMessage(const std::string& text) override;
   void SetCaption(const std::string& text) override;
   void SetTop(const std::string& text) override;

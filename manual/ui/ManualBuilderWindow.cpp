@@ -78,6 +78,7 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
       state_(state),
       host_(host),
       owner_(owner),
+      ownerPort_(owner),
       setMainMenusEnabled_(std::move(setMainMenusEnabled)),
       hooks_(std::move(hooks)),
       leftWidth_(qt::TwipsToPixelsX(kBuilderLeftPane)),
@@ -184,7 +185,8 @@ QLabel* ManualBuilderWindow::StatusPanel(int panel) const {
 
 void ManualBuilderWindow::Load() {
   CommandScope scope(*this);
-  LoadManualBuilder(state_, host_, *this);
+  LoadManualBuilder(state_.manual, state_.tree, state_.program.folder, state_.settings.RootName,
+                    state_.paths.NavListFile, host_, *this);
 }
 
 void ManualBuilderWindow::PlaceOnOwner() {
@@ -203,49 +205,50 @@ bool ManualBuilderWindow::Busy() const {
 void ManualBuilderWindow::AddSelection() {
   if (Busy()) return;
   CommandScope scope(*this);
-  AddSelectionToManual(state_, host_, *this, tree_->SelectedItem());
+  AddSelectionToManual({state_.manual, state_.tree, state_.parts, state_.paths.WorkingManualFile},
+                       host_, *this, tree_->SelectedItem());
 }
 
 void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManual(state_, host_, *this);
+  SaveManual(state_.manual, host_, *this);
 }
 
 void ManualBuilderWindow::SavePdfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManualAsPdf(state_, host_, *this);
+  SaveManualAsPdf(state_.manual, state_.paths.WorkingManualFile, host_, *this);
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  PrintManual(state_, host_, *this);
+  PrintManual(state_.manual, host_, *this);
 }
 
 void ManualBuilderWindow::ClearManualCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ClearManual(state_, host_, *this);
+  ClearManual(state_.manual, state_.tree, host_, *this);
 }
 
 void ManualBuilderWindow::ShowHtmlCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ShowHtmlVersion(state_, host_, *this);
+  ShowHtmlVersion(state_.manual, state_.program.folder, host_, *this);
 }
 
 void ManualBuilderWindow::CreateRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  CreateRtfVersion(state_, host_, *this);
+  CreateRtfVersion(state_.manual, state_.settings.ManualName, state_.program.folder, host_, *this);
 }
 
 void ManualBuilderWindow::ShowRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ShowRtfVersion(state_, *this);
+  ShowRtfVersion(state_.manual, *this);
 }
 
 // Closing runs the unsaved-changes question and the clean-up. While a
@@ -257,7 +260,7 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
   }
   {
     CommandScope scope(*this);
-    CloseManualBuilder(state_, host_, *this);
+    CloseManualBuilder(state_.manual, state_.tree, host_, *this, ownerPort_);
   }
   wait_->hide();
   notice_->hide();
@@ -398,11 +401,11 @@ void ManualBuilderWindow::CloseNotice() {
   notice_->hide();
 }
 
-void ManualBuilderWindow::SetMainWindowEnabled(bool enabled) {
+void OwnerWindowPort::SetMainWindowEnabled(bool enabled) {
   if (owner_) owner_->setEnabled(enabled);
 }
 
-void ManualBuilderWindow::FocusMainWindow() {
+void OwnerWindowPort::FocusMainWindow() {
   if (owner_) owner_->activateWindow();
 }
 

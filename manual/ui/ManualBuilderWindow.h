@@ -20,6 +20,7 @@
 #include "app/RunState.h"
 #include "manual/ManualPort.h"
 #include "platform/Host.h"
+#include "viewer/MainWindowPort.h"
 
 class QAction;
 class QLabel;
@@ -55,6 +56,18 @@ struct ManualBuilderHooks {
   // When set, Print Manual prints into this PDF file instead of showing the
   // print dialog.
   QString printFile;
+};
+
+// The main window as the builder reaches it: the owner widget, enabled
+// again and activated when the builder closes.
+class OwnerWindowPort : public MainWindowPort {
+ public:
+  explicit OwnerWindowPort(QWidget* owner) : owner_(owner) {}
+  void SetMainWindowEnabled(bool enabled) override;
+  void FocusMainWindow() override;
+
+ private:
+  QPointer<QWidget> owner_;
 };
 
 class ManualBuilderWindow : public QMainWindow, public ManualPort {
@@ -129,8 +142,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void HideProgressWindow() override;
   void ShowNotice(const std::string& label, bool okEnabled) override;
   void CloseNotice() override;
-  void SetMainWindowEnabled(bool enabled) override;
-  void FocusMainWindow() override;
   void SetMainMenusEnabled(bool enabled) override;
   std::string ShowSaveDialog(const std::string& filter) override;
   void OpenWithDefaultHandler(const std::string& path) override;
@@ -150,6 +161,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   RunState& state_;
   Host& host_;
   QPointer<QWidget> owner_;
+  OwnerWindowPort ownerPort_;
   std::function<void(bool)> setMainMenusEnabled_;
   ManualBuilderHooks hooks_;
   int running_ = 0;

@@ -6,7 +6,7 @@
 
 #include <QFrame>
 
-#include "manual/ManualState.h"
+#include "state/ManualState.h"
 
 class QLabel;
 class QPushButton;

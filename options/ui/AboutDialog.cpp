@@ -39,7 +39,7 @@ QString WebInvitationRichText() {
          qt::ToQ(site).toHtmlEscaped() + QStringLiteral("</span>");
 }
 
-AboutDialog::AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner)
+AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(false)),
       owner_(owner),
       modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "app/WindowPort.h"
 #include "platform/ProgramInfo.h"
 #include "platform/qt/WindowPlacement.h"
+#include "viewer/MainWindowPort.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  AboutDialog(const ProgramInfo& program, WindowPort& mainWindow, QWidget* owner = nullptr);
+  AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner = nullptr);
 
   // mnuAbout: disables the main window and shows the dialog without blocking.
   void Open();

@@ -137,7 +137,7 @@ void ColourEditorFrame::SliderMoved(ColourComponent which, int value) {
 }
 
 void ColourEditorFrame::Apply() {
-  SaveSettings(state_);
+  SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile);
 }
 
 void ColourEditorFrame::ShowPanel() {

@@ -46,14 +46,16 @@ void FitCaption(QGroupBox& frame) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow, QWidget* owner)
+OptionsDialog::OptionsDialog(RunState& state, Host& host, SplashPort& splash,
+                             const WindowPorts& ports, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(true)),
       state_(state),
       host_(host),
-      mainWindow_(mainWindow),
+      splash_(splash),
+      ports_(ports),
       owner_(owner),
-      modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
-             [&mainWindow] { mainWindow.FocusMainWindow(); }) {
+      modal_([&window = ports.window](bool enabled) { window.SetMainWindowEnabled(enabled); },
+             [&window = ports.window] { window.FocusMainWindow(); }) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
   qt::UseDialogFont(*this);
@@ -107,7 +109,7 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow
 void OptionsDialog::Load() {
   colourEditor_->Load();
   state_.options.RootNameField = state_.settings.RootName;
-  ShowRootNameField();
+  ShowRootNameField(state_.options.RootNameField);
   loaded_ = true;
 }
 
@@ -139,19 +141,20 @@ void OptionsDialog::CloseForRebuild() {
   Unload();
 }
 
-void OptionsDialog::ShowRootNameField() {
-  const QString text = qt::ToQ(state_.options.RootNameField);
-  if (txtRootName_->text() == text) return;
+void OptionsDialog::ShowRootNameField(const std::string& text) {
+  const QString shown = qt::ToQ(text);
+  if (txtRootName_->text() == shown) return;
   const QSignalBlocker block(txtRootName_);
-  txtRootName_->setText(text);
+  txtRootName_->setText(shown);
 }
 
 void OptionsDialog::Rebuild() {
-  RebuildNavigation(state_, host_, mainWindow_);
+  RebuildNavigation(state_, host_, splash_, ports_);
 }
 
 void OptionsDialog::SetDefaultSize() {
-  if (SetDefaultWindowSize(state_, mainWindow_)) {
+  if (SetDefaultWindowSize({state_.settings, state_.window, state_.options},
+                           state_.paths.SettingsFile, ports_.window)) {
     activateWindow();
     cmdDefault_->setFocus();
   }

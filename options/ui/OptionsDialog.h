@@ -6,15 +6,17 @@
 //
 // The main window wires it up like this:
 // - mnuOptions: Open();
-// - its WindowPort's HideOptionsDialog: HideForRebuild(); CloseOptionsDialog:
-//   CloseForRebuild(); RootNameFieldChanged: ShowRootNameField().
+// - the options dialog's port it owns: HideOptionsDialog: HideForRebuild();
+//   CloseOptionsDialog: CloseForRebuild(); RootNameChanged: ShowRootNameField().
 
 #include <QDialog>
 #include <QPointer>
+#include <string>
 
 #include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "app/WindowPorts.h"
 #include "platform/Host.h"
+#include "platform/SplashPort.h"
 #include "platform/qt/WindowPlacement.h"
 
 class QLineEdit;
@@ -28,9 +30,11 @@ class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // mainWindow is the main window's port (the rebuild and "Default" drive
-  // it); owner is the main window's widget, for placing the dialog.
-  OptionsDialog(RunState& state, Host& host, WindowPort& mainWindow, QWidget* owner = nullptr);
+  // ports are the main window's ports (the rebuild and "Default" drive
+  // them) and splash the splash the rebuild shows; owner is the main
+  // window's widget, for placing the dialog.
+  OptionsDialog(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+                QWidget* owner = nullptr);
 
   // mnuOptions: disables the main window and shows the dialog without
   // blocking; the main window stays disabled until the dialog goes.
@@ -39,8 +43,8 @@ class OptionsDialog : public QDialog {
   // The rebuild hides the dialog, and closes it at its end.
   void HideForRebuild();
   void CloseForRebuild();
-  // The build set state.options.RootNameField: txtRootName shows it.
-  void ShowRootNameField();
+  // txtRootName shows the root-name field's text (the build set it).
+  void ShowRootNameField(const std::string& text);
 
   // The buttons' commands.
   void Rebuild();
@@ -61,7 +65,8 @@ class OptionsDialog : public QDialog {
 
   RunState& state_;
   Host& host_;
-  WindowPort& mainWindow_;
+  SplashPort& splash_;
+  WindowPorts ports_;
   QPointer<QWidget> owner_;
   qt::OwnerModal modal_;
   bool loaded_ = false;

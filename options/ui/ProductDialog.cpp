@@ -9,9 +9,9 @@
 
 namespace zant {
 
-ProductDialog::ProductDialog(RunState& state, WindowPort& mainWindow, QWidget* owner)
+ProductDialog::ProductDialog(Settings& settings, MainWindowPort& mainWindow, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(true)),
-      state_(state),
+      settings_(settings),
       mainWindow_(mainWindow),
       owner_(owner) {
   setObjectName(QStringLiteral("frmProduct"));
@@ -39,8 +39,8 @@ void ProductDialog::MarkChosenProduct() {
   // With neither product chosen neither button is marked.
   optVDX_->setAutoExclusive(false);
   optFV_->setAutoExclusive(false);
-  optVDX_->setChecked(state_.settings.ChosenProduct == Product::VDX);
-  optFV_->setChecked(state_.settings.ChosenProduct == Product::FV);
+  optVDX_->setChecked(settings_.ChosenProduct == Product::VDX);
+  optFV_->setChecked(settings_.ChosenProduct == Product::FV);
   optVDX_->setAutoExclusive(true);
   optFV_->setAutoExclusive(true);
 }
@@ -54,9 +54,9 @@ void ProductDialog::showEvent(QShowEvent* event) {
 
 void ProductDialog::Ok() {
   if (optVDX_->isChecked()) {
-    state_.settings.ChosenProduct = Product::VDX;
+    settings_.ChosenProduct = Product::VDX;
   } else if (optFV_->isChecked()) {
-    state_.settings.ChosenProduct = Product::FV;
+    settings_.ChosenProduct = Product::FV;
   }
   mainWindow_.SetDebugMenuVisible(false);
   accept();

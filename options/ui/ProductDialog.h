@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "state/Settings.h"
+#include "viewer/MainWindowPort.h"
 
 class QRadioButton;
 
@@ -19,7 +19,7 @@ class ProductDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ProductDialog(RunState& state, WindowPort& mainWindow, QWidget* owner = nullptr);
+  ProductDialog(Settings& settings, MainWindowPort& mainWindow, QWidget* owner = nullptr);
 
   // Marks the button of ChosenProduct (none when no product is chosen).
   void MarkChosenProduct();
@@ -30,8 +30,8 @@ class ProductDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  RunState& state_;
-  WindowPort& mainWindow_;
+  Settings& settings_;
+  MainWindowPort& mainWindow_;
   QPointer<QWidget> owner_;
   QRadioButton* optVDX_;
   QRadioButton* optFV_;

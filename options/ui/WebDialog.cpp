@@ -34,9 +34,9 @@ QLabel* MakeBoldLabel(QWidget* parent, const QString& text, double left, double 
 
 }  // namespace
 
-WebDialog::WebDialog(WindowPort& mainWindow, QWidget* owner)
+WebDialog::WebDialog(MainWindowPort& mainWindow, ViewerPort& viewer, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(true)),
-      mainWindow_(mainWindow),
+      viewer_(viewer),
       owner_(owner),
       modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
              [&mainWindow] { mainWindow.FocusMainWindow(); }) {
@@ -93,17 +93,17 @@ void WebDialog::Open() {
 void WebDialog::Ok() {
   if (navigating_ || txtWeb_->text().isEmpty()) return;
   navigating_ = true;
-  mainWindow_.ViewerNavigate(qt::FromQ(txtWeb_->text()));
+  viewer_.ViewerNavigate(qt::FromQ(txtWeb_->text()));
   WaitWhileViewerBusy();
   navigating_ = false;
   Finish();
 }
 
 void WebDialog::WaitWhileViewerBusy() {
-  if (!mainWindow_.ViewerBusy()) return;
+  if (!viewer_.ViewerBusy()) return;
   QTimer wake;
   wake.start(kBusyRecheckMs);
-  while (mainWindow_.ViewerBusy()) {
+  while (viewer_.ViewerBusy()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }

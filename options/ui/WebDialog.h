@@ -1,13 +1,15 @@
 #pragma once
 // "Jump to Web" (frmWeb): shows a typed internet address in the main viewer.
 // The main window's mnuURL calls Open(); the dialog reaches the main window
-// only through its WindowPort (enable, focus, ViewerNavigate, ViewerBusy).
+// only through its port (enable, focus) and its viewer's port
+// (ViewerNavigate, ViewerBusy).
 
 #include <QDialog>
 #include <QPointer>
 
-#include "app/WindowPort.h"
 #include "platform/qt/WindowPlacement.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/ViewerPort.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,7 @@ class WebDialog : public QDialog {
   Q_OBJECT
 
  public:
-  WebDialog(WindowPort& mainWindow, QWidget* owner = nullptr);
+  WebDialog(MainWindowPort& mainWindow, ViewerPort& viewer, QWidget* owner = nullptr);
 
   // mnuURL: disables the main window and shows the dialog, empty, without
   // blocking.
@@ -43,7 +45,7 @@ class WebDialog : public QDialog {
   void WaitWhileViewerBusy();
   void Finish();
 
-  WindowPort& mainWindow_;
+  ViewerPort& viewer_;
   QPointer<QWidget> owner_;
   qt::OwnerModal modal_;
   bool navigating_ = false;

@@ -22,6 +22,12 @@ bool UseOffscreenWithoutDisplay() {
   return true;
 }
 
+bool HeadlessPlatformChosen() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString name = platform.left(platform.indexOf(QLatin1Char(':')));
+  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
 bool RunningWithoutScreen() {
   const QString name = QGuiApplication::platformName();
   return name == QLatin1String("offscreen") || name == QLatin1String("minimal");

@@ -12,6 +12,12 @@ bool NoDisplayGiven();
 // application object is created. True when it did so.
 bool UseOffscreenWithoutDisplay();
 
+// True when the platform chosen for the application (QT_QPA_PLATFORM, as
+// UseOffscreenWithoutDisplay leaves it) shows windows nowhere a person can
+// see them: offscreen or minimal. Answers before the application object
+// exists, where RunningWithoutScreen cannot.
+bool HeadlessPlatformChosen();
+
 // True when windows are drawn nowhere a person can see them (the offscreen
 // or minimal platform): nothing may wait for a person's answer then.
 bool RunningWithoutScreen();

@@ -1,7 +1,7 @@
 #include "platform/qt/ImageList.h"
 
+#include "platform/TreeSink.h"
 #include "platform/qt/Icons.h"
-#include "viewer/TreeSink.h"
 
 namespace zant::qt {
 

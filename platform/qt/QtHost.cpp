@@ -115,27 +115,6 @@ void QtHost::Delay(int count) {
   loop.exec();
 }
 
-void QtHost::SetSplashMessage(const std::string& text) {
-  if (withoutScreen_) ReportOnStderr("ZANT Help Loading...", text);
-  if (splash_) splash_->SetMessage(text);
-}
-
-void QtHost::SetSplashCaption(const std::string& text) {
-  if (splash_) splash_->SetCaption(text);
-}
-
-void QtHost::SetSplashTop(const std::string& text) {
-  if (splash_) splash_->SetTop(text);
-}
-
-void QtHost::ShowSplashWarning() {
-  if (splash_) splash_->ShowWarning();
-}
-
-void QtHost::RepaintSplash() {
-  if (splash_) splash_->RepaintNow();
-}
-
 void QtHost::EndProgram(int exitCode) {
   std::cout.flush();
   std::cerr.flush();

@@ -1,30 +1,17 @@
 #pragma once
 // The window system's side of the host: message boxes, the input box, the
-// event pump, the clock, Delay, the splash window's texts and the end of the
-// program.
+// event pump, the clock, Delay and the end of the program.
 //
 // Without a screen (no display was given, so the program runs on the
 // offscreen platform) nothing may wait for a person: every message box's text
 // goes to standard error and the box takes its default answer (OK, or Yes),
-// the input box answers OK with an empty text, and the splash window's stage
-// messages are written to standard error as well, one per line.
+// and the input box answers OK with an empty text.
 
 #include <string>
 
 #include "platform/Host.h"
 
 namespace zant::qt {
-
-// What the host forwards to the splash window.
-class SplashSink {
- public:
-  virtual ~SplashSink() = default;
-  virtual void SetMessage(const std::string& text) = 0;
-  virtual void SetCaption(const std::string& text) = 0;
-  virtual void SetTop(const std::string& text) = 0;
-  virtual void ShowWarning() = 0;
-  virtual void RepaintNow() = 0;
-};
 
 // Writes "title: text" and a line end to standard error at once.
 void ReportOnStderr(const std::string& title, const std::string& text);
@@ -37,8 +24,6 @@ class QtHost : public Host {
   explicit QtHost(bool withoutScreen) : withoutScreen_(withoutScreen) {}
 
   bool WithoutScreen() const { return withoutScreen_; }
-  // The splash window the splash texts go to (none: they go nowhere).
-  void SetSplash(SplashSink* splash) { splash_ = splash; }
 
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) override;
@@ -46,12 +31,6 @@ class QtHost : public Host {
   void DoEvents() override;
   std::uint64_t TickCount() override;
   void Delay(int count) override;
-
-  void SetSplashMessage(const std::string& text) override;
-  void SetSplashCaption(const std::string& text) override;
-  void SetSplashTop(const std::string& text) override;
-  void ShowSplashWarning() override;
-  void RepaintSplash() override;
 
   // Flushes the output streams and ends the process at once; windows are not
   // asked to close.
@@ -62,7 +41,6 @@ class QtHost : public Host {
 
  private:
   bool withoutScreen_;
-  SplashSink* splash_ = nullptr;
 };
 
 }  // namespace zant::qt

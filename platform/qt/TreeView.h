@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/KeyCodes.h"
+#include "platform/TreeSink.h"
 #include "platform/qt/ImageList.h"
-#include "viewer/TreeSink.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,27 +92,33 @@ QVariant RunScript(QWebEnginePage& page, const QString& code, bool* finished) {
 
 }  // namespace
 
-WebView::WebView(QWidget* parent)
-    : QWidget(parent), view_(new QWebEngineView(this)), page_(new HelpPage(view_)) {
+WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  setAutoFillBackground(true);
+  if (start == EngineStart::Now || !DrawnInSoftware()) CreateEngineView();
+}
+
+bool WebView::DrawnInSoftware() {
+  // The scene graph's backend, not QQuickWindow::graphicsApi(), which names
+  // the accelerated API even while the software backend is chosen.
+  return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+}
+
+void WebView::CreateEngineView() {
+  if (view_) return;
+  view_ = new QWebEngineView(this);
+  page_ = new HelpPage(view_);
+  if (opener_) page_->SetOpener(opener_);
   view_->setPage(page_);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this, &WebView::ShowPageMenu);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, view_);
   setFocusProxy(view_);
+  if (zoomPercent_ != 100) view_->setZoomFactor(zoomPercent_ / 100.0);
 
   connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-  connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
-    busy_ = false;
-    // The engine keeps the zoom from page to page; should it ever fall back
-    // (a new renderer process, another site), the next page gets it again.
-    if (qRound(view_->zoomFactor() * 100) != zoomPercent_) {
-      view_->setZoomFactor(zoomPercent_ / 100.0);
-    }
-    emit DocumentComplete(LocationQ());
-    emit TitleChanged(TitleQ());
-  });
+  connect(view_, &QWebEngineView::loadFinished, this, [this](bool) { PageLoaded(); });
   connect(view_, &QWebEngineView::titleChanged, this, [this] { emit TitleChanged(TitleQ()); });
   connect(view_->page(), &QWebEnginePage::findTextFinished, this,
           [this](const QWebEngineFindTextResult& result) {
@@ -121,12 +128,13 @@ WebView::WebView(QWidget* parent)
   // for Ctrl held (see eventFilter), whenever the engine makes it.
   view_->installEventFilter(this);
   for (QWidget* child : view_->findChildren<QWidget*>()) child->installEventFilter(this);
+
+  RunPending();
 }
 
-WebView::~WebView() = default;
-
 void WebView::SetLinkOpener(std::function<void(const QUrl&)> opener) {
-  page_->SetOpener(std::move(opener));
+  opener_ = std::move(opener);
+  if (page_) page_->SetOpener(opener_);
 }
 
 void WebView::ShowPageMenu(const QPoint& at) {
@@ -146,6 +154,115 @@ void WebView::ShowPageMenu(const QPoint& at) {
   commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
   MakePageMenu(menuState, commands, this)->popup(view_->mapToGlobal(at));
 }
+
+void WebView::PageLoaded() {
+  busy_ = false;
+  // The engine keeps the zoom from page to page; should it ever fall back
+  // (a new renderer process, another site), the next page gets it again.
+  if (qRound(view_->zoomFactor() * 100) != zoomPercent_) {
+    view_->setZoomFactor(zoomPercent_ / 100.0);
+  }
+  emit DocumentComplete(LocationQ());
+  emit TitleChanged(TitleQ());
+  if (awaitingLoad_) {
+    awaitingLoad_ = false;
+    RunPending();
+  }
+}
+
+void WebView::SetPlaceholderColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void WebView::PostCreation() {
+  if (view_ || creationPosted_) return;
+  creationPosted_ = true;
+  QTimer::singleShot(0, this, &WebView::CreateEngineView);
+}
+
+void WebView::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Made once this paint has reached the screen: the event loop runs the
+  // call after the window's drawing is flushed.
+  PostCreation();
+}
+
+void WebView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A window shown minimised paints nothing until it is restored; there is
+  // nothing to put on screen first, and what it is asked to show meanwhile
+  // (a page handed over, which restores it) must not wait for that.
+  if (window()->isMinimized()) PostCreation();
+}
+
+void WebView::Queue(Pending command) {
+  switch (command.kind) {
+    case Pending::Kind::Load: {
+      // Loading the address shown again replaces its entry.
+      const bool same = plannedIndex_ >= 0 &&
+                        plannedHistory_[static_cast<std::size_t>(plannedIndex_)] == command.url;
+      if (!same) {
+        plannedHistory_.resize(static_cast<std::size_t>(plannedIndex_ + 1));
+        plannedHistory_.push_back(command.url);
+        ++plannedIndex_;
+      }
+      busy_ = true;
+      break;
+    }
+    case Pending::Kind::Back:
+      --plannedIndex_;
+      busy_ = true;
+      break;
+    case Pending::Kind::Forward:
+      ++plannedIndex_;
+      busy_ = true;
+      break;
+    case Pending::Kind::Stop:
+      busy_ = false;
+      break;
+    case Pending::Kind::Reload:
+      break;
+  }
+  pending_.push_back(std::move(command));
+  // In a window on screen, a view that is hidden (or in a minimised window)
+  // paints nothing, so nothing can come first: the engine starts now.
+  if (window()->isVisible() && (!isVisible() || window()->isMinimized())) PostCreation();
+}
+
+void WebView::RunPending() {
+  if (!view_ || awaitingLoad_) return;
+  while (!pending_.empty()) {
+    const Pending command = pending_.front();
+    pending_.pop_front();
+    switch (command.kind) {
+      case Pending::Kind::Load:
+        view_->load(command.url);
+        break;
+      case Pending::Kind::Back:
+        view_->back();
+        break;
+      case Pending::Kind::Forward:
+        view_->forward();
+        break;
+      case Pending::Kind::Reload:
+        view_->reload();
+        break;
+      case Pending::Kind::Stop:
+        view_->stop();
+        continue;
+    }
+    busy_ = true;
+    awaitingLoad_ = true;
+    return;
+  }
+  plannedHistory_.clear();
+  plannedIndex_ = -1;
+  emit EngineViewReady();
+}
+
+WebView::~WebView() = default;
 
 QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
@@ -209,7 +326,10 @@ QString WebView::ReportedAddress(const QUrl& url) const {
 }
 
 void WebView::Navigate(const std::string& address) {
-  if (!view_) return;
+  if (!EngineReady()) {
+    Queue({Pending::Kind::Load, TargetFor(ToQ(address))});
+    return;
+  }
   busy_ = true;
   view_->load(TargetFor(ToQ(address)));
 }
@@ -219,32 +339,52 @@ void WebView::Navigate2(const std::string& address) {
 }
 
 bool WebView::GoBack() {
-  if (!view_ || !view_->history()->canGoBack()) return false;
+  if (!EngineReady()) {
+    if (plannedIndex_ <= 0) return false;
+    Queue({Pending::Kind::Back, {}});
+    return true;
+  }
+  if (!view_->history()->canGoBack()) return false;
   view_->back();
   return true;
 }
 
 bool WebView::GoForward() {
-  if (!view_ || !view_->history()->canGoForward()) return false;
+  if (!EngineReady()) {
+    if (plannedIndex_ + 1 >= static_cast<int>(plannedHistory_.size())) return false;
+    Queue({Pending::Kind::Forward, {}});
+    return true;
+  }
+  if (!view_->history()->canGoForward()) return false;
   view_->forward();
   return true;
 }
 
 void WebView::Stop() {
-  if (view_) view_->stop();
+  if (!EngineReady()) {
+    Queue({Pending::Kind::Stop, {}});
+    return;
+  }
+  view_->stop();
   busy_ = false;
 }
 
 void WebView::Refresh() {
-  if (view_) view_->reload();
+  if (!EngineReady()) {
+    if (plannedIndex_ >= 0) Queue({Pending::Kind::Reload, {}});
+    return;
+  }
+  view_->reload();
 }
 
 QString WebView::LocationQ() const {
-  return view_ ? ReportedAddress(view_->url()) : QString();
+  if (view_) return ReportedAddress(view_->url());
+  if (plannedIndex_ < 0) return {};
+  return ReportedAddress(plannedHistory_[static_cast<std::size_t>(plannedIndex_)]);
 }
 
 QString WebView::TitleQ() const {
-  if (!view_) return {};
+  if (!view_) return LocationQ();
   const QString title = view_->title();
   const QUrl url = view_->url();
   // The engine names a page without a title after its address, or a local

@@ -22,10 +22,13 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QColor;
 class QPrinter;
 class QTemporaryDir;
 class QWebEngineView;
@@ -51,8 +54,33 @@ class WebView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit WebView(QWidget* parent = nullptr);
+  // When the engine's own view (and with the first one, the engine) is made.
+  // AfterFirstPaint: once the widget has been painted, so the window around
+  // it is on screen before the engine starts; until then the widget is a
+  // plain placeholder (SetPlaceholderColor). Where the windows are
+  // composited with OpenGL it is made at once all the same: the first
+  // OpenGL-drawn child of a window on screen makes Qt create the window
+  // again, which flickers.
+  enum class EngineStart { Now, AfterFirstPaint };
+
+  explicit WebView(QWidget* parent = nullptr, EngineStart start = EngineStart::Now);
   ~WebView() override;
+
+  // Until the engine's view is ready, the commands that need it (Navigate,
+  // Navigate2, GoBack, GoForward, Stop, Refresh) wait in a queue and are
+  // carried out in order once it is, each navigation after the one before
+  // has finished loading, so each is done once and the history comes out as
+  // if the view had been there all along. GoBack and GoForward answer from
+  // the history the queued commands lead to; LocationURL gives the address
+  // the last queued navigation leads to.
+  // True once the engine's view exists and no command waits.
+  bool EngineReady() const { return view_ != nullptr && pending_.empty() && !awaitingLoad_; }
+  // True when the views are drawn without OpenGL (the software scene graph).
+  static bool DrawnInSoftware();
+  // Makes the engine's view now, if it is not there yet.
+  void CreateEngineView();
+  // The colour of the placeholder shown until the engine's view exists.
+  void SetPlaceholderColor(const QColor& color);
 
   // Starts showing the address; returns at once, loading goes on while
   // events are processed.
@@ -122,6 +150,9 @@ class WebView : public QWidget {
   void SetLinkOpener(std::function<void(const QUrl&)> opener);
 
  signals:
+  // The engine's view is there and every command queued before it has been
+  // carried out.
+  void EngineViewReady();
   // A page has finished loading; the address as LocationURL reports it.
   void DocumentComplete(const QString& address);
   // The title of the page shown changed (LocationName's text).
@@ -134,20 +165,44 @@ class WebView : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // A command waiting for the engine's view.
+  struct Pending {
+    enum class Kind { Load, Back, Forward, Stop, Reload } kind;
+    QUrl url;  // Load
+  };
+  void Queue(Pending command);
+  // Carries out waiting commands until one starts a navigation; the next
+  // ones follow when it has finished loading.
+  void RunPending();
+  void PageLoaded();
+  // Makes the engine's view once the events queued now are handled.
+  void PostCreation();
+
   QUrl TargetFor(const QString& address);
   QUrl AboutTextFile(const QString& html);
   QString ReportedAddress(const QUrl& url) const;
   bool HasDocument() const;
   ExecResult Print(int option);
   ExecResult Copy();
+
   // The right click's menu (Back, Forward, Reload, Copy, Copy Link Address,
   // Select All), shown at `at` in the engine view.
   void ShowPageMenu(const QPoint& at);
 
-  QWebEngineView* view_;
-  HelpPage* page_;
+  QWebEngineView* view_ = nullptr;
+  HelpPage* page_ = nullptr;
+  std::function<void(const QUrl&)> opener_;  // none: the desktop's handler
+  bool creationPosted_ = false;
+  std::deque<Pending> pending_;
+  bool awaitingLoad_ = false;  // a queued navigation is loading
+  // The history the waiting commands lead to: its addresses and the current
+  // entry (-1: none).
+  std::vector<QUrl> plannedHistory_;
+  int plannedIndex_ = -1;
   bool busy_ = false;
   bool printing_ = false;
   int zoomPercent_ = 100;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
 class QLabel;
 class QListWidget;

@@ -1,5 +1,6 @@
 #include "search/ui/SearchTab.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,13 +15,22 @@
 
 namespace zant::ui {
 
+namespace {
+
+// The check box's place above the Search button (twips).
+constexpr double kCheckBoxHeight = 315;
+constexpr double kCheckBoxAboveButton = 375;
+
+}  // namespace
+
 SearchTab::SearchTab(QWidget* parent)
     : QWidget(parent),
       label1_(new QLabel(QString::fromLatin1(kSearchPrompt), this)),
       txtSearch_(new QLineEdit(this)),
       lblNumMatch_(new QLabel(QString::fromLatin1(kNoMatchesYet), this)),
       results_(new QListWidget(this)),
-      cmdSearch_(new QPushButton(QStringLiteral("Search"), this)) {
+      cmdSearch_(new QPushButton(QStringLiteral("Search"), this)),
+      chkPageText_(new QCheckBox(QString::fromUtf8(kPageTextCaption), this)) {
   setObjectName(QStringLiteral("tabSearch"));
   label1_->setObjectName(QStringLiteral("Label1"));
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
@@ -33,6 +43,11 @@ SearchTab::SearchTab(QWidget* parent)
   cmdSearch_->setEnabled(false);
   cmdSearch_->setAutoDefault(false);
   qt::PressOnEnter(*cmdSearch_);
+  chkPageText_->setObjectName(QStringLiteral("chkPageText"));
+  // The keyboard goes through the controls as they stand, the box before the
+  // button below it.
+  setTabOrder(results_, chkPageText_);
+  setTabOrder(chkPageText_, cmdSearch_);
 
   connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
     cmdSearch_->setEnabled(SearchButtonEnabled(qt::FromQ(text)));
@@ -53,6 +68,17 @@ int SearchTab::SelectedResult() const {
   return selected.isEmpty() ? -1 : results_->row(selected.first());
 }
 
+void SearchTab::SetPageTextIndexing(bool indexing) {
+  chkPageText_->setText(QString::fromUtf8(indexing ? kPageTextIndexingCaption : kPageTextCaption));
+}
+
+void SearchTab::AddPageTextResult(const QString& title, const QString& snippet) {
+  auto* item = new QListWidgetItem(title, results_);
+  // Escaped and marked up, so a page's text is never read as markup.
+  item->setToolTip(
+      QStringLiteral("<p><b>%1</b><br>%2</p>").arg(title.toHtmlEscaped(), snippet.toHtmlEscaped()));
+}
+
 void SearchTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {
   // A size or place the window has no room for stays as it was.
   if (layout.resultListHeight) resultListHeight_ = *layout.resultListHeight;
@@ -64,6 +90,9 @@ void SearchTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {
   place.Move(*lblNumMatch_, kControlLeft, kMatchLabelTop, width, kTabLabelHeight);
   place.Move(*results_, kControlLeft, kResultListTop, width, resultListHeight_);
   place.Move(*cmdSearch_, kControlLeft, buttonTop_, kButtonWidth, kButtonHeight);
+  // In the room between the result list and the button.
+  place.Move(*chkPageText_, kControlLeft, buttonTop_ - kCheckBoxAboveButton, width,
+             kCheckBoxHeight);
   FitButtonText(*cmdSearch_);
 }
 

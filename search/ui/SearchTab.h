@@ -1,12 +1,14 @@
 #pragma once
 // The "Search" tab of the main window's left pane: the search box, the count
-// label, the result list FindFilesResults and the Search button. The tab
-// only shows and reports; the main window runs the search.
+// label, the result list FindFilesResults, the Search button and the check
+// box that adds the pages' text to the search. The tab only shows and
+// reports; the main window runs the search.
 
 #include <QWidget>
 
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -16,6 +18,10 @@ namespace zant::ui {
 
 inline constexpr const char* kSearchPrompt = "Type in the key word you are searching for:";
 inline constexpr const char* kNoMatchesYet = "0 pages found";
+// The captions of the check box that adds the pages found by their text to
+// the results (UTF-8).
+inline constexpr const char* kPageTextCaption = "Also search page text";
+inline constexpr const char* kPageTextIndexingCaption = "Also search page text (indexing…)";
 
 class SearchTab : public QWidget {
   Q_OBJECT
@@ -28,6 +34,15 @@ class SearchTab : public QWidget {
   QLabel* lblNumMatch() const { return lblNumMatch_; }
   QListWidget* FindFilesResults() const { return results_; }
   QPushButton* cmdSearch() const { return cmdSearch_; }
+  // "Also search page text", above the Search button; unchecked at first.
+  QCheckBox* chkPageText() const { return chkPageText_; }
+
+  // The check box's caption while the full-text index is being built, or
+  // its plain caption.
+  void SetPageTextIndexing(bool indexing);
+  // A result found by the page's text: its title, with the snippet of text
+  // around the match as the item's tooltip (shown as plain text).
+  void AddPageTextResult(const QString& title, const QString& snippet);
 
   // The text of the selected result ("" when none is selected).
   QString SelectedResultText() const;
@@ -50,6 +65,7 @@ class SearchTab : public QWidget {
   QLabel* lblNumMatch_;
   QListWidget* results_;
   QPushButton* cmdSearch_;
+  QCheckBox* chkPageText_;
   double resultListHeight_ = kResultListHeight;
   double buttonTop_ = kButtonTop;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "search/BookmarkStore.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -20,14 +21,16 @@ class BookmarkStoreTest : public ::testing::Test {
   void SetUp() override { state.paths.BookmarksFile = tmp / "~ZANTBookMarks.znt"; }
   std::string FileText() const { return test::ReadAll(state.paths.BookmarksFile); }
   void Add(const std::string& title, const std::string& location) {
-    ASSERT_EQ(AddBookmark(state, host, title, location), AddBookmarkResult::Added) << title;
+    ASSERT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, title, location),
+              AddBookmarkResult::Added)
+        << title;
   }
 };
 
 TEST_F(BookmarkStoreTest, NoFileLoadsNothing) {
-  EXPECT_FALSE(LoadBookmarks(state, host));
+  EXPECT_FALSE(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
   EXPECT_TRUE(host.splashMessages.empty());
-  EXPECT_TRUE(BookmarkTitles(state).empty());
+  EXPECT_TRUE(BookmarkTitles(state.bookmarks).empty());
 }
 
 TEST_F(BookmarkStoreTest, LoadCutsAtTitleCharactersAndStopsAtAnEmptyLine) {
@@ -37,22 +40,22 @@ TEST_F(BookmarkStoreTest, LoadCutsAtTitleCharactersAndStopsAtAnEmptyLine) {
             "Note: spindle,/h/spindle.htm\n"   // a colon in the title, LF line end
             "\r\n"
             "After,/h/after.htm\r\n");
-  ASSERT_TRUE(LoadBookmarks(state, host));
+  ASSERT_TRUE(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
   EXPECT_EQ(host.splashMessages, Titles{"Loading Bookmarks..."});
-  EXPECT_EQ(BookmarkTitles(state), (Titles{"Axes", "Speeds", "Note"}));
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), (Titles{"Axes", "Speeds", "Note"}));
   EXPECT_EQ(state.bookmarks.BookmarkCount, 3);
-  EXPECT_EQ(*BookmarkLocation(state, 0), "/h/0100 Setup/0200 Axes_VDX.htm");
-  EXPECT_EQ(*BookmarkLocation(state, 1), " feeds,/h/speeds.htm");
-  EXPECT_EQ(*BookmarkLocation(state, 2), " spindle,/h/spindle.htm");
-  EXPECT_FALSE(BookmarkLocation(state, 3));
-  EXPECT_FALSE(BookmarkLocation(state, -1));
+  EXPECT_EQ(*BookmarkLocation(state.bookmarks, 0), "/h/0100 Setup/0200 Axes_VDX.htm");
+  EXPECT_EQ(*BookmarkLocation(state.bookmarks, 1), " feeds,/h/speeds.htm");
+  EXPECT_EQ(*BookmarkLocation(state.bookmarks, 2), " spindle,/h/spindle.htm");
+  EXPECT_FALSE(BookmarkLocation(state.bookmarks, 3));
+  EXPECT_FALSE(BookmarkLocation(state.bookmarks, -1));
 }
 
 TEST_F(BookmarkStoreTest, LoadReplacesTheTable) {
   tmp.Write("~ZANTBookMarks.znt", "One,/1.htm\r\n");
-  LoadBookmarks(state, host);
-  LoadBookmarks(state, host);
-  EXPECT_EQ(BookmarkTitles(state), Titles{"One"});
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), Titles{"One"});
 }
 
 TEST_F(BookmarkStoreTest, AddSavesAndRefusesDuplicateAndEmptyTitles) {
@@ -60,13 +63,16 @@ TEST_F(BookmarkStoreTest, AddSavesAndRefusesDuplicateAndEmptyTitles) {
   Add("Spindle", "/s.htm");
   EXPECT_EQ(FileText(), "Axes,/a.htm\r\nSpindle,/s.htm\r\n");
 
-  EXPECT_EQ(AddBookmark(state, host, "Axes", "/a.htm"), AddBookmarkResult::AlreadyInList);
-  EXPECT_EQ(AddBookmark(state, host, "Axes", "/other.htm"), AddBookmarkResult::AlreadyInList);
-  EXPECT_EQ(AddBookmark(state, host, "", "/empty.htm"), AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, "Axes", "/a.htm"),
+            AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, "Axes", "/other.htm"),
+            AddBookmarkResult::AlreadyInList);
+  EXPECT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, "", "/empty.htm"),
+            AddBookmarkResult::AlreadyInList);
   EXPECT_EQ(host.MessageTexts(), Titles(3, "Item already in your list."));
   // Case counts.
   Add("axes", "/lower.htm");
-  EXPECT_EQ(BookmarkTitles(state), (Titles{"Axes", "Spindle", "axes"}));
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), (Titles{"Axes", "Spindle", "axes"}));
   EXPECT_EQ(FileText(), "Axes,/a.htm\r\nSpindle,/s.htm\r\naxes,/lower.htm\r\n");
 }
 
@@ -74,35 +80,36 @@ TEST_F(BookmarkStoreTest, RemovingTheMiddleOfThreeKeepsTheOrder) {
   Add("One", "/1.htm");
   Add("Two", "/2.htm");
   Add("Three", "/3.htm");
-  ASSERT_TRUE(RemoveBookmark(state, 1));
-  EXPECT_EQ(BookmarkTitles(state), (Titles{"One", "Three"}));
-  EXPECT_EQ(*BookmarkLocation(state, 1), "/3.htm");
+  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 1));
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), (Titles{"One", "Three"}));
+  EXPECT_EQ(*BookmarkLocation(state.bookmarks, 1), "/3.htm");
   EXPECT_TRUE(state.bookmarks.Bookmarks[2].Title.empty());
   EXPECT_EQ(FileText(), "One,/1.htm\r\nThree,/3.htm\r\n");
   // The file loads back to the same list.
   RunState again;
   again.paths = state.paths;
-  LoadBookmarks(again, host);
-  EXPECT_EQ(BookmarkTitles(again), (Titles{"One", "Three"}));
+  LoadBookmarks(again.bookmarks, again.paths.BookmarksFile, host, host);
+  EXPECT_EQ(BookmarkTitles(again.bookmarks), (Titles{"One", "Three"}));
 }
 
 TEST_F(BookmarkStoreTest, RemovingTheOnlyBookmarkLeavesAnEmptyFile) {
   Add("One", "/1.htm");
-  ASSERT_TRUE(RemoveBookmark(state, 0));
-  EXPECT_TRUE(BookmarkTitles(state).empty());
+  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+  EXPECT_TRUE(BookmarkTitles(state.bookmarks).empty());
   EXPECT_TRUE(test::Exists(state.paths.BookmarksFile));
   EXPECT_EQ(FileText(), "");
-  EXPECT_FALSE(RemoveBookmark(state, 0));  // nothing selected any more
+  EXPECT_FALSE(
+      RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));  // nothing selected any more
 }
 
 TEST_F(BookmarkStoreTest, DuplicateTitlesFromTheFileAreRemovedOneAtATime) {
   // Two stored titles cut to the same text: removing one keeps the other.
   tmp.Write("~ZANTBookMarks.znt", "A,b,/1.htm\r\nA:c,/2.htm\r\n");
-  LoadBookmarks(state, host);
-  ASSERT_EQ(BookmarkTitles(state), (Titles{"A", "A"}));
-  ASSERT_TRUE(RemoveBookmark(state, 0));
-  EXPECT_EQ(BookmarkTitles(state), Titles{"A"});
-  EXPECT_EQ(*BookmarkLocation(state, 0), "c,/2.htm");
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  ASSERT_EQ(BookmarkTitles(state.bookmarks), (Titles{"A", "A"}));
+  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), Titles{"A"});
+  EXPECT_EQ(*BookmarkLocation(state.bookmarks, 0), "c,/2.htm");
 }
 
 TEST_F(BookmarkStoreTest, FullTableRefusesAnotherBookmark) {
@@ -110,26 +117,27 @@ TEST_F(BookmarkStoreTest, FullTableRefusesAnotherBookmark) {
   for (int i = 0; i < 2600; ++i)
     file += "T" + std::to_string(i) + ",/p" + std::to_string(i) + "\r\n";
   tmp.Write("~ZANTBookMarks.znt", file);
-  LoadBookmarks(state, host);
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
   EXPECT_EQ(state.bookmarks.BookmarkCount, 2501);
-  EXPECT_EQ(BookmarkTitles(state).back(), "T2500");
-  EXPECT_EQ(AddBookmark(state, host, "New", "/new.htm"), AddBookmarkResult::ListFull);
+  EXPECT_EQ(BookmarkTitles(state.bookmarks).back(), "T2500");
+  EXPECT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, "New", "/new.htm"),
+            AddBookmarkResult::ListFull);
   EXPECT_EQ(host.MessageTexts(), Titles{kBookmarksFullMessage});
   EXPECT_EQ(state.bookmarks.BookmarkCount, 2501);
   // After a removal there is room again.
-  ASSERT_TRUE(RemoveBookmark(state, 0));
+  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
   Add("New", "/new.htm");
-  EXPECT_EQ(BookmarkTitles(state).back(), "New");
+  EXPECT_EQ(BookmarkTitles(state.bookmarks).back(), "New");
   EXPECT_EQ(state.bookmarks.Bookmarks.size(), 2501u);
 }
 
 TEST_F(BookmarkStoreTest, ClearingTheTableKeepsTheFile) {
   Add("One", "/1.htm");
-  ClearBookmarkTable(state);
-  EXPECT_TRUE(BookmarkTitles(state).empty());
+  ClearBookmarkTable(state.bookmarks);
+  EXPECT_TRUE(BookmarkTitles(state.bookmarks).empty());
   EXPECT_EQ(FileText(), "One,/1.htm\r\n");
-  LoadBookmarks(state, host);
-  EXPECT_EQ(BookmarkTitles(state), Titles{"One"});
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  EXPECT_EQ(BookmarkTitles(state.bookmarks), Titles{"One"});
 }
 
 }  // namespace

@@ -54,6 +54,27 @@ TEST(FullTextBuilder, BuildsOnAThreadOfItsOwnAndSaysWhenReady) {
   EXPECT_EQ(builder.LastReport().pagesRead, 0);
 }
 
+TEST(FullTextBuilder, ReadsTheNavigationListOnItsThread) {
+  FullTextFixture f;
+  f.Collection();
+  std::string list = "Root.htm,/h/000 Root.htm\r\n";
+  for (const FullTextPage& page : f.pages) list += "\t" + page.title + ".htm," + page.path + "\r\n";
+  FullTextBuilder builder;
+  builder.StartForNavigationList(f.db, f.tmp.Write("nav.znt", list));
+  builder.Wait();
+  EXPECT_TRUE(builder.Ready());
+  EXPECT_EQ(builder.LastReport().pagesRead, static_cast<int>(f.pages.size()));
+  EXPECT_EQ(f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"}));
+
+  // A list that cannot be read lists no pages: the index is emptied, not
+  // left failed.
+  builder.StartForNavigationList(f.db, f.tmp / "missing.znt");
+  builder.Wait();
+  EXPECT_TRUE(builder.Ready());
+  EXPECT_EQ(builder.LastReport().pagesRemoved, static_cast<int>(f.pages.size()));
+  EXPECT_EQ(f.Titles("vacuum"), Titles{});
+}
+
 // The first build holds in its first progress report until it is asked to
 // stop, so the test knows it is running when the next step comes.
 class HeldBuild {

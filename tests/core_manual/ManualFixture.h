@@ -1,6 +1,7 @@
 #pragma once
-// A recording builder port, a host that can run code while events are
-// processed, and a small help tree with its node table for manual tests.
+// A recording builder port (it stands in for the main window's port too), a
+// host that can run code while events are processed, and a small help tree
+// with its node table for manual tests.
 
 #include <string>
 #include <utility>
@@ -11,10 +12,11 @@
 #include "support/EventHookHost.h"
 #include "support/RecordingTree.h"
 #include "support/TempDir.h"
+#include "viewer/MainWindowPort.h"
 
 namespace zant::test {
 
-class RecordingManualPort : public ManualPort {
+class RecordingManualPort : public ManualPort, public MainWindowPort {
  public:
   std::vector<std::string> navigated;
   std::vector<std::pair<int, std::string>> status;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_manual/ManualFixture.h"
 #include "manual/ManualAssembly.h"
 
@@ -17,7 +18,10 @@ using test::ReadAll;
 
 class ManualAssemblyTest : public ::testing::Test, public ManualTree {
  protected:
-  AddResult Add(int index) { return AddSelectionToManual(state, host, port, index); }
+  AddResult Add(int index) {
+    return AddSelectionToManual(
+        {state.manual, state.tree, state.parts, state.paths.WorkingManualFile}, host, port, index);
+  }
   std::string Working() const { return ReadAll(state.paths.WorkingManualFile); }
   std::vector<std::string> Messages() const { return host.MessageTexts(); }
 };
@@ -194,7 +198,7 @@ TEST(ClearManualMarks, ClearsEveryRecord) {
   state.tree.At(0)->InManual = kTrue;
   state.tree.At(2500)->FolderAdded = kTrue;
   state.tree.At(7)->InManual = kTrue;
-  ClearManualMarks(state);
+  ClearManualMarks(state.tree);
   for (const auto& n : state.tree.ContentNodes) {
     EXPECT_EQ(n.InManual, kFalse);
     EXPECT_EQ(n.FolderAdded, kFalse);

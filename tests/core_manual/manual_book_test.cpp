@@ -28,7 +28,10 @@ class BookPort : public test::RecordingManualPort {
 
 class ManualBookTest : public ::testing::Test, public ManualTree {
  protected:
-  AddResult Add(int index) { return AddSelectionToManual(state, host, port, index); }
+  AddResult Add(int index) {
+    return AddSelectionToManual(
+        {state.manual, state.tree, state.parts, state.paths.WorkingManualFile}, host, port, index);
+  }
   std::vector<std::pair<std::size_t, std::string>> Starts() const {
     std::vector<std::pair<std::size_t, std::string>> out;
     for (const ManualPageStart& s : state.manual.PageStarts) out.push_back({s.offset, s.title});
@@ -64,11 +67,11 @@ TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
 
   ASSERT_EQ(Add(kP), AddResult::Added);
   host.answers = {MsgAnswer::Yes};
-  ASSERT_TRUE(ClearManual(state, host, port));
+  ASSERT_TRUE(ClearManual(state.manual, state.tree, host, port));
   EXPECT_TRUE(state.manual.PageStarts.empty());
 
   ASSERT_EQ(Add(kP), AddResult::Added);
-  CloseManualBuilder(state, host, port);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
   EXPECT_TRUE(state.manual.PageStarts.empty());
 }
 
@@ -146,14 +149,17 @@ class SaveAsPdfTest : public ::testing::Test, public ManualTree {
 };
 
 TEST_F(SaveAsPdfTest, WritesTheBookAtTheChosenPathAndKeepsTheManualAsItIs) {
-  ASSERT_EQ(AddSelectionToManual(state, host, book, kA), AddResult::Added);
+  ASSERT_EQ(
+      AddSelectionToManual({state.manual, state.tree, state.parts, state.paths.WorkingManualFile},
+                           host, book, kA),
+      AddResult::Added);
   const std::string working = test::ReadAll(state.paths.WorkingManualFile);
   state.manual.ManualSaved = true;
   book.status.clear();
   book.saveAnswer = dir / "out/Manual";
   host.messages.clear();
 
-  EXPECT_TRUE(SaveManualAsPdf(state, host, book));
+  EXPECT_TRUE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(book.saveFilters.back(), kManualPdfFilter);
   ASSERT_EQ(book.written.size(), 1u);
   EXPECT_EQ(book.written[0].second, dir / "out/Manual.pdf");
@@ -166,16 +172,16 @@ TEST_F(SaveAsPdfTest, WritesTheBookAtTheChosenPathAndKeepsTheManualAsItIs) {
 
   // A failure is shown with its description; a cancelled dialog writes nothing.
   book.pdfOutcome = {false, "The PDF file could not be written."};
-  EXPECT_FALSE(SaveManualAsPdf(state, host, book));
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"The PDF file could not be written."});
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   book.saveAnswer.clear();
-  EXPECT_FALSE(SaveManualAsPdf(state, host, book));
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(book.written.size(), 2u);
 }
 
 TEST_F(SaveAsPdfTest, AnEmptyManualIsNotOffered) {
-  EXPECT_FALSE(SaveManualAsPdf(state, host, book));
+  EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kManualPdfEmpty});
   EXPECT_TRUE(book.saveFilters.empty());
   EXPECT_TRUE(book.written.empty());

@@ -21,8 +21,14 @@ const char* const kCloseQuestion =
 
 class ManualCommandsTest : public ::testing::Test, public ManualTree {
  protected:
-  void SetUp() override { LoadManualBuilder(state, host, port); }
-  AddResult Add(int index) { return AddSelectionToManual(state, host, port, index); }
+  void SetUp() override {
+    LoadManualBuilder(state.manual, state.tree, state.program.folder, state.settings.RootName,
+                      state.paths.NavListFile, host, port);
+  }
+  AddResult Add(int index) {
+    return AddSelectionToManual(
+        {state.manual, state.tree, state.parts, state.paths.WorkingManualFile}, host, port, index);
+  }
   std::vector<std::string> Messages() const { return host.MessageTexts(); }
   std::string Untitled() const { return dir.path() + "/Untitled Manual.html"; }
 };
@@ -52,7 +58,8 @@ TEST_F(ManualCommandsTest, OpeningLoadsTheBuilderTree) {
                           "/01 Setup/01 Axes.htm\r\n");
   test::RecordingTree tree;
   port.tree = &tree;
-  LoadManualBuilder(state, host, port);
+  LoadManualBuilder(state.manual, state.tree, state.program.folder, state.settings.RootName,
+                    state.paths.NavListFile, host, port);
   EXPECT_EQ(tree.Count(), 3);
   EXPECT_EQ(port.rootExpands, 1);
   EXPECT_EQ(port.expandedImages, (std::vector<std::pair<int, int>>{{2, 2}}));
@@ -64,7 +71,7 @@ TEST_F(ManualCommandsTest, SaveWritesTheManualAndALaterAdditionMakesItUnsaved) {
   const std::string saved = dir / "out/manual.html";
   dir.MakeDir("out");
   port.saveAnswer = saved;
-  EXPECT_TRUE(SaveManual(state, host, port));
+  EXPECT_TRUE(SaveManual(state.manual, host, port));
   EXPECT_EQ(port.saveFilters, std::vector<std::string>{"HTML (*.html)"});
   EXPECT_EQ(ReadAll(saved), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
   EXPECT_TRUE(state.manual.ManualSaved);
@@ -80,19 +87,19 @@ TEST_F(ManualCommandsTest, SaveWritesTheManualAndALaterAdditionMakesItUnsaved) {
 
   host.messages.clear();
   host.answers = {MsgAnswer::No};
-  CloseManualBuilder(state, host, port);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
 }
 
 TEST_F(ManualCommandsTest, SavingAnEmptyManualAndCancellingTheDialog) {
   port.saveAnswer = "";
-  EXPECT_FALSE(SaveManual(state, host, port));
+  EXPECT_FALSE(SaveManual(state.manual, host, port));
   EXPECT_EQ(state.manual.SaveLocation, Untitled());
   EXPECT_FALSE(state.manual.ManualSaved);
   EXPECT_EQ(port.LastStatus(1), "Unsaved");
 
   port.saveAnswer = dir / "empty.html";
-  EXPECT_TRUE(SaveManual(state, host, port));
+  EXPECT_TRUE(SaveManual(state.manual, host, port));
   EXPECT_EQ(ReadAll(dir / "empty.html"), "<HTML>\r\n</HTML>\r\n");
 }
 
@@ -111,7 +118,7 @@ TEST_F(ManualCommandsTest, ANameWithoutExtensionIsSavedAsHtml) {
     EXPECT_EQ(WithHtmlExtension(std::string("/m/") + c.typed), std::string("/m/") + c.saved);
   }
   port.saveAnswer = dir / "Axes manual";
-  ASSERT_TRUE(SaveManual(state, host, port));
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
   EXPECT_EQ(ReadAll(dir / "Axes manual.html"), "<HTML>\r\n</HTML>\r\n");
   EXPECT_FALSE(test::Exists(dir / "Axes manual"));
   EXPECT_EQ(state.manual.SaveLocation, dir / "Axes manual.html");
@@ -123,7 +130,7 @@ TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
   host.messages.clear();
   const std::string bad = dir / "no such folder/manual.html";
   port.saveAnswer = bad;
-  EXPECT_FALSE(SaveManual(state, host, port));
+  EXPECT_FALSE(SaveManual(state.manual, host, port));
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "The manual could not be saved to \"" + bad +
                             "\". Check that the folder exists and that you may write to it."});
@@ -134,22 +141,22 @@ TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
 }
 
 TEST_F(ManualCommandsTest, PrintNeedsASavedManualWithContent) {
-  PrintManual(state, host, port);
+  PrintManual(state.manual, host, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Please save your manual before you print"});
   EXPECT_EQ(port.prints, 0);
 
   host.messages.clear();
   port.saveAnswer = dir / "m.html";
-  ASSERT_TRUE(SaveManual(state, host, port));
-  PrintManual(state, host, port);  // saved but empty
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
+  PrintManual(state.manual, host, port);  // saved but empty
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(port.prints, 0);
 
   ASSERT_EQ(Add(kA1), AddResult::Added);
-  ASSERT_TRUE(SaveManual(state, host, port));
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
   host.messages.clear();
   port.printOutcome = {false, "No printer is available."};
-  PrintManual(state, host, port);
+  PrintManual(state.manual, host, port);
   EXPECT_EQ(Messages(), (std::vector<std::string>{
                             "For better printing results, open your saved HTML file in Word, or "
                             "some other HTML compatible editor",
@@ -162,12 +169,12 @@ TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing
   ASSERT_EQ(Add(kA), AddResult::Added);
   host.messages.clear();
   host.answers = {MsgAnswer::No};
-  EXPECT_FALSE(ClearManual(state, host, port));
+  EXPECT_FALSE(ClearManual(state.manual, state.tree, host, port));
   EXPECT_NE(state.manual.ManualText, "");
   EXPECT_TRUE(AnyMark());
 
   host.messages.clear();
-  EXPECT_TRUE(ClearManual(state, host, port));
+  EXPECT_TRUE(ClearManual(state.manual, state.tree, host, port));
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "Proceeding will clear your current manual. Do you wish to proceed?"});
   EXPECT_EQ(state.manual.ManualText, "");
@@ -178,7 +185,7 @@ TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing
   EXPECT_EQ(port.printEnabled.back(), false);
 
   host.messages.clear();
-  CloseManualBuilder(state, host, port);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(port.mainEnabled.back(), true);
   EXPECT_GE(port.mainFocus, 1);
@@ -188,7 +195,7 @@ TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing
 
 TEST_F(ManualCommandsTest, ClosingRightAfterOpeningAsks) {
   host.answers = {MsgAnswer::No};
-  CloseManualBuilder(state, host, port);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
   EXPECT_TRUE(port.saveFilters.empty());
   EXPECT_EQ(port.mainEnabled.back(), true);
@@ -200,7 +207,7 @@ TEST_F(ManualCommandsTest, ClosingWithYesSavesAndCleansUp) {
   ASSERT_EQ(Add(kA1), AddResult::Added);
   port.saveAnswer = dir / "closing.html";
   host.answers = {MsgAnswer::Yes};
-  CloseManualBuilder(state, host, port);
+  CloseManualBuilder(state.manual, state.tree, host, port, port);
   EXPECT_EQ(ReadAll(dir / "closing.html"), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
   EXPECT_FALSE(AnyMark());
   EXPECT_FALSE(state.manual.ManualSaved);
@@ -209,12 +216,12 @@ TEST_F(ManualCommandsTest, ClosingWithYesSavesAndCleansUp) {
 }
 
 TEST_F(ManualCommandsTest, ShowHtmlVersionOpensOnlyASavedManual) {
-  ShowHtmlVersion(state, host, port);
+  ShowHtmlVersion(state.manual, state.program.folder, host, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{"No HTML manual to View"});
   EXPECT_TRUE(port.opened.empty());
   port.saveAnswer = dir / "m.html";
-  ASSERT_TRUE(SaveManual(state, host, port));
-  ShowHtmlVersion(state, host, port);
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
+  ShowHtmlVersion(state.manual, state.program.folder, host, port);
   EXPECT_EQ(port.opened, std::vector<std::string>{dir / "m.html"});
 }
 
@@ -222,11 +229,14 @@ TEST_F(ManualCommandsTest, CreateRtfVersionWritesTheCopiedText) {
   dir.MakeDir("ZANT Manual");
   port.clipboard = "Axes\r\nSetting up the axes";
   host.inputs = {std::nullopt, std::string(), std::string("Guide")};
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Please Enter Data", "Please Enter Data"}));
 
-  EXPECT_TRUE(CreateRtfVersion(state, host, port));
+  EXPECT_TRUE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
   const std::string rtf = dir / "ZANT Manual/Guide.rtf";
   EXPECT_EQ(ReadAll(rtf), "Axes\r\nSetting up the axes\r\n");
   EXPECT_EQ(state.manual.RtfManualPath, rtf);
@@ -240,13 +250,14 @@ TEST_F(ManualCommandsTest, CreateRtfVersionWritesTheCopiedText) {
   EXPECT_FALSE(port.notices[0].second);
   EXPECT_EQ(port.notices[1], (std::pair<std::string, bool>{"File Done", true}));
 
-  ShowRtfVersion(state, port);
+  ShowRtfVersion(state.manual, port);
   EXPECT_EQ(port.opened, std::vector<std::string>{rtf});
 }
 
 TEST_F(ManualCommandsTest, AMissingRtfFolderIsReported) {
   host.inputs = {std::string("Guide")};
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
   const std::string folder = dir / "ZANT Manual";
   EXPECT_EQ(Messages(),
             std::vector<std::string>{"The RTF manual could not be written to \"" + folder +
@@ -261,9 +272,12 @@ TEST_F(ManualCommandsTest, AnRtfNameNeverLeavesTheManualFolder) {
   dir.MakeDir("ZANT Manual/sub");
   host.inputs = {std::string("../evil"), std::string("sub/x"), std::string("a\\b"),
                  std::string("..")};
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
-  EXPECT_FALSE(CreateRtfVersion(state, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
+  EXPECT_FALSE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
   EXPECT_EQ(Messages()[0],
             "The name \"../evil\" cannot be used for the RTF manual: a name may not contain \"/\" "
             "or \"\\\".");
@@ -271,7 +285,8 @@ TEST_F(ManualCommandsTest, AnRtfNameNeverLeavesTheManualFolder) {
   EXPECT_FALSE(test::Exists(dir / "ZANT Manual/sub/x.rtf"));
   EXPECT_TRUE(port.notices.empty());
   // Dots alone stay a file name inside the folder.
-  EXPECT_TRUE(CreateRtfVersion(state, host, port));
+  EXPECT_TRUE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
   EXPECT_TRUE(test::Exists(dir / "ZANT Manual/...rtf"));
 }
 

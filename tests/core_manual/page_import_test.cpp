@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_manual/ManualFixture.h"
 #include "manual/PageImport.h"
 #include "support/ScriptedHost.h"
@@ -117,7 +118,7 @@ class ImportPageTest : public ::testing::Test {
   // Imports a page with the given content; gives the status.
   ImportStatus Import(const std::string& content) {
     std::string page = dir.Write("ZANT Docs/10 Setup/20 Axes.htm", content);
-    return ImportPage(state, host, port, page);
+    return ImportPage(state.manual, state.parts, host, port, page);
   }
   // Imports one line and gives what the manual gained.
   std::string ImportLine(const std::string& line) {
@@ -249,8 +250,10 @@ TEST_F(ImportPageTest, TableLimitsEndTheImportWithoutAddingThePage) {
 }
 
 TEST_F(ImportPageTest, ADeepOrMissingPageEndsTheImport) {
-  EXPECT_EQ(ImportPage(state, host, port, dir / "missing.htm"), ImportStatus::PageUnreadable);
-  EXPECT_EQ(ImportPage(state, host, port, dir.path()), ImportStatus::PageUnreadable);
+  EXPECT_EQ(ImportPage(state.manual, state.parts, host, port, dir / "missing.htm"),
+            ImportStatus::PageUnreadable);
+  EXPECT_EQ(ImportPage(state.manual, state.parts, host, port, dir.path()),
+            ImportStatus::PageUnreadable);
 
   // The temporary folder is two parts deep: 14 folders and the page make 17.
   std::string rel;
@@ -258,9 +261,9 @@ TEST_F(ImportPageTest, ADeepOrMissingPageEndsTheImport) {
   ASSERT_EQ(dir.path().find('/', 1), dir.path().rfind('/'));  // "/tmp/zant-test-…"
   std::string deep = dir.Write(rel + "p.htm", "<p>x</p>\r\n");
   std::string fits = dir.Write(rel.substr(2) + "p.htm", "<p>y</p>\r\n");
-  EXPECT_EQ(ImportPage(state, host, port, deep), ImportStatus::PathTooDeep);
+  EXPECT_EQ(ImportPage(state.manual, state.parts, host, port, deep), ImportStatus::PathTooDeep);
   EXPECT_EQ(state.manual.ManualText, "");
-  EXPECT_EQ(ImportPage(state, host, port, fits), ImportStatus::Ok);
+  EXPECT_EQ(ImportPage(state.manual, state.parts, host, port, fits), ImportStatus::Ok);
   EXPECT_EQ(state.manual.ManualText, "<p>y</p>\r\n");
   EXPECT_EQ(port.builderEnabled.back(), true);
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/RunState.h"
 #include "navpages/DirectoryPage.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramInfo.h"
@@ -85,8 +86,8 @@ class DirectoryPageText : public ::testing::Test {
     state.HelpRoot = "/h/ZANT Docs";
   }
   std::vector<std::string> Lines(DirPageKind kind, const std::vector<DirEntry>& entries) {
-    const std::string text =
-        zant::DirectoryPageText(state, "/h/ZANT Docs/100 T/000 Top.htm", kind, entries, "T0");
+    const std::string text = zant::DirectoryPageText(
+        state.dirTexts, state.HelpRoot, "/h/ZANT Docs/100 T/000 Top.htm", kind, entries, "T0");
     EXPECT_TRUE(text.ends_with("\r\n"));
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -170,7 +171,8 @@ TEST(DirectoryPageWrite, ReplacesSymbolicLinkAndKeepsReadOnlyPages) {
   const std::string outside = tmp.Write("outside.htm", "outside");
   const std::string link = tmp.MakeDir("ZANT Docs/100 T") + "/000 T.htm";
   std::filesystem::create_symlink(outside, link);
-  ASSERT_TRUE(WriteDirectoryPage(state, link, DirPageKind::TopFolder, {}, "T0"));
+  ASSERT_TRUE(
+      WriteDirectoryPage(state.dirTexts, state.HelpRoot, link, DirPageKind::TopFolder, {}, "T0"));
   EXPECT_EQ(ReadAll(outside), "outside");
   EXPECT_FALSE(std::filesystem::is_symlink(link));
   EXPECT_NE(ReadAll(link).find("T Directory"), std::string::npos);
@@ -178,11 +180,13 @@ TEST(DirectoryPageWrite, ReplacesSymbolicLinkAndKeepsReadOnlyPages) {
   // A read-only page, and a page in a read-only folder, stay as they were.
   const std::string page = tmp.Write("ZANT Docs/200 U/000 U.htm", "authored");
   chmod(page.c_str(), 0444);
-  EXPECT_FALSE(WriteDirectoryPage(state, page, DirPageKind::TopFolder, {}, "T0"));
+  EXPECT_FALSE(
+      WriteDirectoryPage(state.dirTexts, state.HelpRoot, page, DirPageKind::TopFolder, {}, "T0"));
   EXPECT_EQ(ReadAll(page), "authored");
   const std::string inLocked = tmp.Write("ZANT Docs/300 V/000 V.htm", "authored");
   chmod((tmp / "ZANT Docs/300 V").c_str(), 0555);
-  EXPECT_FALSE(WriteDirectoryPage(state, inLocked, DirPageKind::TopFolder, {}, "T0"));
+  EXPECT_FALSE(WriteDirectoryPage(state.dirTexts, state.HelpRoot, inLocked, DirPageKind::TopFolder,
+                                  {}, "T0"));
   EXPECT_EQ(ReadAll(inLocked), "authored");
   EXPECT_EQ(std::filesystem::directory_iterator(tmp / "ZANT Docs/300 V")->path(), inLocked);
 }

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "app/RunState.h"
+#include "collection/PathParts.h"
 #include "navpages/DirectoryBuild.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -66,7 +67,12 @@ struct NavFixture {
     DirectoryBuildHooks hooks;
     hooks.buildTime = [this] { return buildTime; };
     hooks.pageWritten = [this](const std::string& p, bool ok) { writes.emplace_back(Rel(p), ok); };
-    BuildDirectoryPages(state, host, state.paths.ContentListFile, hooks);
+    // As the build pipeline runs the stage: the main page it gives is kept,
+    // and its parts are handed on in the part sets.
+    state.settings.MainPage =
+        BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
+                            host, host, state.paths.ContentListFile, hooks);
+    HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
   }
 
   std::vector<std::string> WrittenPages() const {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/DataFiles.h"
 #include "app/DefaultGeometry.h"
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "options/DefaultWindowSize.h"
+#include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
@@ -23,7 +24,8 @@ struct Fixture {
 TEST(DefaultWindowSize, NormalWindowTakesTheDefaultSizeAndIsSaved) {
   Fixture f;
   test::RecordingWindowPort port;
-  EXPECT_TRUE(SetDefaultWindowSize(f.state, port));
+  EXPECT_TRUE(SetDefaultWindowSize({f.state.settings, f.state.window, f.state.options},
+                                   f.state.paths.SettingsFile, port));
   EXPECT_EQ(port.log, (std::vector<std::string>{"ApplyGeometry", "Enable", "Focus", "Disable"}));
   EXPECT_EQ(f.state.window.width, 14580);
   EXPECT_EQ(f.state.window.height, 10020);
@@ -43,7 +45,9 @@ TEST(DefaultWindowSize, MaximisedOrMinimisedWindowIsMadeNormalFirst) {
     test::RecordingWindowPort port;
     port.maximized = before == WindowState::Maximized;
     f.state.window.state = before;
-    EXPECT_FALSE(SetDefaultWindowSize(f.state, port));  // the dialog does not take the focus
+    EXPECT_FALSE(SetDefaultWindowSize({f.state.settings, f.state.window, f.state.options},
+                                      f.state.paths.SettingsFile,
+                                      port));  // the dialog does not take the focus
     EXPECT_EQ(port.log.front(), "SetNormal");
     EXPECT_EQ(port.log.back(), "Disable");
     EXPECT_EQ(f.state.window.state, WindowState::Normal);

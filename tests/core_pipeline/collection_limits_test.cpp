@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "bench/GeneratedCollection.h"
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
@@ -22,7 +23,7 @@ TEST(CollectionLimits, EveryPageOfAFullCollectionIsInTheTree) {
   test::ScriptedHost host;
   test::RecordingWindowPort port;
   RunState s = fx.NewState();
-  RunSplashStartup(s, host, port);
+  RunSplashStartup(s, host, host, port);
   EXPECT_TRUE(host.messages.empty());
 
   std::vector<std::string> lines;
@@ -67,7 +68,7 @@ TEST(CollectionLimits, FoldersBelowTheFifteenthLevelStandInItsBranch) {
   test::ScriptedHost host;
   test::RecordingWindowPort port;
   RunState s = fx.NewState();
-  RunSplashStartup(s, host, port);
+  RunSplashStartup(s, host, host, port);
   EXPECT_TRUE(host.messages.empty());
 
   Texts outline;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "app/RunState.h"
+#include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"

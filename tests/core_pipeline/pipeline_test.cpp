@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "collection/BuildReport.h"
+#include "fulltext/FullTextQuery.h"
+#include "fulltext/FullTextSchema.h"
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFiles.h"
@@ -30,7 +34,7 @@ class PipelineTest : public ::testing::Test, public test::PipelineFixture {
     host = test::ScriptedHost{};
     port = test::RecordingWindowPort{};
     RunState s = NewState(commandLine);
-    RunSplashStartup(s, host, port);
+    RunSplashStartup(s, host, host, port);
     return s;
   }
   // A state as the load steps hand it to RunBuild.
@@ -78,14 +82,14 @@ TEST_F(PipelineTest, FirstStartBuildsEverything) {
   EXPECT_EQ(s.flags.HomePage, mainPage);
   EXPECT_EQ(s.HelpRoot, docs);
   EXPECT_EQ(s.paths.WorkingManualFile, s.paths.DataFolder + "/HTMLTempManual.html");
-  EXPECT_TRUE(port.Called("Animation " + programFolder + "/Pictures/animdots.gif"));
+  EXPECT_TRUE(host.SplashCalled("Animation " + programFolder + "/Pictures/animdots.gif"));
 
   // The splash start-up's end: panes from the settings (none yet: 4215).
   EXPECT_EQ(s.window.leftWidth, 4215);
   EXPECT_EQ(s.window.splitLeft, 4215);
   EXPECT_EQ(s.window.width, 14685);
   EXPECT_EQ(s.window.height, 10095);
-  EXPECT_TRUE(port.Called("HideSplash"));
+  EXPECT_TRUE(host.SplashCalled("HideSplash"));
   EXPECT_TRUE(port.Called("ShowMainWindow"));
   EXPECT_FALSE(port.Called("ShowBuildErrors"));
   EXPECT_TRUE(s.scan.FindFilesResults2.empty());
@@ -95,7 +99,7 @@ TEST_F(PipelineTest, FirstStartBuildsEverything) {
 
 TEST_F(PipelineTest, SecondStartWithNothingChangedBuildsNothing) {
   RunState first = Start();
-  SaveSettings(first);
+  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
   WriteFileWhole(first.paths.SearchIndexFile, "marker");
 
   RunState s = Start();
@@ -114,7 +118,7 @@ TEST_F(PipelineTest, MissingNavigationListRebuildsTheListsUnderTheDefaultRoot) {
   RunState first = Start();
   first.options.RootNameField = "Custom Root";
   first.settings.HelpFileCount = 999;
-  SaveSettings(first);
+  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
   DeleteFileAt(first.paths.NavListFile);
   WriteFileWhole(first.paths.SearchIndexFile, "marker");
 
@@ -134,12 +138,12 @@ TEST_F(PipelineTest, MissingNavigationListRebuildsTheListsUnderTheDefaultRoot) {
 TEST_F(PipelineTest, PartialBuildKeepsTheStoredRootNameOnlyWhenAsked) {
   RunState first = Start();
   first.options.RootNameField = "Stored Root";
-  SaveSettings(first);
+  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
   for (bool keep : {true, false}) {
     DeleteFileAt(first.paths.ContentListFile);
     RunState s = BuildState();
     s.settings.KeepRootName = keep;
-    EXPECT_EQ(RunBuild(s, host, port), BuildCase::Partial);
+    EXPECT_EQ(RunBuild(s, host, host, port), BuildCase::Partial);
     const std::string expected = keep ? "Stored Root" : "ZANT Help Content";
     EXPECT_EQ(s.settings.RootName, expected);
     EXPECT_EQ(s.options.RootNameField, expected);
@@ -149,7 +153,7 @@ TEST_F(PipelineTest, PartialBuildKeepsTheStoredRootNameOnlyWhenAsked) {
 TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
   RunState first = Start();
   first.options.RootNameField = "Stored Root";
-  SaveSettings(first);
+  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
   // The stored main page is gone; the collection still has its main page.
   std::string settings = ReadAll(first.paths.SettingsFile);
   settings.replace(settings.find("MAINPAGE=") + 9, mainPage.size(), docs + "/gone.htm");
@@ -157,7 +161,7 @@ TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
 
   host = test::ScriptedHost{};
   RunState s = BuildState();
-  EXPECT_EQ(RunBuild(s, host, port), BuildCase::MainPageMissing);
+  EXPECT_EQ(RunBuild(s, host, host, port), BuildCase::MainPageMissing);
   EXPECT_EQ(host.splashMessages,
             (Texts{"Cannot find main page...Rebuilding...", "Reorganizing Help Files...",
                    "Rebuilding Web Navigation...", "Building Search Index...",
@@ -175,17 +179,17 @@ TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
 
 TEST_F(PipelineTest, BuildCaseFollowsTheFilesPresent) {
   RunState first = Start();
-  SaveSettings(first);
+  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
   RunState whole = BuildState();
-  EXPECT_EQ(RunBuild(whole, host, port), BuildCase::Reused);
+  EXPECT_EQ(RunBuild(whole, host, host, port), BuildCase::Reused);
 
   DeleteFileAt(first.paths.ContentListFile);
   RunState a = BuildState();
-  EXPECT_EQ(RunBuild(a, host, port), BuildCase::Partial);
+  EXPECT_EQ(RunBuild(a, host, host, port), BuildCase::Partial);
 
   DeleteFileAt(first.paths.SettingsFile);
   RunState b = BuildState();
-  EXPECT_EQ(RunBuild(b, host, port), BuildCase::First);
+  EXPECT_EQ(RunBuild(b, host, host, port), BuildCase::First);
   EXPECT_TRUE(FileExists(b.paths.SettingsFile));
 }
 
@@ -200,7 +204,7 @@ TEST_F(PipelineTest, FirstPageFromTheCommandLine) {
 TEST_F(PipelineTest, BookmarksAreLoadedWithTheMainWindow) {
   tmp.Write("data/~ZANTBookMarks.znt", "Axes," + docs + "/0100 Setup/0110 Axes_VDX.htm\r\n");
   RunState s = Start();
-  EXPECT_EQ(BookmarkTitles(s), Texts{"Axes"});
+  EXPECT_EQ(BookmarkTitles(s.bookmarks), Texts{"Axes"});
   EXPECT_EQ(host.splashMessages[host.splashMessages.size() - 2], "Loading Bookmarks...");
   EXPECT_TRUE(port.Called("BookmarksChanged"));
 }
@@ -240,7 +244,7 @@ TEST_F(PipelineTest, ClearBuildLists) {
   s.scan.FindFilesResults2 = {"a"};
   s.scan.FindFilesTmpDirs = {"b"};
   s.scan.ContentListBuffer = "c";
-  ClearBuildLists(s);
+  ClearBuildLists(s.scan);
   EXPECT_TRUE(s.scan.FindFilesResults2.empty());
   EXPECT_TRUE(s.scan.FindFilesTmpDirs.empty());
   EXPECT_TRUE(s.scan.ContentListBuffer.empty());
@@ -258,7 +262,7 @@ TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
   port.log.clear();
   host.splashTops.clear();
 
-  ASSERT_TRUE(RebuildNavigation(s, host, port));
+  ASSERT_TRUE(RebuildNavigation(s, host, host, port));
   const std::string settings = ReadAll(s.paths.SettingsFile);
   EXPECT_NE(settings.find("\r\nNAVROOTNAME=My Help\r\n"), std::string::npos);
   EXPECT_NE(settings.find("FONTRED=0\r\nFONTGREEN=0\r\nFONTBLUE=0\r\nBACKRED=255\r\n"
@@ -277,7 +281,7 @@ TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
   EXPECT_EQ(s.window.rightWidth, 9495);
   EXPECT_EQ(s.window.state, WindowState::Normal);
   EXPECT_EQ(host.splashTops, Texts{"Rebuilding ZANT Help Navigation"});
-  EXPECT_EQ(BookmarkTitles(s), Texts{"Axes"});  // read again, not doubled
+  EXPECT_EQ(BookmarkTitles(s.bookmarks), Texts{"Axes"});  // read again, not doubled
   // Un-maximised before, options closed and the default size applied at the end.
   EXPECT_EQ(port.log.front(), "SetNormal");
   EXPECT_EQ(port.log.back(), "CloseOptions");
@@ -288,12 +292,12 @@ TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
 
 TEST_F(PipelineTest, RebuildWithAnEmptyRootNameOnlyShowsItsMessage) {
   RunState s = Start();
-  SaveSettings(s);
+  SaveSettings({s.settings, s.window, s.options}, s.paths.SettingsFile);
   const std::string before = ReadAll(s.paths.SettingsFile);
   s.options.RootNameField = "";
   port.log.clear();
   host.messages.clear();
-  EXPECT_FALSE(RebuildNavigation(s, host, port));
+  EXPECT_FALSE(RebuildNavigation(s, host, host, port));
   EXPECT_EQ(host.MessageTexts(), Texts{"Please enter a name for the Root of your Navigation"});
   EXPECT_TRUE(port.log.empty());
   EXPECT_EQ(ReadAll(s.paths.SettingsFile), before);
@@ -306,7 +310,7 @@ TEST_F(PipelineTest, HiddenMenuRebuildAsksAndKeepsTheRootName) {
   s.options.RootNameField = "Typed but not used";
   host.answers = {MsgAnswer::Cancel};
   host.messages.clear();
-  EXPECT_FALSE(RebuildFromMenu(s, host, port));
+  EXPECT_FALSE(RebuildFromMenu(s, host, host, port));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].title, "ZANT Help - Proceed with Rebuild?");
   EXPECT_EQ(host.messages[0].buttons, MsgButtons::OkCancel);
@@ -316,7 +320,7 @@ TEST_F(PipelineTest, HiddenMenuRebuildAsksAndKeepsTheRootName) {
 
   host.answers = {MsgAnswer::Ok};
   port.log.clear();
-  EXPECT_TRUE(RebuildFromMenu(s, host, port));
+  EXPECT_TRUE(RebuildFromMenu(s, host, host, port));
   EXPECT_EQ(s.settings.RootName, "ZANT Help Content");
   EXPECT_EQ(s.options.RootNameField, "ZANT Help Content");
   EXPECT_FALSE(port.Called("HideOptions"));
@@ -327,13 +331,13 @@ TEST_F(PipelineTest, HiddenMenuRebuildAsksAndKeepsTheRootName) {
 TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
   RunState old = Start();
   old.options.RootNameField = "Old Root";
-  SaveSettings(old);
+  SaveSettings({old.settings, old.window, old.options}, old.paths.SettingsFile);
 
   host = test::ScriptedHost{};
   port = test::RecordingWindowPort{};
   RunState s = NewState("-rebuild");
   try {
-    RunRebuildOnly(s, host, port);
+    RunRebuildOnly(s, host, host, port);
     FAIL() << "the run must end";
   } catch (const ProgramEnded& e) {
     EXPECT_EQ(e.exitCode, 0);
@@ -352,12 +356,59 @@ TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
   EXPECT_EQ(port.tree.nodes.at(0).text, "ZANT Help Content");
 }
 
+// ---- the full-text index ----
+
+TEST_F(PipelineTest, EveryBuildOfTheListsHasTheWindowUpdateTheFullTextIndex) {
+  RunState s = Start();
+  const Texts once = {s.paths.NavListFile + " | " + (tmp / "data") + "/~ZANTFullText.db"};
+  EXPECT_EQ(port.pageTextIndex, once);
+  s = Start();  // nothing built: the pages may still have changed
+  EXPECT_EQ(port.pageTextIndex, once);
+  host.answers = {MsgAnswer::Ok};
+  ASSERT_TRUE(RebuildFromMenu(s, host, host, port));
+  EXPECT_EQ(port.pageTextIndex, (Texts{once[0], once[0]}));
+}
+
+TEST_F(PipelineTest, RebuildOnlyRunEndsWithTheFullTextIndexOfTheListedPages) {
+  RunState s = NewState("-rebuild");
+  EXPECT_THROW(RunRebuildOnly(s, host, host, port), ProgramEnded);
+  EXPECT_TRUE(port.pageTextIndex.empty());  // built here, not by a window
+  FullTextReader reader(FullTextIndexPath(s.paths.DataFolder));
+  auto paths = [&](const std::string& query) {
+    const FullTextResult result = reader.Search(query);
+    EXPECT_EQ(result.status, FullTextStatus::Ok) << query;
+    Texts found;
+    for (const FullTextHit& hit : result.hits) found.push_back(hit.path);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  // The page, and the directory page that lists it.
+  EXPECT_EQ(paths("spindle"),
+            (Texts{docs + "/0100 Setup/000 Setup.htm", docs + "/0100 Setup/0120 Spindle.htm"}));
+  EXPECT_EQ(paths("drives"), Texts{});  // a Ferravon page: not in the Vendrix list
+}
+
+TEST_F(PipelineTest, RebuildOnlyRunThatCannotWriteTheFullTextIndexSaysSoAndEndsWell) {
+  RunState s = NewState("-rebuild");
+  tmp.MakeDir("data/~ZANTFullText.db");
+  try {
+    RunRebuildOnly(s, host, host, port);
+    FAIL() << "the run must end";
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
+  ASSERT_FALSE(host.splashMessages.empty());
+  EXPECT_EQ(host.splashMessages.back().rfind("The full-text index could not be built: ", 0), 0u)
+      << host.splashMessages.back();
+  EXPECT_TRUE(AllArtefacts(s));
+}
+
 // ---- fatal stops ----
 
 TEST_F(PipelineTest, CollectionWithoutAMainPageEndsAndLeavesNoListsOrSettings) {
   DeleteFileAt(mainPage);
   RunState s = NewState();
-  EXPECT_THROW(RunSplashStartup(s, host, port), ProgramEnded);
+  EXPECT_THROW(RunSplashStartup(s, host, host, port), ProgramEnded);
   EXPECT_EQ(host.MessageTexts(), Texts{"There is no Main 000. Please create one and rebuild"});
   EXPECT_FALSE(FileExists(s.paths.ContentListFile));
   EXPECT_FALSE(FileExists(s.paths.NavListFile));
@@ -369,7 +420,7 @@ TEST_F(PipelineTest, CollectionWithoutPagesOfTheProductEnds) {
   test::PipelineFixture other;
   other.Page("000 Main_FV.htm", "Main");
   RunState s = other.NewState();
-  EXPECT_THROW(RunSplashStartup(s, host, port), ProgramEnded);
+  EXPECT_THROW(RunSplashStartup(s, host, host, port), ProgramEnded);
   EXPECT_EQ(host.MessageTexts(),
             Texts{"There were no Vendrix help files found. Please place files in help folder and "
                   "restart help system"});

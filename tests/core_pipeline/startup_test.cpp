@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunState.h"
 #include "pipeline_fixture.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFiles.h"
@@ -67,7 +68,7 @@ class StartupTest : public ::testing::Test, public test::PipelineFixture {
 TEST_F(StartupTest, FirstInstanceStartsAndHoldsTheLock) {
   RunState s = Fresh("");
   InstanceLock lock;
-  RunMain(s, host, port, lock);
+  RunMain(s, host, host, port, lock);
   EXPECT_TRUE(lock.Held());
   EXPECT_EQ(s.paths.DataFolder, DataFolder());
   EXPECT_TRUE(port.Called("ShowMainWindow"));
@@ -80,7 +81,7 @@ TEST_F(StartupTest, FirstInstanceReadsThePreferencesOfItsName) {
   tmp.Write("conf/ZANT/zanthelpfv/preferences.conf", "zoom=200\n");
   RunState s = Fresh("");
   InstanceLock lock;
-  RunMain(s, host, port, lock);
+  RunMain(s, host, host, port, lock);
   EXPECT_EQ(s.preferences.file, tmp / "conf/ZANT/zanthelp/preferences.conf");
   EXPECT_EQ(PreferenceValue(s.preferences, "zoom"), "150");
 }
@@ -88,13 +89,13 @@ TEST_F(StartupTest, FirstInstanceReadsThePreferencesOfItsName) {
 TEST_F(StartupTest, SecondInstanceHandsItsPageOverAndEnds) {
   RunState first = Fresh("");
   InstanceLock firstLock;
-  RunMain(first, host, port, firstLock);
+  RunMain(first, host, host, port, firstLock);
 
   test::ScriptedHost secondHost;
   test::RecordingWindowPort secondPort;
   RunState second = Fresh("-f /x y/p.htm");
   InstanceLock secondLock;
-  EXPECT_THROW(RunMain(second, secondHost, secondPort, secondLock), ProgramEnded);
+  EXPECT_THROW(RunMain(second, secondHost, secondHost, secondPort, secondLock), ProgramEnded);
   EXPECT_FALSE(secondLock.Held());
   EXPECT_TRUE(secondPort.log.empty());
   EXPECT_EQ(test::ReadAll(first.paths.HandOffFile), "/x y/p.htm\r\n");
@@ -102,14 +103,14 @@ TEST_F(StartupTest, SecondInstanceHandsItsPageOverAndEnds) {
   test::ScriptedHost thirdHost;
   RunState third = Fresh("");
   InstanceLock thirdLock;
-  EXPECT_THROW(RunMain(third, thirdHost, secondPort, thirdLock), ProgramEnded);
+  EXPECT_THROW(RunMain(third, thirdHost, thirdHost, secondPort, thirdLock), ProgramEnded);
   EXPECT_EQ(thirdHost.MessageTexts(), Texts{"ZANT Help is already running."});
 }
 
 TEST_F(StartupTest, IllegalArgumentEndsBeforeAnyWindow) {
   RunState s = Fresh("-DEBUG");
   InstanceLock lock;
-  EXPECT_THROW(RunMain(s, host, port, lock), ProgramEnded);
+  EXPECT_THROW(RunMain(s, host, host, port, lock), ProgramEnded);
   EXPECT_EQ(host.MessageTexts(),
             Texts{"Illegal Command Line Argument. Correct argument call: \"ZANTHelp -f <File "
                   "Name>\""});
@@ -120,7 +121,7 @@ TEST_F(StartupTest, RebuildArgumentRunsTheRebuildOnlyBuild) {
   RunState s = Fresh("-rebuild");
   InstanceLock lock;
   try {
-    RunMain(s, host, port, lock);
+    RunMain(s, host, host, port, lock);
     FAIL() << "the run must end";
   } catch (const ProgramEnded& e) {
     EXPECT_EQ(e.exitCode, 0);
@@ -137,8 +138,10 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
   {
     RunState built = Fresh("");
     InstanceLock lock;
-    RunMain(built, host, port, lock);
-    EXPECT_THROW(UnloadMainWindow(built, host, port), ProgramEnded);  // saves the main page
+    RunMain(built, host, host, port, lock);
+    EXPECT_THROW(UnloadMainWindow({built.settings, built.window, built.options},
+                                  built.paths.SettingsFile, host, port),
+                 ProgramEnded);  // saves the main page
   }
   const auto temp = [&](std::uint64_t tag, fs::file_time_type written) {
     const std::string path = tmp.Write(
@@ -153,7 +156,7 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
   test::RecordingWindowPort secondPort;
   RunState s = Fresh("");
   InstanceLock lock;
-  RunMain(s, secondHost, secondPort, lock);
+  RunMain(s, secondHost, secondHost, secondPort, lock);
   const Texts& shown = secondHost.splashMessages;
   EXPECT_EQ(std::find(shown.begin(), shown.end(), "Loading Navigation Panel..."), shown.end())
       << "this start builds nothing";
@@ -164,9 +167,11 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
 TEST_F(StartupTest, UnloadingTheMainWindowSavesAndEnds) {
   RunState s = Fresh("");
   InstanceLock lock;
-  RunMain(s, host, port, lock);
+  RunMain(s, host, host, port, lock);
   DeleteFileAt(s.paths.SettingsFile);
-  EXPECT_THROW(UnloadMainWindow(s, host, port), ProgramEnded);
+  EXPECT_THROW(
+      UnloadMainWindow({s.settings, s.window, s.options}, s.paths.SettingsFile, host, port),
+      ProgramEnded);
   EXPECT_TRUE(FileExists(s.paths.SettingsFile));
   EXPECT_TRUE(port.Called("HideMainWindow"));
 }

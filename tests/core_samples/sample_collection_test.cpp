@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/Scan.h"
 #include "collection/TextHelpers.h"
 #include "navpages/DirectoryBuild.h"
 #include "platform/FileSystem.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -302,9 +302,13 @@ struct BuiltCopy {
     zant::FormDataFilePaths(state.paths, tmp.MakeDir("data"));
     state.settings.ChosenProduct = product;
     zant::PrepareDirPageTexts(state.dirTexts);
-    zant::FindHelpFiles(state, host, root, "*.htm");
-    zant::WriteContentList(state, host);
-    zant::BuildDirectoryPages(state, host, state.paths.ContentListFile);
+    zant::FindHelpFiles(
+        {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
+        host, root, "*.htm");
+    zant::WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+    state.settings.MainPage = zant::BuildDirectoryPages(
+        {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
+        state.paths.ContentListFile);
   }
 
   std::string Read(const std::string& rel) const {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "app/RunState.h"
+#include "collection/Scan.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,11 @@ struct CollectionFixture {
     state.HelpRoot = root;
     FormDataFilePaths(state.paths, tmp.MakeDir("data"));
     state.settings.ChosenProduct = product;
+  }
+
+  // What the scan reads and writes of the run state.
+  ScanParts ScanPartsOf() {
+    return {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths};
   }
 
   // Writes a page below the help root and gives its full path.

@@ -27,7 +27,8 @@ TEST(ContentList, RootLinePathsAndTwoEmptyLines) {
     f.state.settings.RootName = c.rootName;
     f.state.scan.FindFilesResults2 = c.pages;
     f.state.scan.ContentListBuffer = "stale";
-    WriteContentList(f.state, f.host);
+    WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile,
+                     f.host);
     EXPECT_EQ(ReadAll(f.state.paths.ContentListFile), c.file);
     // The buffer holds the text before the closing line end.
     EXPECT_EQ(f.state.scan.ContentListBuffer + "\r\n", c.file);
@@ -39,8 +40,9 @@ TEST(ContentList, RootLinePathsAndTwoEmptyLines) {
 std::string Outline(CollectionFixture& f, const std::vector<std::string>& below) {
   f.state.scan.FindFilesResults2.clear();
   for (const auto& rel : below) f.state.scan.FindFilesResults2.push_back(f.Path(rel));
-  WriteContentList(f.state, f.host);
-  WriteNavigationList(f.state, f.host, f.state.paths.ContentListFile);
+  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
+  WriteNavigationList(f.state.parts, f.state.settings.RootName, f.state.HelpRoot,
+                      f.state.paths.ContentListFile, f.state.paths.NavListFile, f.host);
   return ReadAll(f.state.paths.NavListFile);
 }
 

@@ -52,7 +52,7 @@ TEST(Scan, ProductRulesDecideByFirstMarkedFolderThenByPageName) {
     CollectionFixture f(c.product);
     f.Page("0000 Main.htm");  // common page: the root is never empty of the product
     f.Page(c.page);
-    FindHelpFiles(f.state, f.host, f.root, "*.htm");
+    FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
     EXPECT_EQ(Found(f, c.page), c.taken) << c.page << " product " << static_cast<int>(c.product);
     EXPECT_EQ(f.state.settings.HelpFileCount, c.product == Product::None ? 0 : 1 + c.taken)
         << c.page;
@@ -62,7 +62,7 @@ TEST(Scan, ProductRulesDecideByFirstMarkedFolderThenByPageName) {
 TEST(Scan, FolderAboveHelpRootCarriesTheMarkToo) {
   CollectionFixture f(Product::FV, "Help_FV");
   f.Page("0000 Main_VDX.htm");
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(), std::vector<std::string>{"0000 Main_VDX.htm"});
 }
 
@@ -73,22 +73,60 @@ TEST(Scan, LowerCaseHtmlPagesAreReportedNotTaken) {
   f.Page("0200 Other_FV/0100 Old.html");
   f.Page("0300 Upper.HTML");
   f.Page("notes.txt");
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_TRUE(f.state.scan.BuildErrorFlag);
   EXPECT_EQ(f.state.scan.BuildErrorText,
             f.root + "/0100 Intro.html\r\n" + f.root + "/0200 Other_FV/0100 Old.html\r\n");
   EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0300 Upper.HTML"}));
 }
 
-TEST(Scan, PageNamesAreCutAtTheFirstNonTitleCharacter) {
-  CollectionFixture f(Product::VDX);
-  f.Page("0000 Main.htm");
-  f.Page("0100 Intro (old).htm");
-  f.Page("(draft).htm");
-  f.tmp.MakeDir(f.RootRel("0200 Folder.htm"));
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
-  EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0100 Intro "}));
-  EXPECT_FALSE(f.state.scan.BuildErrorFlag);
+// A name that the lists would read back cut, or without a title, costs its
+// page: it is left out and named in the report, under its own heading, for
+// either product. The folders above the help root are not judged.
+TEST(Scan, PagesWhoseNamesBreakTheRulesAreReportedNotTaken) {
+  struct Case {
+    std::string page;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"0000 Main.htm", true},
+      {"(draft).htm", false},
+      {"0100 Intro (old).htm", false},
+      {"0110 \303\234berblick.htm", false},  // UTF-8
+      {"0120 \334bersicht.htm", false},      // an 8-bit code page
+      {"0130 Setup, Part 2.htm", false},
+      {"0140 2024.htm", false},  // no title after the number
+      {"0150 Old (x)_FV.htm", false},
+      {"0160 Q&A - it's #1 [v2] ~ok~ 50% $5 @home!.htm", true},
+      {"0200 Notes (old)/000 Notes.htm", false},
+      {"0300 2024/010 A.htm", false},
+      {"0400 Setup/010 A.htm", true},
+      {"0200 Notes (old)/0100 Deep/010 A.htm", false},  // breadth first: last
+  };
+  CollectionFixture f(Product::VDX, "prog (copy) \xC3\xA9t\xC3\xA9");
+  std::vector<std::string> taken;
+  std::string report = std::string(kBadNamesHeading) + "\r\n";
+  for (const Case& c : cases) {
+    f.Page(c.page);
+    if (c.taken)
+      taken.push_back(c.page);
+    else
+      report += f.Path(c.page) + "\r\n";
+  }
+  f.Page("0500 Line\nBreak.htm");
+  f.Page("0600 Old (x).html");  // cut before ".html": a name that breaks the rules
+  f.tmp.Write(f.RootRel("0700 images (old)/a.png"), "png");  // no page, nothing to report
+  f.tmp.MakeDir(f.RootRel("0800 Folder (x).htm"));
+
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
+  EXPECT_EQ(f.FoundBelowRoot(), taken);
+  EXPECT_EQ(f.state.settings.HelpFileCount, static_cast<int>(taken.size()));
+  EXPECT_TRUE(f.state.scan.BuildErrorFlag);
+  EXPECT_EQ(f.state.scan.BuildErrorText, "") << "no \".html\" page among them";
+  // The walk's order: the root's own pages, then each folder's.
+  report.insert(report.find(f.Path("0200 ")),
+                f.Path("0500 Line?Break.htm") + "\r\n" + f.Path("0600 Old (x).html") + "\r\n");
+  EXPECT_EQ(BuildErrorReport(f.state.scan), report);
 }
 
 TEST(Scan, FoundPagesAreSortedIgnoringCaseAcrossTheBreadthFirstWalk) {
@@ -97,7 +135,7 @@ TEST(Scan, FoundPagesAreSortedIgnoringCaseAcrossTheBreadthFirstWalk) {
                         "100 Axes/a.htm", "0200 setup.htm"})
     f.Page(p);
   f.state.settings.HelpFileCount = 0;
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(),
             (std::vector<std::string>{"0200 setup.htm", "0200 Setup/0100 Deep/c.htm",
                                       "0200 Setup/z.htm", "100 Axes/a.htm", "A.htm", "b.htm"}));
@@ -111,7 +149,7 @@ TEST(Scan, PageCountSaturatesInsteadOfOverflowing) {
   f.Page("a.htm");
   f.Page("b.htm");
   f.state.settings.HelpFileCount = std::numeric_limits<std::int16_t>::max() - 1;
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.state.settings.HelpFileCount, std::numeric_limits<std::int16_t>::max());
   EXPECT_EQ(f.FoundBelowRoot().size(), 2u);
 }
@@ -134,7 +172,7 @@ TEST(Scan, NoPageInTheRootEndsTheProgramAfterTheRootScan) {
     f.Page("notes.txt");
     f.WriteDataFiles();
     try {
-      FindHelpFiles(f.state, f.host, f.root, "*.htm");
+      FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
       ADD_FAILURE() << "the program did not end";
     } catch (const ProgramEnded& e) {
       EXPECT_NE(e.exitCode, 0);
@@ -154,7 +192,7 @@ TEST(Scan, NoPageInTheRootEndsTheProgramAfterTheRootScan) {
 TEST(Scan, NoChosenProductFindsNothingAndGoesOn) {
   CollectionFixture f(Product::None);
   f.Page("0000 Main.htm");
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_TRUE(f.state.scan.FindFilesResults2.empty());
   EXPECT_TRUE(f.host.messages.empty());
 }
@@ -173,7 +211,7 @@ TEST(Scan, FileLimitIsTestedAfterEachSubfolder) {
     CollectionFixture f(Product::VDX);
     MakeManyPages(f, 1249, 1250, 0);
     f.WriteDataFiles();
-    FindHelpFiles(f.state, f.host, f.root, "*.htm");
+    FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
     EXPECT_EQ(f.state.scan.FindFilesResults2.size(), 2500u);
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_TRUE(test::Exists(f.state.paths.ContentListFile));
@@ -182,7 +220,7 @@ TEST(Scan, FileLimitIsTestedAfterEachSubfolder) {
     CollectionFixture f(Product::VDX);
     MakeManyPages(f, 1249, 1251, 5);
     f.WriteDataFiles();
-    FindHelpFiles(f.state, f.host, f.root, "*.htm");  // returns: the build goes on
+    FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");  // returns: the build goes on
     EXPECT_EQ(f.host.MessageTexts(),
               std::vector<std::string>{"Number of entries exceeds ZANT Help file limit of 2500"});
     EXPECT_EQ(f.host.delays, 1);
@@ -204,7 +242,7 @@ TEST(Scan, FoldersWithLineBreaksInTheirNamesAreNotWalked) {
   f.Page("0100 Setup\nx/000 A.htm");
   f.Page("0200 Tools\r/000 B.htm");
   f.Page("0300 Fine/000 C.htm");
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(), (std::vector<std::string>{"0000 Main.htm", "0300 Fine/000 C.htm"}));
 }
 
@@ -215,7 +253,7 @@ TEST(Scan, FolderLinksThatLoopAreEnteredOnce) {
   fs::create_directory_symlink(f.root, f.Path("0100 Setup/back"));
   fs::create_directory_symlink(".", f.Path("0100 Setup/self"));
   fs::create_directory_symlink(f.Path("0100 Setup"), f.Path("0200 Again"));
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(),
             (std::vector<std::string>{"0000 Main.htm", "0100 Setup/0100 Axes.htm"}));
 }
@@ -241,7 +279,7 @@ TEST(Scan, OnlyHtmAndHtmlNamesAreListed) {
   f.Page("0000 Main.htm");
   f.Page("0190 Old.html");
   for (const Case& c : cases) f.Page("0200 Sub/" + c.name);
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   for (const Case& c : cases) EXPECT_EQ(Found(f, "0200 Sub/" + c.name), c.taken) << c.name;
   EXPECT_EQ(f.state.scan.BuildErrorText, f.root + "/0190 Old.html\r\n");
 }
@@ -256,7 +294,7 @@ TEST(Scan, OnlyRegularFilesAndLinksToThemArePages) {
   fs::create_symlink(page, f.Path("0400 Link.htm"));
   fs::create_symlink(f.Path("0200 Pipe.htm"), f.Path("0500 Pipe Link.htm"));
   fs::create_symlink(f.Path("gone.htm"), f.Path("0600 Dangling.htm"));
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(),
             (std::vector<std::string>{"0000 Main.htm", "0100 Page.htm", "0400 Link.htm"}));
   EXPECT_FALSE(f.state.scan.BuildErrorFlag);
@@ -271,7 +309,7 @@ TEST(Scan, FolderLinkToOutsideIsWalkedAndNamedInTheReport) {
   fs::create_directory_symlink(f.tmp / "elsewhere/ext", f.Path("0300 Ext"));
   fs::create_directory_symlink(f.tmp / "elsewhere/ext", f.Path("0100 Setup/0400 Ext Again"));
   fs::create_directory_symlink(f.Path("0100 Setup"), f.Path("0500 Inside"));
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_EQ(f.FoundBelowRoot(),
             (std::vector<std::string>{"0000 Main.htm", "0100 Setup/000 Setup.htm",
                                       "0300 Ext/000 Ext.htm", "0300 Ext/010 Sub/010 Deep.htm"}));
@@ -298,7 +336,7 @@ TEST(Scan, StaleTemporaryFilesGoFromTheFoldersInsideTheRoot) {
   const std::string notOurs = temp(f.RootRel(".0000 Main.htm.0123456789ABCDEF.tmp"), old);
   const std::string outside = temp("elsewhere/" + TempFileNameFor("000 Ext.htm", 4), old);
   fs::create_directory_symlink(f.tmp / "elsewhere", f.Path("0300 Ext"));
-  FindHelpFiles(f.state, f.host, f.root, "*.htm");
+  FindHelpFiles(f.ScanPartsOf(), f.host, f.host, f.root, "*.htm");
   EXPECT_FALSE(test::Exists(inRoot));
   EXPECT_FALSE(test::Exists(inFolder));
   EXPECT_TRUE(test::Exists(young));

@@ -90,10 +90,14 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
     f.state.scan.FindFilesResults2.push_back(f.Path(c.page));
     expected += c.title + "," + f.Path(c.page) + c.keywords + "\r\n";
   }
-  WriteContentList(f.state, f.host);
+  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
   f.state.parts.CurrentParts[0] = "left over";
   EXPECT_TRUE(test::ReturnsWithoutBlocking(
-      [&] { WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile); }, fifos));
+      [&] {
+        WriteSearchIndex(f.state.parts, f.state.settings.RootName, f.state.paths.ContentListFile,
+                         f.state.paths.SearchIndexFile, f.host);
+      },
+      fifos));
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
   EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 0);
 }
@@ -111,8 +115,9 @@ TEST(SearchIndex, TitleComesFromTheFirstPartEndingInHtm) {
     f.state.scan.FindFilesResults2.push_back(f.Path(rel));
     expected += title + "," + f.Path(rel) + "\r\n";
   }
-  WriteContentList(f.state, f.host);
-  WriteSearchIndex(f.state, f.host, f.state.paths.ContentListFile);
+  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
+  WriteSearchIndex(f.state.parts, f.state.settings.RootName, f.state.paths.ContentListFile,
+                   f.state.paths.SearchIndexFile, f.host);
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
 }
 
@@ -121,7 +126,8 @@ TEST(SearchIndex, RootAndEmptyLinesGiveNoRecord) {
   const std::string page = f.Page("0100 A.htm");
   const std::string list = f.tmp.Write(
       "list.znt", "ZANT Help Content\r\n\r\n" + page + "\r\nZANT Help Content\r\n\r\n\r\n");
-  WriteSearchIndex(f.state, f.host, list);
+  WriteSearchIndex(f.state.parts, f.state.settings.RootName, list, f.state.paths.SearchIndexFile,
+                   f.host);
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), "A," + page + "\r\n");
 }
 

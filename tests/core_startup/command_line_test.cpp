@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RunState.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -59,7 +60,7 @@ TEST(CommandLine, IllegalArgumentShowsItsMessageAndEnds) {
   RunState state;
   state.flags.CommandLine = "-debug x";
   test::ScriptedHost host;
-  EXPECT_THROW(StartFirstInstance(state, host), ProgramEnded);
+  EXPECT_THROW(StartFirstInstance(state.flags, host), ProgramEnded);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text,
             "Illegal Command Line Argument. Correct argument call: \"ZANTHelp -f <File Name>\"");
@@ -71,7 +72,7 @@ TEST(CommandLine, DebugSetsDebugModeWithoutAMessage) {
   RunState state;
   state.flags.CommandLine = "-debug";
   test::ScriptedHost host;
-  EXPECT_EQ(StartFirstInstance(state, host), FirstInstanceAction::Debug);
+  EXPECT_EQ(StartFirstInstance(state.flags, host), FirstInstanceAction::Debug);
   EXPECT_TRUE(state.flags.DebugMode);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -93,7 +94,8 @@ SecondRun RunSecond(const std::string& commandLine) {
   test::ScriptedHost host;
   SecondRun run;
   try {
-    RunSecondInstance(state, host);
+    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
+                      host);
   } catch (const ProgramEnded& e) {
     run.exitCode = e.exitCode;
   }

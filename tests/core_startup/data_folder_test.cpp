@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DataFolder.h"
+#include "app/RunState.h"
 #include "app/Startup.h"
 #include "platform/ProgramInfo.h"
 #include "platform/TempFiles.h"
@@ -134,7 +135,7 @@ TEST(DataFolder, SetUpFormsTheDataFilePaths) {
   state.program.folder = "/opt/ZANT Help";
   state.program.fileName = "zanthelp";
   test::ScriptedHost host;
-  SetUpDataFolder(state, host);
+  SetUpDataFolder(state.program, state.paths, host);
   const std::string folder = tmp.path() + "/ZANT/zanthelp/~opt~ZANT Help";
   EXPECT_EQ(state.paths.DataFolder, folder);
   EXPECT_EQ(state.paths.SettingsFile, folder + "/~ZANTOptions.ini");
@@ -149,7 +150,7 @@ TEST(DataFolder, NoApplicationDataFolderEndsWithItsMessage) {
   state.program.folder = "/opt/ZANT Help";
   state.program.fileName = "zanthelp";
   test::ScriptedHost host;
-  EXPECT_THROW(SetUpDataFolder(state, host), ProgramEnded);
+  EXPECT_THROW(SetUpDataFolder(state.program, state.paths, host), ProgramEnded);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "Could not create user 'Application Data' folder");
 }
@@ -164,7 +165,7 @@ TEST(DataFolder, ApplicationDataPathTooLongEndsWithTheSameMessage) {
   state.program.folder = "/opt/ZANT Help";
   state.program.fileName = "zanthelp";
   test::ScriptedHost host;
-  EXPECT_THROW(SetUpDataFolder(state, host), ProgramEnded);
+  EXPECT_THROW(SetUpDataFolder(state.program, state.paths, host), ProgramEnded);
   EXPECT_EQ(host.MessageTexts(),
             std::vector<std::string>{"Could not create user 'Application Data' folder"});
 }

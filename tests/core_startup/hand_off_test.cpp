@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HandOff.h"
+#include "app/RunState.h"
 #include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
@@ -21,26 +22,26 @@ class HandOffTest : public ::testing::Test {
 TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
   ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, "/x y/p.htm "));
   EXPECT_EQ(test::ReadAll(state.paths.HandOffFile), "/x y/p.htm \r\n");
-  EXPECT_TRUE(ReceiveHandOff(state, port));
+  EXPECT_TRUE(ReceiveHandOff(state.paths.HandOffFile, port, port));
   EXPECT_EQ(port.navigated, std::vector<std::string>{"/x y/p.htm "});
   EXPECT_EQ(port.Count("SetNormal"), 1);
   EXPECT_EQ(port.Count("Raise"), 1);
   EXPECT_FALSE(test::Exists(state.paths.HandOffFile));
   // Nothing further to receive.
-  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
   EXPECT_EQ(port.navigated.size(), 1u);
 }
 
 TEST_F(HandOffTest, MissingFileDoesNothing) {
-  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
   EXPECT_TRUE(port.navigated.empty());
   EXPECT_EQ(port.Count("SetNormal"), 0);
 }
 
 TEST_F(HandOffTest, EmptyLineLeavesTheFileForTheNextPoll) {
   ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, ""));
-  EXPECT_FALSE(ReceiveHandOff(state, port));
-  EXPECT_FALSE(ReceiveHandOff(state, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
   EXPECT_TRUE(test::Exists(state.paths.HandOffFile));
   EXPECT_TRUE(port.navigated.empty());
 }

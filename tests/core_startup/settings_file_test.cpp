@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -46,7 +47,8 @@ std::string SeventeenEmptyLines() {
 }
 
 TEST_F(SettingsFileTest, DefaultFileByteForByte) {
-  ASSERT_TRUE(WriteDefaultSettings(state));
+  ASSERT_TRUE(WriteDefaultSettings({state.settings, state.window, state.options},
+                                   state.program.fileName, state.paths.SettingsFile));
   const std::string text = FileText();
   const std::string expected = kComments +
                                "NAVROOTNAME=ZANT Help Content\r\n"
@@ -84,7 +86,8 @@ TEST_F(SettingsFileTest, DefaultFileKeepsAGivenRootNameAndPicksTheProductByName)
     s.settings.ChosenProduct = Product::FV;
     s.settings.KeepRootName = true;
     s.settings.RootName = "My Help";
-    ASSERT_TRUE(WriteDefaultSettings(s));
+    ASSERT_TRUE(WriteDefaultSettings({s.settings, s.window, s.options}, s.program.fileName,
+                                     s.paths.SettingsFile));
     const std::string text = FileText();
     EXPECT_NE(text.find("\r\nNAVROOTNAME=My Help\r\n"), std::string::npos);
     EXPECT_NE(text.find(std::string("#Debug\r\n") + c.productLine + "\r\n\r\n"), std::string::npos);
@@ -97,7 +100,8 @@ TEST_F(SettingsFileTest, DefaultsAreAppliedToTheWindows) {
   state.options.colours.BackBlue = 3;
   state.window.width = 500;
   state.window.splitLeft = 10;
-  WriteDefaultSettings(state);
+  WriteDefaultSettings({state.settings, state.window, state.options}, state.program.fileName,
+                       state.paths.SettingsFile);
   EXPECT_TRUE(state.settings.DefaultsWritten);
   const PageColours& c = state.options.colours;
   EXPECT_EQ(c.FontRed, 0);
@@ -111,13 +115,14 @@ TEST_F(SettingsFileTest, DefaultsAreAppliedToTheWindows) {
 }
 
 TEST_F(SettingsFileTest, DefaultFileReadBack) {
-  WriteDefaultSettings(state);
+  WriteDefaultSettings({state.settings, state.window, state.options}, state.program.fileName,
+                       state.paths.SettingsFile);
   RunState fresh;
   fresh.paths.SettingsFile = state.paths.SettingsFile;
   fresh.settings.RootName = "other";
   fresh.settings.DefaultsWritten = true;
   fresh.options.colours.FontGreen = 9;
-  ReadSettings(fresh, host);
+  ReadSettings({fresh.settings, fresh.window, fresh.options}, fresh.paths.SettingsFile, host);
   EXPECT_FALSE(fresh.settings.DefaultsWritten);
   EXPECT_EQ(fresh.settings.RootName, "ZANT Help Content");
   EXPECT_EQ(fresh.options.colours.FontGreen, 0);
@@ -150,7 +155,7 @@ TEST_F(SettingsFileTest, ReadingRules) {
       "\r\n"
       "NUMHELPFILES=77\r\n");  // after the first empty line: not read
   state.settings.ChosenProduct = Product::FV;
-  ReadSettings(state, host);
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   EXPECT_EQ(state.settings.RootName, "Second");
   EXPECT_EQ(state.settings.MainPage, "/h/a=b.htm");
   EXPECT_EQ(state.settings.ManualName, "Handbook");
@@ -181,7 +186,7 @@ TEST_F(SettingsFileTest, BadLinesAreSkipped) {
       "BACKRED=12.5\r\n"    // halves to even
       "BACKGREEN=13.5\r\n");
   state.options.colours.FontBlue = 7;
-  ReadSettings(state, host);
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   EXPECT_EQ(state.settings.HelpFileCount, 12);
   EXPECT_EQ(state.window.width, 12000);
   EXPECT_EQ(state.window.splitLeft, 2000);
@@ -202,14 +207,14 @@ TEST_F(SettingsFileTest, OnlyTheFirst101SettingLinesAreRead) {
   text += "NAVROOTNAME=line 101\r\n";
   text += "NAVROOTNAME=line 102\r\nNUMHELPFILES=999\r\n";
   WriteFile(text);
-  ReadSettings(state, host);
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   EXPECT_EQ(state.settings.HelpFileCount, 100);
   EXPECT_EQ(state.settings.RootName, "line 101");
 }
 
 TEST_F(SettingsFileTest, LinesEndAtALoneCrOrLf) {
   WriteFile("NAVROOTNAME=cr\rMAINPAGE=/lf.htm\nNUMHELPFILES=5\r\n");
-  ReadSettings(state, host);
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   EXPECT_EQ(state.settings.RootName, "cr");
   EXPECT_EQ(state.settings.MainPage, "/lf.htm");
   EXPECT_EQ(state.settings.HelpFileCount, 5);
@@ -248,14 +253,15 @@ TEST_F(SettingsFileTest, SaveWhileNormal) {
                                "LEFTSIDE=4215\r\nWINSTATE=NOR\r\n"
                                "PRODUCT=FV\r\n" +
                                SeventeenEmptyLines() + "#File Built on 1/2/2027 3:04:05 PM\r\n";
-  EXPECT_EQ(SavedSettingsText(s, "1/2/2027 3:04:05 PM"), expected);
+  EXPECT_EQ(SavedSettingsText({s.settings, s.window, s.options}, "1/2/2027 3:04:05 PM"), expected);
 }
 
 TEST_F(SettingsFileTest, SaveWhileMaximisedOrMinimised) {
   RunState max = SavedState();
   max.window.state = WindowState::Maximized;
   max.settings.ChosenProduct = Product::None;
-  std::string text = WithoutDateLine(SavedSettingsText(max, "d"));
+  std::string text =
+      WithoutDateLine(SavedSettingsText({max.settings, max.window, max.options}, "d"));
   EXPECT_NE(text.find("BACKBLUE=252\r\nWINSTATE=MAX\r\n\r\n"), std::string::npos);
   for (const char* key : {"WIDTH=", "HEIGHT=", "TOP=", "LEFT=", "SPLIT=", "RIGHT=", "SCALEH=",
                           "SCALEW=", "LEFTSIDE=", "PRODUCT="}) {
@@ -264,7 +270,7 @@ TEST_F(SettingsFileTest, SaveWhileMaximisedOrMinimised) {
 
   RunState min = SavedState();
   min.window.state = WindowState::Minimized;
-  text = WithoutDateLine(SavedSettingsText(min, "d"));
+  text = WithoutDateLine(SavedSettingsText({min.settings, min.window, min.options}, "d"));
   EXPECT_NE(text.find("BACKBLUE=252\r\nWIDTH=14685\r\nHEIGHT=10095\r\nPRODUCT=FV\r\n\r\n"),
             std::string::npos);
   for (const char* key : {"WINSTATE=", "TOP=", "LEFT=", "SPLIT=", "LEFTSIDE="}) {
@@ -276,8 +282,8 @@ TEST_F(SettingsFileTest, MaximisedFileReadBackKeepsTheWindowsOtherGeometry) {
   RunState max = SavedState();
   max.paths.SettingsFile = state.paths.SettingsFile;
   max.window.state = WindowState::Maximized;
-  ASSERT_TRUE(SaveSettings(max));
-  ReadSettings(state, host);
+  ASSERT_TRUE(SaveSettings({max.settings, max.window, max.options}, max.paths.SettingsFile));
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   const WindowGeometry defaults;
   EXPECT_EQ(state.window.state, WindowState::Maximized);
   EXPECT_EQ(state.window.width, defaults.width);
@@ -296,7 +302,7 @@ TEST_F(SettingsFileTest, SaveCleansAMainPageGivenWithTheFileSwitch) {
   for (const Case& c : cases) {
     RunState s = SavedState();
     s.settings.MainPage = c.mainPage;
-    const std::string text = SavedSettingsText(s, "d");
+    const std::string text = SavedSettingsText({s.settings, s.window, s.options}, "d");
     EXPECT_NE(text.find("\r\nMAINPAGE=" + c.written + "\r\n"), std::string::npos) << c.mainPage;
   }
 }
@@ -308,8 +314,8 @@ TEST_F(SettingsFileTest, WriterAndReaderAgreeInADecimalCommaLocale) {
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   RunState s = SavedState();
   s.paths.SettingsFile = state.paths.SettingsFile;
-  ASSERT_TRUE(SaveSettings(s));
-  ReadSettings(state, host);
+  ASSERT_TRUE(SaveSettings({s.settings, s.window, s.options}, s.paths.SettingsFile));
+  ReadSettings({state.settings, state.window, state.options}, state.paths.SettingsFile, host);
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_NE(FileText().find("HEIGHT=9000.5\r\n"), std::string::npos);
   EXPECT_EQ(state.window.height, 9000.5);

@@ -1,18 +1,21 @@
 #pragma once
-// Recording stand-ins for the viewer port and the search port (the tree
-// control's is in support/): they keep what the core did so tests can check
-// it.
+// Recording stand-ins for the ports the page navigation and the keyword
+// search drive (the tree control's is in support/): they keep what the core
+// did so tests can check it. The viewer's recorder also stands in for the
+// search tab's result list and the main window's debug menu; the search's
+// recorder for the main window and its viewer.
 
 #include <string>
 #include <vector>
 
-#include "search/SearchPort.h"
 #include "support/RecordingTree.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/SearchPort.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant::test {
 
-class RecordingViewer : public ViewerPort {
+class RecordingViewer : public ViewerPort, public SearchPort, public MainWindowPort {
  public:
   // The viewer's history: pages shown, and the place of the shown one.
   std::vector<std::string> history;
@@ -78,17 +81,27 @@ class RecordingViewer : public ViewerPort {
   void SetDebugMenuVisible(bool visible) override { debugVisible = visible; }
 };
 
-class RecordingSearch : public SearchPort {
+class RecordingSearch : public SearchPort, public MainWindowPort, public ViewerPort {
  public:
   std::vector<std::string> results;
   std::vector<std::string> labels;
   std::vector<bool> locateStates;
   std::vector<std::string> navigated;
-  std::vector<std::string> events;  // wait window and main window, in order
+  std::vector<std::string> events;        // wait window and main window, in order
+  std::vector<PageTextHit> pageTextHits;  // what the search of the pages' text finds
+  std::vector<std::string> pageTextAsked, snippets;
 
   void ClearSearchResults() override { results.clear(); }
   void AddSearchResult(const std::string& title) override { results.push_back(title); }
   void SetMatchLabel(const std::string& text) override { labels.push_back(text); }
+  std::vector<PageTextHit> SearchPageText(const std::string& text) override {
+    pageTextAsked.push_back(text);
+    return pageTextHits;
+  }
+  void AddPageTextResult(const std::string& title, const std::string& snippet) override {
+    results.push_back(title);
+    snippets.push_back(snippet);
+  }
   void SetLocateEnabled(bool enabled) override { locateStates.push_back(enabled); }
   void ShowWaitWindow() override { events.push_back("wait shown"); }
   void HideWaitWindow() override { events.push_back("wait hidden"); }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "app/RunState.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
 #include "core_viewer/RecordingPorts.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "viewer/ContentsTree.h"
@@ -32,7 +33,8 @@ class ContentsTreeTest : public ::testing::Test {
     state.program.folder = "/P";
   }
   void Load(const std::vector<std::string>& lines) {
-    LoadContentsTree(state, host, dir.Write("nav.znt", Lines(lines)), tree);
+    LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
+                     dir.Write("nav.znt", Lines(lines)), tree);
   }
   const ContentNode& Rec(int i) { return *state.tree.At(i); }
 
@@ -201,9 +203,11 @@ TEST_F(ContentsTreeTest, ListOfAFullCollectionFitsWhole) {
     pages.push_back(page + "/010 P" + std::to_string(i) + ".htm");
   }
   state.scan.FindFilesResults2 = pages;
-  WriteContentList(state, host);
-  WriteNavigationList(state, host, state.paths.ContentListFile);
-  LoadContentsTree(state, host, state.paths.NavListFile, tree);
+  WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+  WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                      state.paths.ContentListFile, state.paths.NavListFile, host);
+  LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
+                   state.paths.NavListFile, tree);
 
   std::set<std::string> shown;
   for (int i = 1; i <= state.tree.nodeCount; ++i) shown.insert(Rec(i).PagePath);
@@ -233,7 +237,8 @@ TEST_F(ContentsTreeTest, EmptyLinesCostAPauseAndThreeEndTheList) {
 
 TEST_F(ContentsTreeTest, MissingListGivesAnEmptyTree) {
   Load({"My Help", "\tA.htm,/h/A.htm"});
-  LoadContentsTree(state, host, dir / "missing.znt", tree);
+  LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
+                   dir / "missing.znt", tree);
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_EQ(state.tree.nodeCount, 0);
   EXPECT_EQ(Rec(1).PagePath, "");

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_viewer/RecordingPorts.h"
 #include "search/KeywordSearch.h"
+#include "search/PageTextHits.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -70,7 +72,7 @@ TEST(MatchIndexLine, FullHitTableTakesNoMore) {
 }
 
 TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits"}));
   EXPECT_EQ(state.search.HitCount, 2);
   EXPECT_EQ(state.search.SearchHits[1].IndexLine, "3");
@@ -81,10 +83,10 @@ TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
   EXPECT_EQ(host.delays, 1);
   EXPECT_TRUE(host.messages.empty());
 
-  ChooseSearchResult(state, port, 1);
+  ChooseSearchResult(state.search, port, port, 1);
   EXPECT_EQ(port.navigated, Strings{"/h/0100 Setup/0200 Limits.htm"});
   EXPECT_EQ(port.locateStates.back(), true);
-  for (int outside : {-1, 2, 500}) ChooseSearchResult(state, port, outside);
+  for (int outside : {-1, 2, 500}) ChooseSearchResult(state.search, port, port, outside);
   EXPECT_EQ(port.navigated.size(), 1u);
 }
 
@@ -92,7 +94,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
   for (const std::string text : {"axis,limits", "note:", "0100 Setup", "/h/"}) {
     port = RecordingSearch();
     host.messages.clear();
-    SearchCommand(state, host, port, text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
     EXPECT_TRUE(port.results.empty()) << text;
     EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"" + text + "\""});
     EXPECT_EQ(port.labels, (Strings{"searching...", "No pages found for \"" + text + "\"",
@@ -102,7 +104,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
 }
 
 TEST_F(KeywordSearchTest, EmptyTextListsEveryRecordWithASearchableField) {
-  SearchCommand(state, host, port, "");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "");
   EXPECT_EQ(port.results, (Strings{"Welcome", "Axis Setup", "Limits", "Notes", "/h/0400 x.htm"}));
   EXPECT_EQ(port.Label(), "5 page(s) found for \"\"");
 }
@@ -123,7 +125,7 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     ScriptedHost no;
     no.answers = {MsgAnswer::No};
     state.search.HitCount = 0;
-    SearchCommand(state, no, declined, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, no, declined, declined, c.text);
     if (c.warning) {
       ASSERT_EQ(no.messages.size(), 1u) << c.text;
       EXPECT_EQ(no.messages[0].text, c.warning);
@@ -140,25 +142,25 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     RecordingSearch accepted;
     ScriptedHost yes;
     yes.answers = {MsgAnswer::Yes};
-    SearchCommand(state, yes, accepted, c.text);
+    SearchCommand(state.search, state.paths.SearchIndexFile, yes, accepted, accepted, c.text);
     EXPECT_EQ(yes.delays, 1) << c.text;
   }
 }
 
 TEST_F(KeywordSearchTest, SingleCharacterAsksFirstAndKeepsLocate) {
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   const Strings before = port.results;
   const std::size_t labels = port.labels.size(), locates = port.locateStates.size();
 
   host.answers = {MsgAnswer::No};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(host.messages.back().text, kSingleCharWarning);
   EXPECT_EQ(port.results, before);
   EXPECT_EQ(port.labels.size(), labels);
   EXPECT_EQ(state.search.HitCount, 2);
 
   host.answers = {MsgAnswer::Yes};
-  SearchCommand(state, host, port, "p");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(port.results, Strings{"Axis Setup"});
   EXPECT_EQ(port.Label(), "1 page(s) found for \"p\"");
   EXPECT_EQ(port.locateStates.size(), locates);  // Locate keeps its state
@@ -168,12 +170,12 @@ TEST_F(KeywordSearchTest, MissingIndexFindsNothingAndSaysSo) {
   state.paths.SearchIndexFile = dir / "none.znt";
   state.search.SearchHits = {{"old", "/h/old.htm", "1"}};
   state.search.HitCount = 1;
-  SearchCommand(state, host, port, "axis");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_TRUE(port.results.empty());
   EXPECT_EQ(state.search.HitCount, 0);
   EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"axis\""});
   EXPECT_EQ(port.Label(), "No page(s) found for \"axis\"");
-  ChooseSearchResult(state, port, 0);  // the old hit is gone
+  ChooseSearchResult(state.search, port, port, 0);  // the old hit is gone
   EXPECT_TRUE(port.navigated.empty());
 }
 
@@ -181,10 +183,84 @@ TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
   std::string index;
   for (int i = 0; i < kSearchHitSlots + 10; ++i) index += "Page,/h/p.htm\r\n";
   state.paths.SearchIndexFile = dir.Write("big.znt", index);
-  SearchCommand(state, host, port, "page");
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "page");
   EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
   EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
   EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");
+}
+
+// ---- pages found by their text ----
+
+TEST(AddPageTextHits, AfterTheKeywordHitsEachPageOnceWithItsRecordsLine) {
+  // The index's lines, as the search reads them.
+  Strings lines;
+  for (std::string rest = kIndex; !rest.empty(); rest.erase(0, rest.find("\r\n") + 2))
+    lines.push_back(rest.substr(0, rest.find("\r\n")));
+  SearchState s;
+  s.SearchHits = {{"Axis Setup", "/h/0100 Setup/0100 Axis Setup.htm", "2"}};
+  s.HitCount = 1;
+  const std::vector<PageTextHit> added =
+      AddPageTextHits(s, lines,
+                      {{"/h/0100 Setup/0200 Limits.htm", "Limits (text)", "s1"},
+                       {"/h/0100 Setup/0100 Axis Setup.htm", "Axis Setup", "s0"},  // a keyword hit
+                       {"/h/0300 Notes.htm", "Notes", "s2"},
+                       {"/h/0100 Setup/0200 Limits.htm", "Limits", "s1 again"},
+                       {"/h/gone.htm", "Gone", "s3"},   // no record in the index
+                       {"/h/0400 x.htm", "x", "s4"}});  // a record without a title
+  struct Expected {
+    std::string title, path, line, snippet;
+  };
+  const std::vector<Expected> expected = {{"Limits", "/h/0100 Setup/0200 Limits.htm", "3", "s1"},
+                                          {"Notes", "/h/0300 Notes.htm", "4", "s2"},
+                                          {"Gone", "/h/gone.htm", "", "s3"},
+                                          {"x", "/h/0400 x.htm", "5", "s4"}};
+  ASSERT_EQ(added.size(), expected.size());
+  ASSERT_EQ(s.HitCount, 5);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(added[i].title, expected[i].title) << i;
+    EXPECT_EQ(added[i].snippet, expected[i].snippet) << i;
+    const SearchHit& hit = s.SearchHits[i + 1];
+    EXPECT_EQ(hit.Title, expected[i].title) << i;
+    EXPECT_EQ(hit.PagePath, expected[i].path) << i;
+    EXPECT_EQ(hit.IndexLine, expected[i].line) << i;
+  }
+}
+
+TEST(AddPageTextHits, FullHitTableTakesNoMore) {
+  SearchState s;
+  s.SearchHits.resize(kSearchHitSlots - 1);
+  s.HitCount = kSearchHitSlots - 1;
+  const std::vector<PageTextHit> added =
+      AddPageTextHits(s, {}, {{"/h/a.htm", "A", ""}, {"/h/b.htm", "B", ""}});
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(s.HitCount, kSearchHitSlots);
+  EXPECT_EQ(s.SearchHits.size(), static_cast<std::size_t>(kSearchHitSlots));
+  EXPECT_EQ(s.SearchHits.back().PagePath, "/h/a.htm");
+}
+
+TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOwn) {
+  port.pageTextHits = {{"/h/0100 Setup/0200 Limits.htm", "Limits", "limits of travel"},
+                       {"/h/0300 Notes.htm", "Notes", "a note on the axis"},
+                       {"/h/000 Help.htm", "Welcome", "\xE2\x80\xA6axis\xE2\x80\xA6"}};
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  EXPECT_EQ(port.pageTextAsked, Strings{"axis"});
+  EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome"}));
+  EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\xE2\x80\xA6axis\xE2\x80\xA6"}));
+  EXPECT_EQ(port.Label(), "4 page(s) found for \"axis\"");
+  EXPECT_EQ(host.delays, 1);
+  EXPECT_EQ(port.events, (Strings{"main disabled", "wait shown", "wait hidden", "main enabled",
+                                  "main focused"}));
+  ChooseSearchResult(state.search, port, port, 3);
+  EXPECT_EQ(port.navigated, Strings{"/h/000 Help.htm"});
+  EXPECT_EQ(state.search.SearchHits[3].IndexLine, "1");
+}
+
+TEST_F(KeywordSearchTest, PageTextHitsAloneAreNoEmptySearch) {
+  port.pageTextHits = {{"/h/0300 Notes.htm", "Notes", "the vacuum pump"}};
+  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "vacuum");
+  EXPECT_EQ(port.results, Strings{"Notes"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(port.Label(), "1 page(s) found for \"vacuum\"");
 }
 
 }  // namespace

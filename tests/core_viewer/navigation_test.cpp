@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core_viewer/RecordingPorts.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -34,7 +35,8 @@ class NavigationTest : public ::testing::Test {
         "\t\tB.htm,/h/B/000 B.htm\r\n\t\tb1.htm,/h/B/b1.htm\r\n");
   }
   void LoadList(const std::string& text) {
-    LoadContentsTree(state, host, dir.Write("nav.znt", text), tree);
+    LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
+                     dir.Write("nav.znt", text), tree);
   }
 
   TempDir dir;
@@ -46,10 +48,10 @@ class NavigationTest : public ::testing::Test {
 
 TEST_F(NavigationTest, NextAndPreviousWalkTheTreeAndStopAtBothEnds) {
   ASSERT_EQ(state.tree.nodeCount, 6);
-  PreviousInContent(state, viewer);  // nothing chosen yet
+  PreviousInContent(state.tree, viewer);  // nothing chosen yet
   EXPECT_TRUE(viewer.navigated.empty());
 
-  for (int i = 0; i < 8; ++i) NextInContent(state, viewer);
+  for (int i = 0; i < 8; ++i) NextInContent(state.tree, viewer);
   EXPECT_EQ(viewer.navigated, kPages);
   EXPECT_EQ(viewer.selections, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(viewer.ensured, viewer.selections);
@@ -60,7 +62,7 @@ TEST_F(NavigationTest, NextAndPreviousWalkTheTreeAndStopAtBothEnds) {
   EXPECT_EQ(state.tree.CurrentNode.Depth, 3);
 
   viewer.navigated.clear();
-  for (int i = 0; i < 8; ++i) PreviousInContent(state, viewer);
+  for (int i = 0; i < 8; ++i) PreviousInContent(state.tree, viewer);
   EXPECT_EQ(viewer.navigated,
             (std::vector<std::string>{kPages[4], kPages[3], kPages[2], kPages[1], kPages[0]}));
   EXPECT_EQ(state.tree.CurrentNode.NodeIndex, 1);
@@ -68,29 +70,29 @@ TEST_F(NavigationTest, NextAndPreviousWalkTheTreeAndStopAtBothEnds) {
 }
 
 TEST_F(NavigationTest, HomeCountsFromTheRoot) {
-  GoHomePage(state, viewer);
+  GoHomePage(state.tree, viewer, state.flags.HomePage);
   EXPECT_EQ(viewer.navigated, std::vector<std::string>{kPages[0]});
   EXPECT_EQ(state.tree.CurrentNode.NodeIndex, 1);
-  PreviousInContent(state, viewer);
+  PreviousInContent(state.tree, viewer);
   EXPECT_EQ(viewer.navigated.size(), 1u);
-  NextInContent(state, viewer);
+  NextInContent(state.tree, viewer);
   EXPECT_EQ(viewer.navigated.back(), kPages[1]);
 
   // Home after a node was chosen: previous still has nothing before node 1.
-  GoHomePage(state, viewer);
+  GoHomePage(state.tree, viewer, state.flags.HomePage);
   viewer.navigated.clear();
-  PreviousInContent(state, viewer);
+  PreviousInContent(state.tree, viewer);
   EXPECT_TRUE(viewer.navigated.empty());
   EXPECT_EQ(state.tree.CurrentNode.Title, "A");  // Home changes only the index
 }
 
 TEST_F(NavigationTest, StaleCurrentNodeAfterASmallerReloadStaysInsideTheTree) {
-  ShowNodePage(state, viewer, 6);
+  ShowNodePage(state.tree, viewer, 6);
   LoadList("Help\r\n\tHelp.htm,/h/000 Help.htm\r\n\tx.htm,/h/x.htm\r\n");
   ASSERT_EQ(state.tree.nodeCount, 2);
   viewer.navigated.clear();
-  NextInContent(state, viewer);
-  PreviousInContent(state, viewer);
+  NextInContent(state.tree, viewer);
+  PreviousInContent(state.tree, viewer);
   EXPECT_TRUE(viewer.navigated.empty());
 }
 
@@ -115,24 +117,24 @@ TEST_F(NavigationTest, LocateSelectsTheResultsNodeOnTheContentsTab) {
       {"a2", kPages[3], "4"}, {"bad", "/h/q.htm", "99"}, {"odd", "/h/q.htm", "4x"}};
   state.search.HitCount = 3;
 
-  LocateSearchItem(state, viewer);  // empty result list
+  LocateSearchItem(state.tree, state.search, viewer, viewer);  // empty result list
   EXPECT_TRUE(viewer.locateStates.empty());
   EXPECT_TRUE(viewer.selections.empty());
 
   viewer.resultCount = 3;
-  LocateSearchItem(state, viewer);  // nothing selected
+  LocateSearchItem(state.tree, state.search, viewer, viewer);  // nothing selected
   EXPECT_EQ(viewer.locateStates, std::vector<bool>{false});
   EXPECT_TRUE(viewer.selections.empty());
 
   for (int outside : {1, 2, 7}) {  // no such node, not a number, no such hit
     viewer.resultSelected = outside;
-    LocateSearchItem(state, viewer);
+    LocateSearchItem(state.tree, state.search, viewer, viewer);
   }
   EXPECT_TRUE(viewer.selections.empty());
   EXPECT_EQ(viewer.contentsTabs, 0);
 
   viewer.resultSelected = 0;
-  LocateSearchItem(state, viewer);
+  LocateSearchItem(state.tree, state.search, viewer, viewer);
   EXPECT_EQ(viewer.contentsTabs, 1);
   EXPECT_EQ(viewer.tabEnables, 1);
   EXPECT_EQ(viewer.ensured, std::vector<int>{4});
@@ -144,10 +146,10 @@ TEST_F(NavigationTest, LocateSelectsTheResultsNodeOnTheContentsTab) {
 
 TEST_F(NavigationTest, LoadedPageSelectsEveryMatchingNodeLastStays) {
   state.tree.At(6)->PagePath = kPages[2];  // two nodes with one page
-  DocumentComplete(state, viewer, "");
-  DocumentComplete(state, viewer, "/h/none.htm");
+  DocumentComplete(state.tree, viewer, "");
+  DocumentComplete(state.tree, viewer, "/h/none.htm");
   EXPECT_TRUE(viewer.selections.empty());
-  DocumentComplete(state, viewer, kPages[2]);
+  DocumentComplete(state.tree, viewer, kPages[2]);
   EXPECT_EQ(viewer.selections, (std::vector<int>{3, 6}));
   EXPECT_EQ(viewer.selected, 6);
   EXPECT_EQ(viewer.tabEnables, 2);
@@ -155,21 +157,21 @@ TEST_F(NavigationTest, LoadedPageSelectsEveryMatchingNodeLastStays) {
 }
 
 TEST_F(NavigationTest, ClickAndArrowKeysShowTheNodesPage) {
-  ShowNodePage(state, viewer, 1);
+  ShowNodePage(state.tree, viewer, 1);
   EXPECT_EQ(viewer.navigated.back(), kPages[0]);
   EXPECT_EQ(viewer.status3.back(), "Current Location: " + kPages[0]);
   EXPECT_EQ(state.tree.CurrentNode.Depth, 1);
 
-  TreeKeyUp(state, viewer, kKeyDown, 3);
+  TreeKeyUp(state.tree, viewer, kKeyDown, 3);
   EXPECT_EQ(viewer.navigated.back(), kPages[2]);
   EXPECT_EQ(state.tree.CurrentNode.NodeIndex, 3);
   EXPECT_EQ(state.tree.CurrentNode.Title, "a1");
 
   viewer.navigated.clear();
-  TreeKeyUp(state, viewer, 65, 4);  // not an arrow key
-  for (int outside : {0, -1, 7, 5000}) ShowNodePage(state, viewer, outside);
+  TreeKeyUp(state.tree, viewer, 65, 4);  // not an arrow key
+  for (int outside : {0, -1, 7, 5000}) ShowNodePage(state.tree, viewer, outside);
   state.tree.At(4)->PagePath.clear();
-  ShowNodePage(state, viewer, 4);
+  ShowNodePage(state.tree, viewer, 4);
   EXPECT_TRUE(viewer.navigated.empty());
   EXPECT_EQ(state.tree.CurrentNode.NodeIndex, 3);
 }
@@ -199,23 +201,23 @@ TEST_F(NavigationTest, ReleasedTreeKeysShowThePageWhenTheyChoseANode) {
     SCOPED_TRACE(c.keyCode);
     viewer.navigated.clear();
     state.tree.CurrentNode = {};
-    TreeKeyReleased(state, viewer, c.keyCode, c.shift, 3, c.moved);
+    TreeKeyReleased(state.tree, viewer, c.keyCode, c.shift, 3, c.moved);
     EXPECT_EQ(viewer.navigated.size(), c.shows ? 1u : 0u);
     EXPECT_EQ(state.tree.CurrentNode.NodeIndex, c.shows ? 3 : 0);
   }
 }
 
 TEST_F(NavigationTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {
-  TreeKeyPress(state, host, viewer, kCharBackspace);
+  TreeKeyPress(state.flags.DebugMode, host, viewer, kCharBackspace);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(viewer.debugVisible);
 
   state.flags.DebugMode = true;
-  TreeKeyPress(state, host, viewer, 'a');
+  TreeKeyPress(state.flags.DebugMode, host, viewer, 'a');
   EXPECT_TRUE(host.messages.empty());
-  TreeKeyPress(state, host, viewer, kCharBackspace);
+  TreeKeyPress(state.flags.DebugMode, host, viewer, kCharBackspace);
   EXPECT_TRUE(viewer.debugVisible);
-  TreeKeyPress(state, host, viewer, kCharBackspace);
+  TreeKeyPress(state.flags.DebugMode, host, viewer, kCharBackspace);
   EXPECT_FALSE(viewer.debugVisible);
   EXPECT_EQ(host.MessageTexts(),
             (std::vector<std::string>{
@@ -226,11 +228,15 @@ TEST_F(NavigationTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {
 }
 
 TEST_F(NavigationTest, ToolbarKeysRunTheirCommands) {
-  EXPECT_FALSE(RunToolbarCommand(state, viewer, "Back"));
-  EXPECT_FALSE(RunToolbarCommand(state, viewer, ""));
+  EXPECT_FALSE(
+      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, "Back"));
+  EXPECT_FALSE(
+      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, ""));
   for (const char* key :
        {"next", "next", "prev", "stop", "refresh", "print", "home", "forward", "last", "locate"}) {
-    EXPECT_TRUE(RunToolbarCommand(state, viewer, key)) << key;
+    EXPECT_TRUE(
+        RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, key))
+        << key;
   }
   EXPECT_EQ(viewer.navigated,
             (std::vector<std::string>{kPages[0], kPages[1], kPages[0], kPages[0]}));

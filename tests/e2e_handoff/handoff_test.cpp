@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "app/DataFiles.h"
 #include "app/DataFolder.h"
-#include "app/DataPaths.h"
 #include "platform/InstanceLock.h"
+#include "state/DataFiles.h"
+#include "state/DataPaths.h"
 #include "support/TempDir.h"
 
 namespace {

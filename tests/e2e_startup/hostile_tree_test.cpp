@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DataPaths.h"
 #include "installation.h"
 #include "platform/TempFiles.h"
+#include "state/DataPaths.h"
 #include "support/HangGuard.h"
 
 namespace {
@@ -70,6 +70,11 @@ std::string DeepFolder(int depth) {
   std::string folder;
   for (int k = 1; k <= depth; ++k) folder += (k > 1 ? "/100 L" : "100 L") + Level(k);
   return folder;
+}
+
+// In the walk's order: the root's pages, then a folder's.
+std::vector<std::string> BadlyNamed() {
+  return {"040 Notes (old).htm", "040 \303\234berblick.htm", "0500 \304rger/000 A.htm"};
 }
 
 std::vector<Hazard> Hazards() {
@@ -133,6 +138,25 @@ std::vector<Hazard> Hazards() {
            EXPECT_TRUE(r.Lists(t.Docs(DeepFolder(k) + "/010 P" + Level(k) + ".htm"))) << k;
          // The deepest folder's "000" page is a directory page now.
          EXPECT_NE(ReadAll(t.Docs(DeepFolder(18) + "/000 L18.htm")).find("P18"), std::string::npos);
+       }},
+      {"badly named pages and folders: left out, named under their own heading",
+       [](HostileTree& t) {
+         for (const std::string& rel : BadlyNamed()) t.install.Page(rel, "Bad");
+       },
+       [](const HostileTree& t, const RunResult& r) {
+         std::string section =
+             "\n\nThese pages are left out because their names, or the names of their folders, "
+             "break the naming rules: a name holds only letters, digits, the blank and . ' & - _ "
+             "! @ # % * $ ? ~ ` [ ], and at least one letter. Rename them and rebuild if you "
+             "would like for them to be included:\n";
+         for (const std::string& rel : BadlyNamed()) {
+           section += t.Docs(rel) + "\n";
+           // Not even cut to its number.
+           EXPECT_EQ(r.contentList.find(t.Docs(rel.substr(0, rel.find(' ') + 1))),
+                     std::string::npos)
+               << rel;
+         }
+         EXPECT_NE(r.report.find(section), std::string::npos);
        }},
       {"a \".html\" page: reported first, as always",
        [](HostileTree& t) { t.install.Page("030 Old.html", "Old"); },

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "app/DataFiles.h"
 #include "app/DataFolder.h"
-#include "app/DataPaths.h"
+#include "state/DataFiles.h"
+#include "state/DataPaths.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -67,14 +67,20 @@ class Installation {
     return paths;
   }
 
-  // Starts the program with no display named at all: it runs offscreen and
-  // writes its messages and splash texts to standard error.
+  // Later runs show their windows on this X display (":N") instead of
+  // running without one.
+  void UseDisplay(const QString& display) { display_ = display; }
+
+  // Starts the program with no display named at all (unless UseDisplay gave
+  // one): it runs offscreen and writes its messages and splash texts to
+  // standard error.
   void Start(QProcess& process, const QStringList& arguments,
              const std::string& program = {}) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       env.remove(QString::fromLatin1(name));
     }
+    if (!display_.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome_));
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
@@ -122,6 +128,7 @@ class Installation {
   std::string programFolder_;
   std::string docs_;
   std::string dataHome_;
+  QString display_;
 };
 
 }  // namespace zant::test

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DataPaths.h"
+#include "fulltext/FullTextQuery.h"
 #include "installation.h"
 #include "platform/FileSystem.h"
+#include "state/DataPaths.h"
 
 namespace {
 
@@ -85,6 +86,26 @@ TEST_F(StartupBuild, RebuildRunWritesEveryArtefactAndTheSavedSettings) {
   EXPECT_NE(settings.find("\r\nNAVROOTNAME=ZANT Help Content\r\n"), std::string::npos);
   EXPECT_NE(settings.find("\r\nNUMHELPFILES=5\r\n"), std::string::npos);
   EXPECT_NE(settings.find("\r\nPRODUCT=VDX\r\n"), std::string::npos);
+}
+
+TEST_F(StartupBuild, RebuildRunLeavesTheFullTextIndexInTheDataFolder) {
+  const std::string db = paths.DataFolder + "/~ZANTFullText.db";
+  ASSERT_TRUE(Exists(db));
+  zant::FullTextReader reader(db);
+  auto found = [&](const std::string& query) {
+    const zant::FullTextResult result = reader.Search(query);
+    EXPECT_EQ(result.status, zant::FullTextStatus::Ok) << query;
+    Texts paths;
+    for (const zant::FullTextHit& hit : result.hits) paths.push_back(hit.path);
+    return paths;
+  };
+  // The page by its text (and its folder's directory page, which lists it);
+  // a Ferravon page is not among the Vendrix program's pages.
+  const Texts spindle = found("spindle");
+  EXPECT_NE(
+      std::find(spindle.begin(), spindle.end(), install.Docs() + "/0100 Setup/0120 Spindle.htm"),
+      spindle.end());
+  EXPECT_EQ(found("drives"), Texts{});
 }
 
 TEST_F(StartupBuild, SecondStartWithNothingChangedBuildsNothing) {

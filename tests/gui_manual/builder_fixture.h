@@ -26,13 +26,14 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
-#include "app/WindowPort.h"
+#include "app/RunState.h"
 #include "manual/ui/ManualBuilderWindow.h"
 #include "manual/ui/OpenManualBuilder.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "state/DataFiles.h"
 #include "support/EventHookHost.h"
+#include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -69,8 +70,8 @@ class BuilderTest : public ::testing::Test {
     state.program.revision = 802;
     tmp.MakeDir("data");
     FormDataFilePaths(state.paths, tmp / "data");
-    WindowPort quiet;
-    RunMainWindowLoadSteps(state, host, quiet);
+    QuietWindowPorts quiet;
+    RunMainWindowLoadSteps(state, host, host, quiet);
     host.messages.clear();
 
     mainWindow.resize(900, 700);

@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
-#include "app/WindowPort.h"
+#include "app/RunState.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
 #include "manual/ui/OpenManualBuilder.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "state/DataFiles.h"
 #include "support/PdfTools.h"
+#include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -66,8 +67,8 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   tmp.MakeDir("data");
   FormDataFilePaths(state.paths, tmp / "data");
   ScriptedHost host;
-  WindowPort quiet;
-  RunMainWindowLoadSteps(state, host, quiet);
+  test::QuietWindowPorts quiet;
+  RunMainWindowLoadSteps(state, host, host, quiet);
 
   QWidget mainWindow;
   mainWindow.show();
@@ -184,9 +185,9 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   // The same manual as a PDF book keeps its figures.
   answer = tmp / "elsewhere/Vendrix Manual.pdf";
   builder->MenuAction(QStringLiteral("mnuSavePdf"))->trigger();
-  const QStringList figures =
-      RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(answer)})
-          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList figures = RunTool(QStringLiteral("pdfimages"),
+                                      {QStringLiteral("-list"), QString::fromStdString(answer)})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_EQ(figures.size(), 2 + 3);  // two heading lines, then one line per figure
   EXPECT_NE(PdfSheets(answer)[0].find("Homing"), std::string::npos);
 

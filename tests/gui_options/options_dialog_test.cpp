@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/BuildPipeline.h"
+#include "app/RunState.h"
 #include "gui_options/options_fixture.h"
 #include "options/ui/ColourEditorFrame.h"
 
@@ -25,11 +26,11 @@ struct OptionsRun {
 
   // The start-up build, then the dialog as the main window creates it.
   void StartAndCreateDialog() {
-    RunSplashStartup(state, host, port);
+    RunSplashStartup(state, host, host, port);
     CreateDialog();
   }
   void CreateDialog() {
-    dialog = std::make_unique<OptionsDialog>(state, host, port);
+    dialog = std::make_unique<OptionsDialog>(state, host, host, port);
     port.options = dialog.get();
   }
   template <typename W>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "app/RunState.h"
 #include "options/ui/OptionsDialog.h"
+#include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -30,8 +30,8 @@ class MainWindowRecorder : public RecordingWindowPort {
   void CloseOptionsDialog() override {
     if (options) options->CloseForRebuild();
   }
-  void RootNameFieldChanged() override {
-    if (options) options->ShowRootNameField();
+  void RootNameChanged(const std::string& rootName) override {
+    if (options) options->ShowRootNameField(rootName);
   }
   void SetDebugMenuVisible(bool visible) override { debugMenuVisible = visible; }
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/RunState.h"
 #include "gui_options/options_fixture.h"
 #include "options/ui/AboutDialog.h"
 #include "options/ui/EditorMenu.h"
@@ -39,7 +40,7 @@ class WebViewPort : public test::MainWindowRecorder {
 
 TEST(WebDialog, OkIsEnabledByTextOnly) {
   test::MainWindowRecorder port;
-  WebDialog dialog(port);
+  WebDialog dialog(port, port);
   dialog.Open();
   QLineEdit* box = Child<QLineEdit>(dialog, "txtWeb");
   QPushButton* ok = Child<QPushButton>(dialog, "cmdOK");
@@ -60,7 +61,7 @@ TEST(WebDialog, OkFollowsTheTextAsTypedAndWaitsWhileTheViewerIsBusy) {
   for (bool byEnter : {false, true}) {
     SCOPED_TRACE(byEnter ? "Enter" : "OK");
     test::MainWindowRecorder port;
-    WebDialog dialog(port);
+    WebDialog dialog(port, port);
     QSignalSpy closed(&dialog, &WebDialog::Closed);
     dialog.Open();
     QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("www.example.org/a b"));
@@ -85,7 +86,7 @@ TEST(WebDialog, OkShowsThePageInTheViewer) {
   test::TempDir dir;
   const std::string page = dir.Write("web pages/site.htm", "<title>Site</title><p>x</p>");
   WebViewPort port;
-  WebDialog dialog(port);
+  WebDialog dialog(port, port);
   dialog.Open();
   QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QString::fromStdString(page));
   QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
@@ -98,7 +99,7 @@ TEST(WebDialog, OkShowsThePageInTheViewer) {
 TEST(WebDialog, CancelAndTheCloseBoxGiveTheMainWindowBack) {
   for (bool closeBox : {false, true}) {
     test::MainWindowRecorder port;
-    WebDialog dialog(port);
+    WebDialog dialog(port, port);
     dialog.Open();
     EXPECT_EQ(port.log, (std::vector<std::string>{"Disable"}));
     QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("x"));
@@ -156,7 +157,7 @@ TEST(ProductDialog, MarksTheChosenProductAndOkChoosesTheMarkedOne) {
   RunState state;
   state.settings.ChosenProduct = Product::FV;
   test::MainWindowRecorder port;
-  ProductDialog dialog(state, port);
+  ProductDialog dialog(state.settings, port);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose Product - Debug"));
   QRadioButton* vdx = Child<QRadioButton>(dialog, "optVDX");

@@ -9,13 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/DataFiles.h"
 #include "app/HandOff.h"
 #include "app/RunState.h"
-#include "app/ui/SplashWindow.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "viewer/ui/MainWindow.h"
@@ -35,30 +34,29 @@ class MainWindowTest : public ::testing::Test {
   TempDir dir;
   zant::RunState state;
   zant::test::ScriptedHost host;
-  zant::ui::SplashWindow splash;
-  MainWindow window{state, host, splash};
+  MainWindow window{state, host, host};
 };
 
 TEST_F(MainWindowTest, CaptionViewerTreeAndStatusPanels) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("ZANT Help"));
-  EXPECT_EQ(window.MainTree(), static_cast<zant::TreeSink*>(window.tvContent()));
+  EXPECT_EQ(window.Viewer().MainTree(), static_cast<zant::TreeSink*>(window.tvContent()));
   const char* tips[] = {"Number of help files currently", "Current Product", "Current Location"};
   for (int panel = 1; panel <= 3; ++panel) {
-    window.SetStatusPanel(panel, "text " + std::to_string(panel));
+    window.Viewer().SetStatusPanel(panel, "text " + std::to_string(panel));
     EXPECT_EQ(window.StatusPanel(panel)->text().toStdString(), "text " + std::to_string(panel));
     EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
   }
-  window.SetStatusPanel(0, "ignored");
-  window.SetStatusPanel(4, "ignored");
+  window.Viewer().SetStatusPanel(0, "ignored");
+  window.Viewer().SetStatusPanel(4, "ignored");
   EXPECT_EQ(window.StatusPanel(4), nullptr);
 }
 
 TEST_F(MainWindowTest, RootNodeAndExpandedImages) {
-  zant::TreeSink& tree = *window.MainTree();
+  zant::TreeSink& tree = *window.Viewer().MainTree();
   tree.Add(0, "R", "Help", zant::kImageRoot);
   tree.Add(1, "", "Setup", zant::kImageFolder);
-  window.ExpandRootNode();
-  window.SetNodeExpandedImage(2, zant::kImageFolderOpen);
+  window.Viewer().ExpandRootNode();
+  window.Viewer().SetNodeExpandedImage(2, zant::kImageFolderOpen);
   EXPECT_TRUE(window.tvContent()->Expanded(1));
   EXPECT_EQ(window.tvContent()->ExpandedImage(2), zant::kImageFolderOpen);
 }

@@ -1,5 +1,6 @@
 // The Qt host without a screen: messages go to standard error and take their
-// default answer; Delay keeps events going; splash texts reach the splash.
+// default answer; Delay keeps events going. The Qt splash port: its texts
+// reach the splash window, and go to standard error too without a screen.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "app/ui/SplashWindow.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtSplash.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ using zant::MsgAnswer;
 using zant::MsgButtons;
 using zant::MsgIcon;
 using zant::qt::QtHost;
+using zant::qt::QtSplash;
 
 TEST(QtHostWithoutScreen, MessagesGoToStderrWithTheDefaultAnswer) {
   QtHost host;  // the tests run on the offscreen platform
@@ -43,31 +46,31 @@ TEST(QtHostWithoutScreen, InputBoxAnswersOkWithEmptyText) {
   EXPECT_EQ(*answer, "");
 }
 
-TEST(QtHostWithoutScreen, SplashMessagesAreAlsoWrittenOut) {
-  QtHost host(true);
+TEST(QtSplashWithoutScreen, SplashMessagesAreAlsoWrittenOut) {
+  QtSplash port(true);
   testing::internal::CaptureStderr();
-  host.SetSplashMessage("Organizing Help Files...");
+  port.SetSplashMessage("Organizing Help Files...");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ZANT Help Loading...: Organizing Help Files...\n");
 }
 
-TEST(QtHost, SplashTextsReachTheSplashWindow) {
-  QtHost host(false);
+TEST(QtSplash, SplashTextsReachTheSplashWindow) {
+  QtSplash port(false);
   zant::ui::SplashWindow splash;
-  host.SetSplash(&splash);
-  host.SetSplashMessage("Building Web Navigation...");
-  host.SetSplashTop("Rebuilding ZANT Help Navigation");
-  host.SetSplashCaption("Other caption");
+  port.SetSplash(&splash);
+  port.SetSplashMessage("Building Web Navigation...");
+  port.SetSplashTop("Rebuilding ZANT Help Navigation");
+  port.SetSplashCaption("Other caption");
   EXPECT_TRUE(splash.lblWarning()->isHidden());
-  host.ShowSplashWarning();
-  host.RepaintSplash();
+  port.ShowSplashWarning();
+  port.RepaintSplash();
   EXPECT_EQ(splash.lblMessage()->text(), QStringLiteral("Building Web Navigation..."));
   EXPECT_EQ(splash.lblTop()->text(), QStringLiteral("Rebuilding ZANT Help Navigation"));
   EXPECT_EQ(splash.windowTitle(), QStringLiteral("Other caption"));
   EXPECT_FALSE(splash.lblWarning()->isHidden());
   // Without a splash the texts go nowhere.
-  host.SetSplash(nullptr);
-  host.SetSplashMessage("ignored");
+  port.SetSplash(nullptr);
+  port.SetSplashMessage("ignored");
   EXPECT_EQ(splash.lblMessage()->text(), QStringLiteral("Building Web Navigation..."));
 }
 

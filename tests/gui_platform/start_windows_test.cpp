@@ -92,6 +92,14 @@ TEST(BuildErrorWindow, CaptionLabelAndOnePathPerLine) {
   window.SetErrorText("/help/0100 Setup/a.html\r\n/help/b.html\r\n/help/c.html\r");
   EXPECT_EQ(window.txtError()->toPlainText(),
             QStringLiteral("/help/0100 Setup/a.html\n/help/b.html\n/help/c.html\n"));
+
+  // A name in an 8-bit code page beside a UTF-8 one: each line reads right.
+  window.SetErrorText(
+      "/help/a.html\r\n\r\nHeading:\r\n/help/040 \303\234ber.htm\r\n"
+      "/help/050 \334ber.htm\r\n");
+  EXPECT_EQ(window.txtError()->toPlainText(),
+            QString::fromUtf8("/help/a.html\n\nHeading:\n/help/040 \303\234ber.htm\n"
+                              "/help/050 \303\234ber.htm\n"));
 }
 
 TEST(BuildErrorWindow, OkAndCloseBoxBothReport) {

@@ -185,9 +185,8 @@ TEST_F(FindZoomTest, KeptLevelHoldsForEveryPageWindowAndTheNextStart) {
   RunState next = state;
   next.preferences = {};
   LoadPreferences(next.preferences, tmp / "conf", "zanthelp");
-  ui::SplashWindow nextSplash;
-  ui::MainWindow nextWindow(next, host, nextSplash);
-  RunSplashStartup(next, host, nextWindow);
+  ui::MainWindow nextWindow(next, host, host);
+  RunSplashStartup(next, host, host, nextWindow.Ports());
   qt::WebView& nextView = *nextWindow.brwViewer();
   ASSERT_TRUE(WaitUntil([&] { return nextView.LocationURL() == next.settings.MainPage; }));
   ASSERT_TRUE(WaitUntil([&] { return !nextView.Busy(); }));

@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, ListsChooseTheirEntryByArrowsEnterAndSpace) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     const bool onResults = s.list == results;
-    window.ViewerNavigate(PathOf(kWelcome));  // another page first
+    window.Viewer().ViewerNavigate(PathOf(kWelcome));  // another page first
     ASSERT_TRUE(Shows(PathOf(kWelcome)));
     const int tab = onResults ? kSearchTab : kBookmarksTab;
     if (window.sstOptions()->currentIndex() != tab) window.sstOptions()->setCurrentIndex(tab);

@@ -8,13 +8,14 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {
@@ -348,9 +349,8 @@ TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
   next.program = state.program;
   next.paths = state.paths;
   ScriptedHost nextHost;
-  ui::SplashWindow nextSplash;
-  ui::MainWindow nextWindow(next, nextHost, nextSplash);
-  RunSplashStartup(next, nextHost, nextWindow);
+  ui::MainWindow nextWindow(next, nextHost, nextHost);
+  RunSplashStartup(next, nextHost, nextHost, nextWindow.Ports());
   EXPECT_TRUE(nextWindow.MainWindowMaximized());
 }
 

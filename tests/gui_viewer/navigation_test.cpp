@@ -117,7 +117,7 @@ TEST_F(ViewerTest, BackAndForwardFollowTheHistory) {
   ASSERT_TRUE(Shows(PathOf(kAxes)));
   ClickButton(ui::kButtonForward);
   ASSERT_TRUE(Shows(PathOf(kAxisTools)));
-  const std::vector<std::string> listed = window.NextButtonAddresses();
+  const std::vector<std::string> listed = window.Viewer().NextButtonAddresses();
   EXPECT_EQ(listed, (std::vector<std::string>{PathOf(kAxisTools), PathOf(kAxes)}));
   QToolButton* next = window.Toolbar1()->ButtonWidget(ui::kButtonNext);
   ASSERT_NE(next, nullptr);

@@ -157,9 +157,9 @@ TEST_F(ViewerTest, BookmarksOfDirectoryPagesKeepTheTreesTitles) {
   EXPECT_TRUE(host.messages.empty());
 
   // Read again, as the next start does, and chosen.
-  ClearBookmarkTable(state);
-  ASSERT_TRUE(LoadBookmarks(state, host));
-  window.BookmarksChanged();
+  ClearBookmarkTable(state.bookmarks);
+  ASSERT_TRUE(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
+  window.Bookmarks().BookmarksChanged(BookmarkTitles(state.bookmarks));
   EXPECT_EQ(Items(tab.lstBookMarks()), (std::vector<std::string>{root, "Setup"}));
   window.sstOptions()->setCurrentIndex(kBookmarksTab);
   for (int row : {1, 0}) {
@@ -223,8 +223,8 @@ TEST_F(ViewerTest, TabChangesEnableTheCommandsOfTheirTab) {
 
   // Bookmarks: a selected bookmark is deselected and Remove disabled.
   tmp.Write("data/~ZANTBookMarks.znt", "Axes,/x/Axes.htm\r\n");
-  LoadBookmarks(state, host);
-  window.BookmarksChanged();
+  LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
+  window.Bookmarks().BookmarksChanged(BookmarkTitles(state.bookmarks));
   window.sstOptions()->setCurrentIndex(kBookmarksTab);
   ClickRow(marks.lstBookMarks(), 0);
   EXPECT_TRUE(marks.cmdRemove()->isEnabled());

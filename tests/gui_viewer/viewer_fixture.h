@@ -25,10 +25,11 @@
 #include <string>
 
 #include "app/BuildPipeline.h"
-#include "app/DataFiles.h"
+#include "app/RunState.h"
 #include "app/ui/SplashWindow.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
@@ -64,7 +65,7 @@ class ViewerTest : public ::testing::Test {
   // The start-up: the splash start-up loads the window (its load steps run
   // the build) and shows it.
   void Start() {
-    RunSplashStartup(state, host, window);
+    RunSplashStartup(state, host, host, window.Ports());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(state.tree.nodeCount, kNodes);
     ASSERT_TRUE(Shows(state.settings.MainPage));
@@ -113,8 +114,7 @@ class ViewerTest : public ::testing::Test {
   TempDir tmp;
   RunState state;
   ScriptedHost host;
-  ui::SplashWindow splash;
-  ui::MainWindow window{state, host, splash};
+  ui::MainWindow window{state, host, host};
 };
 
 }  // namespace zant::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/TreeSink.h"
+#include "platform/TreeSink.h"
 
 namespace zant::test {
 

@@ -1,16 +1,27 @@
 #pragma once
-// A main window port that records the calls it gets as one log of short
-// texts, with a recording tree behind it.
+// The main window's ports and its options dialog's port in one recorder: it
+// records the calls it gets as one log of short texts, with a recording tree
+// behind the viewer's contents tree. It converts to the ports together, so
+// tests hand it to the start-up as they hand the main window.
 
 #include <string>
 #include <vector>
 
-#include "app/WindowPort.h"
+#include "app/OptionsDialogPort.h"
+#include "app/WindowPorts.h"
 #include "support/RecordingTree.h"
+#include "viewer/BookmarkPort.h"
+#include "viewer/MainWindowPort.h"
+#include "viewer/SearchPort.h"
+#include "viewer/ViewerPort.h"
 
 namespace zant::test {
 
-class RecordingWindowPort : public WindowPort {
+class RecordingWindowPort : public MainWindowPort,
+                            public ViewerPort,
+                            public SearchPort,
+                            public BookmarkPort,
+                            public OptionsDialogPort {
  public:
   RecordingTree tree;
   std::vector<std::string> log;
@@ -19,6 +30,11 @@ class RecordingWindowPort : public WindowPort {
   std::string buildErrors;
   bool maximized = false;
   bool searchEmpty = true;
+  // Each request to update the full-text index: "<navigation list> | <index>".
+  std::vector<std::string> pageTextIndex;
+
+  WindowPorts Ports() { return {*this, *this, *this, *this, *this}; }
+  operator WindowPorts() { return Ports(); }
 
   bool Called(const std::string& what) const { return Count(what) > 0; }
   int Count(const std::string& what) const {
@@ -27,11 +43,7 @@ class RecordingWindowPort : public WindowPort {
     return n;
   }
 
-  void ShowSplash() override { log.push_back("ShowSplash"); }
-  void HideSplash() override { log.push_back("HideSplash"); }
-  void SplashNavigateAnimation(const std::string& path) override {
-    log.push_back("Animation " + path);
-  }
+  // The main window
   void LoadMainWindow() override { log.push_back("LoadMainWindow"); }
   void ShowMainWindow() override { log.push_back("ShowMainWindow"); }
   void HideMainWindow() override { log.push_back("HideMainWindow"); }
@@ -47,6 +59,12 @@ class RecordingWindowPort : public WindowPort {
   bool MainWindowMaximized() const override { return maximized; }
   void ApplyGeometry() override { log.push_back("ApplyGeometry"); }
   void CentreMainWindow() override { log.push_back("Centre"); }
+  void ShowBuildErrors(const std::string& text) override {
+    buildErrors = text;
+    log.push_back("ShowBuildErrors");
+  }
+
+  // The viewer
   void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
   void ViewerNavigate2(const std::string& address) override { navigated.push_back("2:" + address); }
   void SetStatusPanel(int p, const std::string& text) override {
@@ -57,19 +75,39 @@ class RecordingWindowPort : public WindowPort {
   void SetNodeExpandedImage(int index, int image) override {
     log.push_back("ExpandedImage " + std::to_string(index) + " " + std::to_string(image));
   }
-  void BookmarksChanged() override { log.push_back("BookmarksChanged"); }
-  void HideRemoveButton() override { log.push_back("HideRemove"); }
-  bool SearchResultsEmpty() const override { return searchEmpty; }
+
+  // The search tab
+  int SearchResultCount() const override { return searchEmpty ? 0 : 1; }
   void SetLocateEnabled(bool enabled) override {
     log.push_back(enabled ? "LocateOn" : "LocateOff");
   }
-  void ShowBuildErrors(const std::string& text) override {
-    buildErrors = text;
-    log.push_back("ShowBuildErrors");
+
+  // The bookmarks tab
+  void BookmarksChanged(const std::vector<std::string>&) override {
+    log.push_back("BookmarksChanged");
   }
+  void HideRemoveButton() override { log.push_back("HideRemove"); }
+
+  // The options dialog
   void HideOptionsDialog() override { log.push_back("HideOptions"); }
   void CloseOptionsDialog() override { log.push_back("CloseOptions"); }
-  void RootNameFieldChanged() override { log.push_back("RootNameField"); }
+  void RootNameChanged(const std::string&) override { log.push_back("RootNameField"); }
+
+  // The full-text index behind the search tab
+  void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override {
+    pageTextIndex.push_back(navListFile + " | " + indexFile);
+  }
+};
+
+// The same ports doing nothing, for runs whose windows do not matter.
+struct QuietWindowPorts {
+  MainWindowPort window;
+  ViewerPort viewer;
+  SearchPort search;
+  BookmarkPort bookmarks;
+  OptionsDialogPort options;
+
+  operator WindowPorts() { return {window, viewer, search, bookmarks, options}; }
 };
 
 }  // namespace zant::test

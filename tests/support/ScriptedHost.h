@@ -1,13 +1,14 @@
 #pragma once
-// A host for tests: answers message boxes from a script, records what the
-// core showed, returns from Delay at once and throws ProgramEnded instead of
-// ending the process.
+// A host for tests, and the splash window beside it: answers message boxes
+// from a script, records what the core showed on both, returns from Delay at
+// once and throws ProgramEnded instead of ending the process.
 
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/SplashPort.h"
 
 namespace zant::test {
 
@@ -18,7 +19,7 @@ struct ShownMessage {
   std::string title;
 };
 
-class ScriptedHost : public Host {
+class ScriptedHost : public Host, public SplashPort {
  public:
   // Answers for the next message boxes, in order. With none left, a box gets
   // its default answer: OK for OK boxes, Yes for Yes/No, OK for OK/Cancel.
@@ -31,6 +32,7 @@ class ScriptedHost : public Host {
   std::vector<std::string> splashTops;
   int warningShown = 0;
   int repaints = 0;
+  std::vector<std::string> splashLog;  // ShowSplash, HideSplash, "Animation " + path
   int delays = 0;
   int events = 0;
   std::uint64_t tick = 1000;
@@ -44,8 +46,10 @@ class ScriptedHost : public Host {
       return a;
     }
     switch (buttons) {
-      case MsgButtons::YesNo: return MsgAnswer::Yes;
-      default: return MsgAnswer::Ok;
+      case MsgButtons::YesNo:
+        return MsgAnswer::Yes;
+      default:
+        return MsgAnswer::Ok;
     }
   }
   std::optional<std::string> InputBox(const std::string&, const std::string&) override {
@@ -57,12 +61,24 @@ class ScriptedHost : public Host {
   void DoEvents() override { ++events; }
   std::uint64_t TickCount() override { return tick; }
   void Delay(int) override { ++delays; }
+  void ShowSplash() override { splashLog.push_back("ShowSplash"); }
+  void HideSplash() override { splashLog.push_back("HideSplash"); }
+  void SplashNavigateAnimation(const std::string& path) override {
+    splashLog.push_back("Animation " + path);
+  }
   void SetSplashMessage(const std::string& text) override { splashMessages.push_back(text); }
   void SetSplashCaption(const std::string& text) override { splashCaptions.push_back(text); }
   void SetSplashTop(const std::string& text) override { splashTops.push_back(text); }
   void ShowSplashWarning() override { ++warningShown; }
   void RepaintSplash() override { ++repaints; }
   [[noreturn]] void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+
+  bool SplashCalled(const std::string& what) const {
+    for (const auto& l : splashLog) {
+      if (l == what) return true;
+    }
+    return false;
+  }
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> t;

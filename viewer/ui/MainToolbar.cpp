@@ -7,7 +7,7 @@
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
 namespace zant::ui {
 

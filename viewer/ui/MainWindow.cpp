@@ -11,13 +11,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
 #include "app/BuildPipeline.h"
 #include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
 #include "app/Startup.h"
 #include "app/ui/BuildErrorWindow.h"
-#include "app/ui/SplashWindow.h"
 #include "options/ui/AboutDialog.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/ProductDialog.h"
@@ -39,6 +39,7 @@
 #include "viewer/TreeKeys.h"
 #include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
@@ -57,14 +58,20 @@ constexpr std::array<PanelDesign, 3> kPanels = {{
 
 }  // namespace
 
-MainWindow::MainWindow(RunState& state, Host& host, SplashWindow& splash)
+MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
     : state_(state),
       host_(host),
       splash_(splash),
-      brwViewer_(new qt::WebView),
+      // The window, its menus, tree and lists come on screen first; the
+      // engine starts once they are painted (commands wait until then).
+      brwViewer_(new qt::WebView(nullptr, qt::WebView::EngineStart::AfterFirstPaint)),
       tvContent_(new qt::TreeView),
       leftPanePixels_(qt::TwipsToPixelsX(kRebuiltLeftPane)),
-      wait_(std::make_unique<WaitWindow>(this)) {
+      wait_(std::make_unique<WaitWindow>(this)),
+      viewerPort_(*this),
+      searchPort_(*this),
+      bookmarkPort_(*this),
+      optionsPort_(*this) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(WindowIcon());
@@ -75,14 +82,17 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashWindow& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();
-  AddMainWindowKeys(*this, *findBar_,
-                    [this](const std::string& key) { RunToolbarCommand(state_, *this, key); });
+  AddMainWindowKeys(*this, *findBar_, [this](const std::string& key) {
+    RunToolbarCommand(state_.tree, state_.search, state_.flags.HomePage, viewerPort_, searchPort_,
+                      key);
+  });
 
   // Created with the window, never opened by a command of its own.
-  product_ = std::make_unique<ProductDialog>(state_, *this, this);
+  product_ = std::make_unique<ProductDialog>(state_.settings, *this, this);
   resize(qt::TwipsToPixelsX(state_.window.width), qt::TwipsToPixelsY(state_.window.height));
 }
 
@@ -176,23 +186,24 @@ void MainWindow::ConnectMenus() {
   struct Navigation {
     QAction* entry;
     QMenu* menu;
-    void (*command)(RunState&, MainWindow&);
+    std::function<void()> command;
   };
   const Navigation navigation[] = {
-      {m.mnuPrint, m.mnuFile, [](RunState&, MainWindow& w) { PrintPage(w); }},
-      {m.mnuCopy, m.mnuEdit, [](RunState&, MainWindow& w) { CopyFromViewer(w); }},
-      {m.mnuAll, m.mnuEdit, [](RunState&, MainWindow& w) { SelectAllInViewer(w); }},
-      {m.mnuBack, m.mnuGo, [](RunState&, MainWindow& w) { NavigateBack(w); }},
-      {m.mnuForward, m.mnuGo, [](RunState&, MainWindow& w) { NavigateForward(w); }},
-      {m.mnuPrev, m.mnuGo, [](RunState& s, MainWindow& w) { PreviousInContent(s, w); }},
-      {m.mnuNxt, m.mnuGo, [](RunState& s, MainWindow& w) { NextInContent(s, w); }},
-      {m.mnuHome, m.mnuGo, [](RunState& s, MainWindow& w) { GoHomePage(s, w); }},
-      {m.mnuLocate, m.mnuGo, [](RunState& s, MainWindow& w) { LocateSearchItem(s, w); }},
+      {m.mnuPrint, m.mnuFile, [this] { PrintPage(viewerPort_); }},
+      {m.mnuCopy, m.mnuEdit, [this] { CopyFromViewer(viewerPort_); }},
+      {m.mnuAll, m.mnuEdit, [this] { SelectAllInViewer(viewerPort_); }},
+      {m.mnuBack, m.mnuGo, [this] { NavigateBack(viewerPort_); }},
+      {m.mnuForward, m.mnuGo, [this] { NavigateForward(viewerPort_); }},
+      {m.mnuPrev, m.mnuGo, [this] { PreviousInContent(state_.tree, viewerPort_); }},
+      {m.mnuNxt, m.mnuGo, [this] { NextInContent(state_.tree, viewerPort_); }},
+      {m.mnuHome, m.mnuGo, [this] { GoHomePage(state_.tree, viewerPort_, state_.flags.HomePage); }},
+      {m.mnuLocate, m.mnuGo,
+       [this] { LocateSearchItem(state_.tree, state_.search, searchPort_, viewerPort_); }},
   };
   for (const Navigation& n : navigation) {
-    connect(n.entry, &QAction::triggered, this, [this, n] {
+    connect(n.entry, &QAction::triggered, this, [n] {
       if (!n.menu->menuAction()->isEnabled()) return;
-      n.command(state_, *this);
+      n.command();
     });
   }
 
@@ -213,26 +224,30 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::ConnectPanes() {
-  connect(toolbar_, &MainToolbar::ButtonClick, this,
-          [this](const QString& key) { RunToolbarCommand(state_, *this, qt::FromQ(key)); });
+  connect(toolbar_, &MainToolbar::ButtonClick, this, [this](const QString& key) {
+    RunToolbarCommand(state_.tree, state_.search, state_.flags.HomePage, viewerPort_, searchPort_,
+                      qt::FromQ(key));
+  });
 
   connect(tvContent_, &qt::TreeView::Click, this,
-          [this] { ShowNodePage(state_, *this, tvContent_->SelectedItem()); });
+          [this] { ShowNodePage(state_.tree, viewerPort_, tvContent_->SelectedItem()); });
   connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int shift) {
-    TreeKeyReleased(state_, *this, keyCode, shift, tvContent_->SelectedItem(),
+    TreeKeyReleased(state_.tree, viewerPort_, keyCode, shift, tvContent_->SelectedItem(),
                     tvContent_->KeyMovedSelection());
   });
   connect(tvContent_, &qt::TreeView::KeyPress, this,
-          [this](int charCode) { TreeKeyPress(state_, host_, *this, charCode); });
+          [this](int charCode) { TreeKeyPress(state_.flags.DebugMode, host_, *this, charCode); });
 
-  connect(brwViewer_, &qt::WebView::DocumentComplete, this,
-          [this](const QString& address) { DocumentComplete(state_, *this, qt::FromQ(address)); });
-  connect(brwViewer_, &qt::WebView::TitleChanged, this, [this] { ShowCurrentPageStatus(*this); });
+  connect(brwViewer_, &qt::WebView::DocumentComplete, this, [this](const QString& address) {
+    DocumentComplete(state_.tree, viewerPort_, qt::FromQ(address));
+  });
+  connect(brwViewer_, &qt::WebView::TitleChanged, this,
+          [this] { ShowCurrentPageStatus(viewerPort_); });
 
   connect(sstOptions_, &QTabWidget::currentChanged, this, &MainWindow::TabChanged);
   connect(searchTab_, &SearchTab::SearchRequested, this, &MainWindow::SearchButtonCommand);
   connect(searchTab_, &SearchTab::ResultChosen, this,
-          [this](int row) { ChooseSearchResult(state_, *this, row); });
+          [this](int row) { ChooseSearchResult(state_.search, searchPort_, viewerPort_, row); });
   connect(bookmarksTab_, &BookmarksTab::AddClicked, this, &MainWindow::AddBookmarkCommand);
   connect(bookmarksTab_, &BookmarksTab::RemoveClicked, this, &MainWindow::RemoveBookmarkCommand);
   connect(bookmarksTab_, &BookmarksTab::BookmarkChosen, this, &MainWindow::ChooseBookmark);
@@ -274,7 +289,7 @@ bool MainWindow::CheckHandOff() {
   // file waits until the window is shown.
   if (!isVisible()) return false;
   const bool raised = ReceiveRaiseRequest(state_.paths.RaiseFile, *this);
-  return ReceiveHandOff(state_, *this) || raised;
+  return ReceiveHandOff(state_.paths.HandOffFile, viewerPort_, *this) || raised;
 }
 
 // ---- ending ----
@@ -282,7 +297,8 @@ bool MainWindow::CheckHandOff() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   RecordGeometry();
-  UnloadMainWindow(state_, host_, *this);
+  UnloadMainWindow({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
+                   host_, *this);
 }
 
 }  // namespace zant::ui

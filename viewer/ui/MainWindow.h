@@ -2,9 +2,10 @@
 // frmMain: the help viewer's main window. A toolbar on top, the status bar
 // sbcool at the bottom, the left pane with the tab strip (contents tree,
 // keyword search, bookmarks), the splitter bar, and the right pane with the
-// page viewer brwViewer. It is the window port the start-up drives, the
-// port of the page-navigation and search commands, and it receives the pages
-// a second instance hands over.
+// page viewer brwViewer. It is the main window's port the start-up drives;
+// the ports of its parts (viewer, search tab, bookmarks tab) and of its
+// options dialog are small objects it owns and hands to the core. It
+// receives the pages a second instance hands over.
 
 #include <QMainWindow>
 #include <array>
@@ -13,13 +14,14 @@
 #include <vector>
 
 #include "app/RunState.h"
-#include "app/WindowPort.h"
+#include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
 #include "platform/Host.h"
-#include "search/SearchPort.h"
-#include "viewer/ViewerPort.h"
-#include "viewer/ui/MainLayout.h"
+#include "platform/SplashPort.h"
+#include "viewer/MainLayout.h"
+#include "viewer/MainWindowPort.h"
 #include "viewer/ui/MainMenus.h"
+#include "viewer/ui/MainWindowPorts.h"
 
 class QFileSystemWatcher;
 class QLabel;
@@ -46,8 +48,8 @@ namespace zant::ui {
 class BookmarksTab;
 class BuildErrorWindow;
 class MainToolbar;
+class PageTextSearch;
 class SearchTab;
-class SplashWindow;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
@@ -59,12 +61,19 @@ inline constexpr const char* kTabContents = "Contents";
 inline constexpr const char* kTabSearch = "Search";
 inline constexpr const char* kTabBookmarks = "Bookmarks";
 
-class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, public SearchPort {
+class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
-  MainWindow(RunState& state, Host& host, SplashWindow& splash);
+  // The splash is the one the rebuilds show again.
+  MainWindow(RunState& state, Host& host, SplashPort& splash);
   ~MainWindow() override;
+
+  // The ports of the window's parts, and all of its ports together.
+  ViewerPort& Viewer() { return viewerPort_; }
+  SearchPort& Search() { return searchPort_; }
+  BookmarkPort& Bookmarks() { return bookmarkPort_; }
+  WindowPorts Ports() { return {*this, viewerPort_, searchPort_, bookmarkPort_, optionsPort_}; }
 
   // Controls
   qt::WebView* brwViewer() const { return brwViewer_; }
@@ -81,6 +90,8 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   // The viewer's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
   qt::PageZoom* pageZoom() const { return pageZoom_; }
+  // "Also search page text" and the full-text index behind it.
+  PageTextSearch* pageTextSearch() const { return pageText_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   // The build error window once shown (nullptr before).
@@ -117,10 +128,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   // The splitter's share of the width in percent (its tag).
   int SplitterTag() const { return splitterTag_; }
 
-  // WindowPort
-  void ShowSplash() override;
-  void HideSplash() override;
-  void SplashNavigateAnimation(const std::string& path) override;
+  // MainWindowPort
   void LoadMainWindow() override;
   void ShowMainWindow() override;
   void HideMainWindow() override;
@@ -131,49 +139,9 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   bool MainWindowMaximized() const override;
   void ApplyGeometry() override;
   void CentreMainWindow() override;
-  void ViewerNavigate(const std::string& address) override;
-  void ViewerNavigate2(const std::string& address) override;
-  void ShowViewer() override;
-  bool ViewerBusy() const override;
-  void SetStatusPanel(int panel, const std::string& text) override;
-  TreeSink* MainTree() override;
-  void ExpandRootNode() override;
-  void SetNodeExpandedImage(int index, int image) override;
-  void BookmarksChanged() override;
-  void HideRemoveButton() override;
-  bool SearchResultsEmpty() const override;
-  void SetLocateEnabled(bool enabled) override;
   void ShowBuildErrors(const std::string& text) override;
-  void HideOptionsDialog() override;
-  void CloseOptionsDialog() override;
-  void RootNameFieldChanged() override;
-  void SetDebugMenuVisible(bool visible) override;
-
-  // ViewerPort
-  bool ViewerGoBack() override;
-  bool ViewerGoForward() override;
-  void ViewerStop() override;
-  void ViewerRefresh() override;
-  bool ViewerExecWB(int command, int option) override;
-  std::string ViewerLocationURL() const override;
-  std::string ViewerLocationName() const override;
-  void TreeEnsureVisible(int index) override;
-  void TreeSelect(int index) override;
-  void TreeFocus() override;
-  void EnableTabStrip() override;
-  void ShowContentsTab() override;
-  std::vector<std::string> NextButtonAddresses() const override;
-  void AddNextButtonAddress(const std::string& address) override;
-  int SearchResultCount() const override;
-  int SelectedSearchResult() const override;
   bool DebugMenuVisible() const override;
-
-  // SearchPort
-  void ClearSearchResults() override;
-  void AddSearchResult(const std::string& title) override;
-  void SetMatchLabel(const std::string& text) override;
-  void ShowWaitWindow() override;
-  void HideWaitWindow() override;
+  void SetDebugMenuVisible(bool visible) override;
 
  protected:
   // Unloading the window ends the program (settings saved first).
@@ -204,7 +172,7 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
 
   RunState& state_;
   Host& host_;
-  SplashWindow& splash_;
+  SplashPort& splash_;
   qt::WebView* brwViewer_;
   qt::TreeView* tvContent_;
   MainToolbar* toolbar_ = nullptr;
@@ -232,8 +200,14 @@ class MainWindow : public QMainWindow, public WindowPort, public ViewerPort, pub
   DetachedProcessStarter editorStarter_;
   qt::FindBar* findBar_ = nullptr;
   qt::PageZoom* pageZoom_ = nullptr;
+  PageTextSearch* pageText_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
+  // The ports of the window's parts and of its options dialog.
+  MainViewerPort viewerPort_;
+  MainSearchPort searchPort_;
+  MainBookmarkPort bookmarkPort_;
+  MainOptionsPort optionsPort_;
 };
 
 }  // namespace zant::ui

@@ -39,7 +39,8 @@ void MainWindow::ExitCommand() {
   RecordGeometry();
   hide();
   host_.DoEvents();
-  UnloadMainWindow(state_, host_, *this);
+  UnloadMainWindow({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
+                   host_, *this);
 }
 
 void MainWindow::BuildManualCommand() {
@@ -48,12 +49,12 @@ void MainWindow::BuildManualCommand() {
 }
 
 void MainWindow::OptionsCommand() {
-  if (!options_) options_ = std::make_unique<OptionsDialog>(state_, host_, *this, this);
+  if (!options_) options_ = std::make_unique<OptionsDialog>(state_, host_, splash_, Ports(), this);
   options_->Open();
 }
 
 void MainWindow::JumpToWebCommand() {
-  if (!web_) web_ = std::make_unique<WebDialog>(*this, this);
+  if (!web_) web_ = std::make_unique<WebDialog>(*this, viewerPort_, this);
   web_->Open();
 }
 
@@ -63,25 +64,29 @@ void MainWindow::AboutCommand() {
 }
 
 void MainWindow::RebuildCommand() {
-  RebuildFromMenu(state_, host_, *this);
+  RebuildFromMenu(state_, host_, splash_, Ports());
 }
 
 void MainWindow::SearchButtonCommand() {
-  SearchCommand(state_, host_, *this, qt::FromQ(searchTab_->txtSearch()->text()));
+  SearchCommand(state_.search, state_.paths.SearchIndexFile, host_, *this, searchPort_,
+                qt::FromQ(searchTab_->txtSearch()->text()));
 }
 
 void MainWindow::AddBookmarkCommand() {
   const std::string address = brwViewer_->LocationURL();
   const std::string title =
       BookmarkTitle(state_.tree, state_.settings.RootName, brwViewer_->LocationName(), address);
-  const AddBookmarkResult added = AddBookmark(state_, host_, title, address);
-  if (added == AddBookmarkResult::Added) BookmarksChanged();
+  const AddBookmarkResult added =
+      AddBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, title, address);
+  if (added == AddBookmarkResult::Added)
+    bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
 }
 
 void MainWindow::RemoveBookmarkCommand() {
   const int row = bookmarksTab_->SelectedRow();
-  if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() && RemoveBookmark(state_, row)) {
-    BookmarksChanged();
+  if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() &&
+      RemoveBookmark(state_.bookmarks, state_.paths.BookmarksFile, row)) {
+    bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
   }
   if (bookmarksTab_->lstBookMarks()->count() == 0) bookmarksTab_->cmdRemove()->setEnabled(false);
 }
@@ -89,8 +94,8 @@ void MainWindow::RemoveBookmarkCommand() {
 void MainWindow::ChooseBookmark(int row) {
   QListWidgetItem* item = bookmarksTab_->lstBookMarks()->item(row);
   if (!item || item->text().isEmpty()) return;
-  if (std::optional<std::string> location = BookmarkLocation(state_, row)) {
-    ViewerNavigate(*location);
+  if (std::optional<std::string> location = BookmarkLocation(state_.bookmarks, row)) {
+    viewerPort_.ViewerNavigate(*location);
   }
   bookmarksTab_->cmdRemove()->setEnabled(true);
 }
@@ -107,7 +112,7 @@ void MainWindow::TabChanged(int index) {
 
   if (bookmarks) {
     bookmarksTab_->SetRemoveShown(true);
-    SetLocateEnabled(false);
+    searchPort_.SetLocateEnabled(false);
     bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
     bookmarksTab_->ClearSelection();
     bookmarksTab_->cmdRemove()->setEnabled(false);
@@ -115,13 +120,13 @@ void MainWindow::TabChanged(int index) {
     bookmarksTab_->SetRemoveShown(false);
   }
   if (contents) {
-    SetLocateEnabled(false);
+    searchPort_.SetLocateEnabled(false);
     for (int button : {kButtonBack, kButtonForward}) toolbar_->SetButtonEnabled(button, true);
   }
   if (search) {
     searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
     searchTab_->txtSearch()->selectAll();
-    SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
+    searchPort_.SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
   }
 }
 

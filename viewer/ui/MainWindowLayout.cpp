@@ -129,7 +129,7 @@ void MainWindow::DragSplitter(int x) {
 
 void MainWindow::ReleaseSplitter() {
   RecordGeometry();
-  SaveSettings(state_);
+  SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
-// The main window as the port of the start-up, the page navigation and the
-// keyword search.
+// The main window as the port of the start-up, and the ports of its parts.
+#include "viewer/ui/MainWindowPorts.h"
+
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -8,7 +10,6 @@
 #include <QTabWidget>
 
 #include "app/ui/BuildErrorWindow.h"
-#include "app/ui/SplashWindow.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/QtHost.h"
@@ -16,28 +17,16 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "platform/qt/WindowPlacement.h"
-#include "search/BookmarkStore.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
+#include "viewer/ui/PageTextSearch.h"
 
 namespace zant::ui {
 
-// ---- WindowPort ----
-
-void MainWindow::ShowSplash() {
-  splash_.ShowSplash();
-}
-
-void MainWindow::HideSplash() {
-  splash_.HideSplash();
-}
-
-void MainWindow::SplashNavigateAnimation(const std::string& path) {
-  splash_.NavigateAnimation(path);
-}
+// ---- the main window's own port ----
 
 void MainWindow::LoadMainWindow() {
   loaded_ = true;
@@ -45,6 +34,9 @@ void MainWindow::LoadMainWindow() {
 }
 
 void MainWindow::ShowMainWindow() {
+  // Until the engine's view is there the page area shows the pages' colour.
+  const PageColours& c = state_.options.colours;
+  brwViewer_->SetPlaceholderColor(QColor(c.BackRed, c.BackGreen, c.BackBlue));
   show();
   // Shown, the window has its frame: it is fitted again with it.
   if (!isMaximized()) qt::FitOnScreen(*this);
@@ -84,60 +76,10 @@ bool MainWindow::MainWindowMaximized() const {
   return (windowState() & Qt::WindowMaximized) != 0;
 }
 
-void MainWindow::ViewerNavigate(const std::string& address) {
-  brwViewer_->Navigate(address);
-}
-
-void MainWindow::ViewerNavigate2(const std::string& address) {
-  brwViewer_->Navigate2(address);
-}
-
-void MainWindow::ShowViewer() {
-  brwViewer_->show();
-}
-
-bool MainWindow::ViewerBusy() const {
-  return brwViewer_->Busy();
-}
-
-void MainWindow::SetStatusPanel(int panel, const std::string& text) {
-  if (QLabel* label = StatusPanel(panel)) label->setText(qt::ToQ(text));
-}
-
-TreeSink* MainWindow::MainTree() {
-  return tvContent_;
-}
-
-void MainWindow::ExpandRootNode() {
-  tvContent_->SetExpanded(tvContent_->IndexOfKey("R"), true);
-}
-
-void MainWindow::SetNodeExpandedImage(int index, int image) {
-  tvContent_->SetExpandedImage(index, image);
-}
-
-void MainWindow::BookmarksChanged() {
-  bookmarksTab_->ShowTitles(BookmarkTitles(state_));
-}
-
-void MainWindow::HideRemoveButton() {
-  bookmarksTab_->SetRemoveShown(false);
-}
-
-bool MainWindow::SearchResultsEmpty() const {
-  return searchTab_->FindFilesResults()->count() == 0;
-}
-
-void MainWindow::SetLocateEnabled(bool enabled) {
-  toolbar_->SetButtonEnabled(kButtonLocate, enabled);
-  menus_.mnuLocate->setEnabled(enabled);
-}
-
 void MainWindow::ShowBuildErrors(const std::string& text) {
   if (qt::RunningWithoutScreen()) {
     // Nobody can press OK: the text goes to standard error and OK is taken.
-    qt::ReportOnStderr(kBuildErrorCaption,
-                       std::string(kBuildErrorLabel) + "\n" + BuildErrorLines(text));
+    ReportBuildErrorsOnStderr(text);
     SetMainWindowEnabled(true);
     return;
   }
@@ -153,16 +95,8 @@ void MainWindow::ShowBuildErrors(const std::string& text) {
   errorWindow_->ShowCentred();
 }
 
-void MainWindow::HideOptionsDialog() {
-  if (options_) options_->HideForRebuild();
-}
-
-void MainWindow::CloseOptionsDialog() {
-  if (options_) options_->CloseForRebuild();
-}
-
-void MainWindow::RootNameFieldChanged() {
-  if (options_) options_->ShowRootNameField();
+bool MainWindow::DebugMenuVisible() const {
+  return menus_.mnuDebug->menuAction()->isVisible();
 }
 
 void MainWindow::SetDebugMenuVisible(bool visible) {
@@ -170,99 +104,171 @@ void MainWindow::SetDebugMenuVisible(bool visible) {
   menus_.mnuDebug->menuAction()->setEnabled(visible);
 }
 
-// ---- ViewerPort ----
+// ---- the viewer ----
 
-bool MainWindow::ViewerGoBack() {
-  return brwViewer_->GoBack();
+void MainViewerPort::ViewerNavigate(const std::string& address) {
+  window_.brwViewer()->Navigate(address);
 }
 
-bool MainWindow::ViewerGoForward() {
-  return brwViewer_->GoForward();
+void MainViewerPort::ViewerNavigate2(const std::string& address) {
+  window_.brwViewer()->Navigate2(address);
 }
 
-void MainWindow::ViewerStop() {
-  brwViewer_->Stop();
+void MainViewerPort::ShowViewer() {
+  window_.brwViewer()->show();
 }
 
-void MainWindow::ViewerRefresh() {
-  brwViewer_->Refresh();
+bool MainViewerPort::ViewerBusy() const {
+  return window_.brwViewer()->Busy();
 }
 
-bool MainWindow::ViewerExecWB(int command, int option) {
+bool MainViewerPort::ViewerGoBack() {
+  return window_.brwViewer()->GoBack();
+}
+
+bool MainViewerPort::ViewerGoForward() {
+  return window_.brwViewer()->GoForward();
+}
+
+void MainViewerPort::ViewerStop() {
+  window_.brwViewer()->Stop();
+}
+
+void MainViewerPort::ViewerRefresh() {
+  window_.brwViewer()->Refresh();
+}
+
+bool MainViewerPort::ViewerExecWB(int command, int option) {
   // A command the page cannot take (no document, nothing to print) is
   // passed over; the program goes on.
-  return brwViewer_->ExecWB(command, option).ok;
+  return window_.brwViewer()->ExecWB(command, option).ok;
 }
 
-std::string MainWindow::ViewerLocationURL() const {
-  return brwViewer_->LocationURL();
+std::string MainViewerPort::ViewerLocationURL() const {
+  return window_.brwViewer()->LocationURL();
 }
 
-std::string MainWindow::ViewerLocationName() const {
-  return brwViewer_->LocationName();
+std::string MainViewerPort::ViewerLocationName() const {
+  return window_.brwViewer()->LocationName();
 }
 
-void MainWindow::TreeEnsureVisible(int index) {
-  tvContent_->EnsureVisible(index);
+void MainViewerPort::SetStatusPanel(int panel, const std::string& text) {
+  if (QLabel* label = window_.StatusPanel(panel)) label->setText(qt::ToQ(text));
 }
 
-void MainWindow::TreeSelect(int index) {
-  tvContent_->SetSelected(index);
+TreeSink* MainViewerPort::MainTree() {
+  return window_.tvContent();
 }
 
-void MainWindow::TreeFocus() {
-  tvContent_->SetFocus();
+void MainViewerPort::ExpandRootNode() {
+  qt::TreeView* tree = window_.tvContent();
+  tree->SetExpanded(tree->IndexOfKey("R"), true);
 }
 
-void MainWindow::EnableTabStrip() {
-  sstOptions_->setEnabled(true);
+void MainViewerPort::SetNodeExpandedImage(int index, int image) {
+  window_.tvContent()->SetExpandedImage(index, image);
 }
 
-void MainWindow::ShowContentsTab() {
-  const int tab = sstOptions_->currentIndex();
-  if (tab > 0) sstOptions_->setCurrentIndex(tab - 1);
+void MainViewerPort::TreeEnsureVisible(int index) {
+  window_.tvContent()->EnsureVisible(index);
 }
 
-std::vector<std::string> MainWindow::NextButtonAddresses() const {
-  return toolbar_->NextAddresses();
+void MainViewerPort::TreeSelect(int index) {
+  window_.tvContent()->SetSelected(index);
 }
 
-void MainWindow::AddNextButtonAddress(const std::string& address) {
-  toolbar_->AddNextAddress(address);
+void MainViewerPort::TreeFocus() {
+  window_.tvContent()->SetFocus();
 }
 
-int MainWindow::SearchResultCount() const {
-  return searchTab_->FindFilesResults()->count();
+void MainViewerPort::EnableTabStrip() {
+  window_.sstOptions()->setEnabled(true);
 }
 
-int MainWindow::SelectedSearchResult() const {
-  return searchTab_->SelectedResult();
+void MainViewerPort::ShowContentsTab() {
+  QTabWidget* tabs = window_.sstOptions();
+  const int tab = tabs->currentIndex();
+  if (tab > 0) tabs->setCurrentIndex(tab - 1);
 }
 
-bool MainWindow::DebugMenuVisible() const {
-  return menus_.mnuDebug->menuAction()->isVisible();
+std::vector<std::string> MainViewerPort::NextButtonAddresses() const {
+  return window_.Toolbar1()->NextAddresses();
 }
 
-// ---- SearchPort ----
-
-void MainWindow::ClearSearchResults() {
-  searchTab_->FindFilesResults()->clear();
+void MainViewerPort::AddNextButtonAddress(const std::string& address) {
+  window_.Toolbar1()->AddNextAddress(address);
 }
 
-void MainWindow::AddSearchResult(const std::string& title) {
-  searchTab_->FindFilesResults()->addItem(qt::ToQ(title));
+// ---- the search tab ----
+
+void MainSearchPort::ClearSearchResults() {
+  window_.SearchPage()->FindFilesResults()->clear();
 }
 
-void MainWindow::SetMatchLabel(const std::string& text) {
-  searchTab_->lblNumMatch()->setText(qt::ToQ(text));
+void MainSearchPort::AddSearchResult(const std::string& title) {
+  window_.SearchPage()->FindFilesResults()->addItem(qt::ToQ(title));
 }
 
-void MainWindow::ShowWaitWindow() {
-  wait_->ShowOver();
+void MainSearchPort::SetMatchLabel(const std::string& text) {
+  window_.SearchPage()->lblNumMatch()->setText(qt::ToQ(text));
 }
 
-void MainWindow::HideWaitWindow() {
-  wait_->hide();
+std::vector<PageTextHit> MainSearchPort::SearchPageText(const std::string& text) {
+  return window_.pageTextSearch()->Search(text);
+}
+
+void MainSearchPort::AddPageTextResult(const std::string& title, const std::string& snippet) {
+  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), qt::ToQ(snippet));
+}
+
+void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
+                                         const std::string& indexFile) {
+  window_.pageTextSearch()->Update(navListFile, indexFile);
+}
+
+int MainSearchPort::SearchResultCount() const {
+  return window_.SearchPage()->FindFilesResults()->count();
+}
+
+int MainSearchPort::SelectedSearchResult() const {
+  return window_.SearchPage()->SelectedResult();
+}
+
+void MainSearchPort::SetLocateEnabled(bool enabled) {
+  window_.Toolbar1()->SetButtonEnabled(kButtonLocate, enabled);
+  window_.Menus().mnuLocate->setEnabled(enabled);
+}
+
+void MainSearchPort::ShowWaitWindow() {
+  window_.frmWait()->ShowOver();
+}
+
+void MainSearchPort::HideWaitWindow() {
+  window_.frmWait()->hide();
+}
+
+// ---- the bookmarks tab ----
+
+void MainBookmarkPort::HideRemoveButton() {
+  window_.BookmarksPage()->SetRemoveShown(false);
+}
+
+void MainBookmarkPort::BookmarksChanged(const std::vector<std::string>& titles) {
+  window_.BookmarksPage()->ShowTitles(titles);
+}
+
+// ---- the options dialog ----
+
+void MainOptionsPort::HideOptionsDialog() {
+  if (OptionsDialog* options = window_.Options()) options->HideForRebuild();
+}
+
+void MainOptionsPort::CloseOptionsDialog() {
+  if (OptionsDialog* options = window_.Options()) options->CloseForRebuild();
+}
+
+void MainOptionsPort::RootNameChanged(const std::string& rootName) {
+  if (OptionsDialog* options = window_.Options()) options->ShowRootNameField(rootName);
 }
 
 }  // namespace zant::ui

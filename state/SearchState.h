@@ -16,6 +16,14 @@ struct SearchHit {
   std::string IndexLine;
 };
 
+// A page the search of the pages' text found, with a few words of its text
+// around the match (UTF-8).
+struct PageTextHit {
+  std::string path;
+  std::string title;
+  std::string snippet;
+};
+
 struct SearchState {
   std::vector<SearchHit> SearchHits;  // grows up to kSearchHitSlots
   std::int16_t HitCount = 0;

@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "collection/PathParts.h"
-#include "collection/ScanState.h"
+#include "state/PartSets.h"
+#include "state/ScanState.h"
 
 namespace zant {
 

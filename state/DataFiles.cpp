@@ -1,4 +1,4 @@
-#include "app/DataFiles.h"
+#include "state/DataFiles.h"
 
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"

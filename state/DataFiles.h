@@ -1,7 +1,7 @@
 #pragma once
 // Routines over the data files that several stages share.
 
-#include "app/DataPaths.h"
+#include "state/DataPaths.h"
 
 namespace zant {
 

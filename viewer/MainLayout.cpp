@@ -1,4 +1,4 @@
-#include "viewer/ui/MainLayout.h"
+#include "viewer/MainLayout.h"
 
 #include <cmath>
 

@@ -1,0 +1,84 @@
+#include "platform/GraphicsChoice.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace zant {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return text;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+// The first platform named: "offscreen:fontengine=freetype" or "xcb;wayland"
+// give "offscreen" and "xcb".
+std::string FirstPlatform(const std::string& platform) {
+  return Lower(platform.substr(0, platform.find_first_of(":;")));
+}
+
+bool IsSet(const std::string& flag) {
+  const std::string f = Lower(flag);
+  return !f.empty() && f != "0" && f != "false" && f != "no";
+}
+
+}  // namespace
+
+Rendering ChooseRendering(const GraphicsFacts& facts) {
+  const std::string forced = Lower(facts.forced);
+  if (forced == "on") return Rendering::OpenGL;
+  if (forced == "off") return Rendering::Software;
+
+  const std::string platform = FirstPlatform(facts.platform);
+  constexpr std::array<std::string_view, 4> kNoGpuPlatforms = {"offscreen", "minimal", "vnc",
+                                                               "linuxfb"};
+  if (std::find(kNoGpuPlatforms.begin(), kNoGpuPlatforms.end(), platform) !=
+      kNoGpuPlatforms.end()) {
+    return Rendering::Software;
+  }
+  if (platform.empty() && !facts.displayGiven) return Rendering::Software;
+
+  const std::string gallium = Lower(facts.galliumDriver);
+  if (IsSet(facts.libglSoftware) || gallium == "llvmpipe" || gallium == "softpipe" ||
+      gallium == "swr" || Lower(facts.qtOpenGL) == "software") {
+    return Rendering::Software;
+  }
+
+  const bool gpu = std::any_of(facts.gpus.begin(), facts.gpus.end(),
+                               [](const std::string& driver) { return driver != "vgem"; });
+  return gpu ? Rendering::OpenGL : Rendering::Software;
+}
+
+GraphicsFacts ReadGraphicsFacts() {
+  GraphicsFacts facts;
+  facts.forced = Env(kGlSwitchVariable);
+  facts.platform = Env("QT_QPA_PLATFORM");
+  facts.displayGiven = !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty();
+  facts.libglSoftware = Env("LIBGL_ALWAYS_SOFTWARE");
+  facts.galliumDriver = Env("GALLIUM_DRIVER");
+  facts.qtOpenGL = Env("QT_OPENGL");
+
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it("/sys/class/drm", ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind("renderD", 0) != 0) continue;
+    std::error_code linkError;
+    const fs::path driver = fs::read_symlink(it->path() / "device" / "driver", linkError);
+    facts.gpus.push_back(linkError ? std::string("unknown") : driver.filename().string());
+  }
+  return facts;
+}
+
+}  // namespace zant

@@ -1,0 +1,29 @@
+#pragma once
+// The splash window (frmSplash) as the build drives it: shown while the main
+// window loads, its stage message (lblMessage), caption, top label (lblTop),
+// warning label (lblWarning), animation and a repaint. The Qt front end
+// implements it; tests record it. Every operation has a do-nothing default.
+
+#include <string>
+
+namespace zant {
+
+class SplashPort {
+ public:
+  virtual ~SplashPort() = default;
+
+  // Shows the window (not modal) and starts its repaint timer; hides it and
+  // stops the timer.
+  virtual void ShowSplash() {}
+  virtual void HideSplash() {}
+  // wbLoading shows the animation file at the path.
+  virtual void SplashNavigateAnimation(const std::string& /*path*/) {}
+
+  virtual void SetSplashMessage(const std::string& /*text*/) {}
+  virtual void SetSplashCaption(const std::string& /*text*/) {}
+  virtual void SetSplashTop(const std::string& /*text*/) {}
+  virtual void ShowSplashWarning() {}
+  virtual void RepaintSplash() {}
+};
+
+}  // namespace zant

@@ -1,0 +1,63 @@
+#include "search/PageTextHits.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zant {
+namespace {
+
+struct Record {
+  long line = 0;
+  std::string_view title;
+};
+
+// A record of the index is its title, a comma and the page's full path, then
+// the keywords after a further comma; neither titles nor paths hold commas.
+void AddRecord(std::unordered_map<std::string_view, Record>& records, std::string_view line,
+               long number) {
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos) return;
+  std::string_view path = line.substr(comma + 1);
+  path = path.substr(0, path.find(','));
+  if (path.empty()) return;
+  records.try_emplace(path, Record{number, line.substr(0, comma)});  // the first record counts
+}
+
+}  // namespace
+
+std::vector<PageTextHit> AddPageTextHits(SearchState& search,
+                                         const std::vector<std::string>& indexLines,
+                                         const std::vector<PageTextHit>& hits) {
+  std::vector<PageTextHit> added;
+  if (hits.empty() || search.HitCount < 0) return added;
+
+  // Copies: the table may grow while they are looked up.
+  std::unordered_set<std::string> listed;
+  const auto held = std::min(static_cast<std::size_t>(search.HitCount), search.SearchHits.size());
+  for (std::size_t i = 0; i < held; ++i) listed.insert(search.SearchHits[i].PagePath);
+  std::unordered_map<std::string_view, Record> records;
+  for (std::size_t i = 0; i < indexLines.size(); ++i)
+    AddRecord(records, indexLines[i], static_cast<long>(i) + 1);
+
+  for (const PageTextHit& hit : hits) {
+    if (search.HitCount >= kSearchHitSlots) break;
+    if (!listed.insert(hit.path).second) continue;
+    SearchHit stored;
+    stored.PagePath = hit.path;
+    stored.Title = hit.title;
+    if (const auto it = records.find(hit.path); it != records.end()) {
+      if (!it->second.title.empty()) stored.Title = std::string(it->second.title);
+      stored.IndexLine = std::to_string(it->second.line);
+    }
+    added.push_back({hit.path, stored.Title, hit.snippet});
+    const auto slot = static_cast<std::size_t>(search.HitCount);
+    if (search.SearchHits.size() <= slot) search.SearchHits.resize(slot + 1);
+    search.SearchHits[slot] = std::move(stored);
+    ++search.HitCount;
+  }
+  return added;
+}
+
+}  // namespace zant

@@ -1,0 +1,21 @@
+#pragma once
+// The part sets: the parts of one split path each, 16 slots to a set; the
+// first empty slot ends the parts. The four shared sets are handed from one
+// build stage to the next.
+
+#include <array>
+#include <string>
+
+namespace zant {
+
+inline constexpr int kPathPartSlots = 16;
+using PathParts = std::array<std::string, kPathPartSlots>;
+
+struct PartSets {
+  PathParts CurrentParts;
+  PathParts HeldParts;
+  PathParts SpareParts;
+  PathParts PreviousParts;
+};
+
+}  // namespace zant

@@ -1,0 +1,172 @@
+// What the real program writes to standard error and which processes it
+// starts: the "-rebuild" run starts no process of the web engine, and on a
+// good collection a run writes nothing but the program's own lines (without
+// a screen, the splash window's stage texts; with one, nothing at all).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "installation.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+using zant::test::Exists;
+using zant::test::Installation;
+using zant::test::kRunTimeoutMs;
+using zant::test::ReadAll;
+namespace fs = std::filesystem;
+
+// The lines of standard error the program did not write itself. On a good
+// collection without a screen it writes only the splash window's stage texts.
+std::vector<std::string> ForeignLines(const std::string& err) {
+  std::vector<std::string> foreign;
+  std::istringstream lines(err);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.rfind("ZANT Help Loading...: ", 0) != 0) foreign.push_back(line);
+  }
+  return foreign;
+}
+
+// Processes of the web engine's helper program among the descendants of pid.
+int EngineProcessesUnder(qint64 pid) {
+  std::map<long, std::vector<long>> children;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = ReadAll(e.path().string() + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 2));
+    char state = 0;
+    long ppid = 0;
+    rest >> state >> ppid;
+    children[ppid].push_back(std::stol(name));
+  }
+  int engine = 0;
+  std::vector<long> queue = {static_cast<long>(pid)};
+  while (!queue.empty()) {
+    const long p = queue.back();
+    queue.pop_back();
+    for (long child : children[p]) {
+      if (ReadAll("/proc/" + std::to_string(child) + "/cmdline").find("QtWebEngineProcess") !=
+          std::string::npos) {
+        ++engine;
+      }
+      queue.push_back(child);
+    }
+  }
+  return engine;
+}
+
+// Runs the program to its end, looking at its process tree all along: its
+// exit status, its standard error, and whether a process of the web engine
+// ever ran under it.
+int RunWatchingEngine(const Installation& install, const QStringList& arguments, std::string& err,
+                      bool& engineSeen) {
+  QProcess process;
+  install.Start(process, arguments);
+  const qint64 pid = process.processId();
+  engineSeen = false;
+  QTest::qWaitFor(
+      [&] {
+        engineSeen = engineSeen || EngineProcessesUnder(pid) > 0;
+        return process.state() == QProcess::NotRunning;
+      },
+      kRunTimeoutMs);
+  const bool ended = process.waitForFinished(0) || process.state() == QProcess::NotRunning;
+  err = process.readAllStandardError().toStdString();
+  if (!ended) {
+    process.kill();
+    process.waitForFinished();
+    return -1;
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Hands a page to the running program and waits until it has taken it: the
+// program has handled its events since.
+bool HandOver(const Installation& install, const std::string& page) {
+  std::string err;
+  if (install.Run({"-f", QString::fromStdString(page)}, err) != 0) return false;
+  const std::string handOff = install.Paths().HandOffFile;
+  return QTest::qWaitFor([&] { return !Exists(handOff); }, kRunTimeoutMs);
+}
+
+// Starts the program, waits until the web engine runs and a page was handed
+// over and taken, ends it: its standard error. Empty with `started` false
+// when it never got there.
+std::string StartShowAndStop(const Installation& install, bool& started) {
+  QProcess process;
+  install.Start(process, {});
+  started = QTest::qWaitFor(
+                [&] {
+                  return EngineProcessesUnder(process.processId()) > 0 ||
+                         process.state() == QProcess::NotRunning;
+                },
+                kRunTimeoutMs) &&
+            process.state() == QProcess::Running &&
+            HandOver(install, install.Docs() + "/010 Welcome.htm");
+  process.kill();
+  process.waitForFinished();
+  return process.readAllStandardError().toStdString();
+}
+
+TEST(QuietRun, WithoutAScreenRebuildStartsNoEngineAndAStartWritesOnlyItsLines) {
+  Installation install;
+  std::string rebuildErr;
+  bool engineSeen = false;
+  ASSERT_EQ(RunWatchingEngine(install, {"-rebuild"}, rebuildErr, engineSeen), 0) << rebuildErr;
+  EXPECT_THAT(ForeignLines(rebuildErr), IsEmpty()) << rebuildErr;
+  EXPECT_FALSE(engineSeen);
+
+  // A start runs the engine (the watch sees it), showing the first page and
+  // a handed-over one.
+  bool started = false;
+  const std::string err = StartShowAndStop(install, started);
+  ASSERT_TRUE(started) << err;
+  EXPECT_THAT(ForeignLines(err), IsEmpty()) << err;
+}
+
+TEST(QuietRun, WithAScreenRebuildAndStartWriteNothing) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "no Xvfb";
+  QProcess server;
+  // -displayfd: the server picks a free display and writes its number once
+  // it takes connections.
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+  QByteArray number;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        number += server.readAllStandardOutput();
+        return number.endsWith('\n') || server.state() == QProcess::NotRunning;
+      },
+      kRunTimeoutMs));
+  ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb did not start";
+
+  Installation install;
+  install.UseDisplay(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+  std::string rebuildErr;
+  bool engineSeen = false;
+  ASSERT_EQ(RunWatchingEngine(install, {"-rebuild"}, rebuildErr, engineSeen), 0) << rebuildErr;
+  EXPECT_EQ(rebuildErr, "");
+  EXPECT_FALSE(engineSeen);
+  bool started = false;
+  const std::string err = StartShowAndStop(install, started);
+  ASSERT_TRUE(started) << err;
+  EXPECT_EQ(err, "");
+
+  server.terminate();
+  server.waitForFinished();
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The main window's search tab and the commands that belong to it: the
+// result list, the count label, the please-wait window, the Locate command
+// and the search of the pages' text with its index. The main window owns one and hands it to the
+// keyword search and the Locate command; tests record it. Every operation has a do-nothing default.
+
+#include <string>
+#include <vector>
+
+#include "state/SearchState.h"
+
+namespace zant {
+
+class SearchPort {
+ public:
+  virtual ~SearchPort() = default;
+
+  // Result list (FindFilesResults) and count label (lblNumMatch)
+  virtual void ClearSearchResults() {}
+  virtual void AddSearchResult(const std::string& /*title*/) {}
+  virtual void SetMatchLabel(const std::string& /*text*/) {}
+  virtual int SearchResultCount() const { return 0; }
+  // 0-based index of the selected result, -1 when none is selected.
+  virtual int SelectedSearchResult() const { return -1; }
+
+  // The search of the pages' text, when the user has asked for it: the
+  // pages whose text matches, best first. None when not asked for or when
+  // there is no index to search yet.
+  virtual std::vector<PageTextHit> SearchPageText(const std::string& /*text*/) { return {}; }
+  // A page found by its text, listed after the keyword hits with its snippet.
+  virtual void AddPageTextResult(const std::string& /*title*/, const std::string& /*snippet*/) {}
+  // The lists are built (or were found whole): brings the full-text index
+  // at indexFile up to date with the pages of the navigation list without
+  // waiting for it. A window without the search of the pages' text does
+  // nothing.
+  virtual void UpdatePageTextIndex(const std::string& /*navListFile*/,
+                                   const std::string& /*indexFile*/) {}
+
+  // The Locate command: toolbar button 12 and mnuLocate together
+  virtual void SetLocateEnabled(bool /*enabled*/) {}
+
+  // Please-wait window (frmWait, "Please Wait...")
+  virtual void ShowWaitWindow() {}
+  virtual void HideWaitWindow() {}
+};
+
+}  // namespace zant

@@ -1,0 +1,97 @@
+#pragma once
+// The ports of the main window's parts, small objects the window owns and
+// hands to the core: the viewer (page viewer, status bar, contents tree, tab
+// strip and the "next" button's list), the search tab with the Locate
+// command and the please-wait window, the bookmarks tab, and the options
+// dialog, which the window creates on first use. Each reaches the window
+// only through its controls.
+
+#include <string>
+#include <vector>
+
+#include "app/OptionsDialogPort.h"
+#include "viewer/BookmarkPort.h"
+#include "viewer/SearchPort.h"
+#include "viewer/ViewerPort.h"
+
+namespace zant::ui {
+
+class MainWindow;
+
+class MainViewerPort : public ViewerPort {
+ public:
+  explicit MainViewerPort(MainWindow& window) : window_(window) {}
+
+  void ViewerNavigate(const std::string& address) override;
+  void ViewerNavigate2(const std::string& address) override;
+  void ShowViewer() override;
+  bool ViewerBusy() const override;
+  bool ViewerGoBack() override;
+  bool ViewerGoForward() override;
+  void ViewerStop() override;
+  void ViewerRefresh() override;
+  bool ViewerExecWB(int command, int option) override;
+  std::string ViewerLocationURL() const override;
+  std::string ViewerLocationName() const override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  TreeSink* MainTree() override;
+  void ExpandRootNode() override;
+  void SetNodeExpandedImage(int index, int image) override;
+  void TreeEnsureVisible(int index) override;
+  void TreeSelect(int index) override;
+  void TreeFocus() override;
+  void EnableTabStrip() override;
+  void ShowContentsTab() override;
+  std::vector<std::string> NextButtonAddresses() const override;
+  void AddNextButtonAddress(const std::string& address) override;
+
+ private:
+  MainWindow& window_;
+};
+
+class MainSearchPort : public SearchPort {
+ public:
+  explicit MainSearchPort(MainWindow& window) : window_(window) {}
+
+  void ClearSearchResults() override;
+  void AddSearchResult(const std::string& title) override;
+  void SetMatchLabel(const std::string& text) override;
+  std::vector<PageTextHit> SearchPageText(const std::string& text) override;
+  void AddPageTextResult(const std::string& title, const std::string& snippet) override;
+  void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override;
+  int SearchResultCount() const override;
+  int SelectedSearchResult() const override;
+  void SetLocateEnabled(bool enabled) override;
+  void ShowWaitWindow() override;
+  void HideWaitWindow() override;
+
+ private:
+  MainWindow& window_;
+};
+
+class MainBookmarkPort : public BookmarkPort {
+ public:
+  explicit MainBookmarkPort(MainWindow& window) : window_(window) {}
+
+  void HideRemoveButton() override;
+  void BookmarksChanged(const std::vector<std::string>& titles) override;
+
+ private:
+  MainWindow& window_;
+};
+
+// The options dialog's port: nothing happens while the window has not
+// created its dialog.
+class MainOptionsPort : public OptionsDialogPort {
+ public:
+  explicit MainOptionsPort(MainWindow& window) : window_(window) {}
+
+  void HideOptionsDialog() override;
+  void CloseOptionsDialog() override;
+  void RootNameChanged(const std::string& rootName) override;
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace zant::ui
