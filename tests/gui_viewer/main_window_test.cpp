@@ -21,6 +21,14 @@
 namespace zant::test {
 namespace {
 
+// The rebuilt default size (14580 by 10020 twips) where the screen's free
+// area has room for it; narrower or lower where the frame would not fit.
+QSize DefaultSizeOnScreen(const QWidget& window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize frame = window.frameGeometry().size() - window.size();
+  return QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)).boundedTo(area.size() - frame);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -141,7 +149,8 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_EQ(host.messages[0].title, kRebuildQuestionTitle);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.MainWindowMaximized());
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
+  // The default size, its width fitted to the offscreen screen (800 pixels).
+  EXPECT_EQ(window.size(), DefaultSizeOnScreen(window));
   EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
   EXPECT_EQ(window.tvContent()->Count(), kNodes);
   EXPECT_TRUE(window.tvContent()->Expanded(kRoot));
@@ -175,8 +184,9 @@ TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
   m.mnuOptions->trigger();
   window.Options()->SetDefaultSize();
   window.Options()->Done();
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
-  EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"], "14580");
+  EXPECT_EQ(window.size(), DefaultSizeOnScreen(window));
+  EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"],
+            Twips(qt::PixelsToTwipsX(window.width())));
 }
 
 TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
