@@ -37,7 +37,8 @@ SecondInstanceAction ClassifySecondInstance(const std::string& commandLine) {
   return SecondInstanceAction::NothingToHand;
 }
 
-void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile, Host& host) {
+void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile,
+                       const std::string& raiseFile, Host& host) {
   const std::string& text = commandLine;
   switch (ClassifySecondInstance(text)) {
     case SecondInstanceAction::HandOff:
@@ -45,6 +46,8 @@ void RunSecondInstance(const std::string& commandLine, const std::string& handOf
       return;
     case SecondInstanceAction::AlreadyRunning:
     case SecondInstanceAction::NothingToHand:
+      // The running window comes to the front while the message is read.
+      WriteRaiseRequest(raiseFile);
       host.MessageBox(kAlreadyRunningMessage);
       host.EndProgram(0);
       return;

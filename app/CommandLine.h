@@ -41,9 +41,11 @@ enum class SecondInstanceAction {
 SecondInstanceAction ClassifySecondInstance(const std::string& commandLine);
 
 // Runs the second instance's steps for its command line, handing a page over
-// through the file at handOffFile, and ends the program (status 0; 1 when the
-// hand-off file could not be written).
-void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile, Host& host);
+// through the file at handOffFile (or, with no page, asking the running
+// window to come to the front through the file at raiseFile), and ends the
+// program (status 0; 1 when the hand-off file could not be written).
+void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile,
+                       const std::string& raiseFile, Host& host);
 
 // The first instance's steps for flags.CommandLine before any window: sets
 // DebugMode for "-debug"; for an illegal argument shows the message and ends

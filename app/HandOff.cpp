@@ -30,6 +30,18 @@ bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWind
   viewer.ViewerNavigate(*page);
   CompleteHandOff(handOffPath);
   window.SetMainWindowNormal();
+  window.RaiseMainWindow();
+  return true;
+}
+
+bool WriteRaiseRequest(const std::string& raisePath) {
+  return WriteFileWhole(raisePath, "");
+}
+
+bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window) {
+  if (!FileExists(raisePath)) return false;
+  DeleteFileAt(raisePath);
+  window.RaiseMainWindow();
   return true;
 }
 

@@ -24,8 +24,18 @@ std::optional<std::string> ReadHandOff(const std::string& handOffPath);
 void CompleteHandOff(const std::string& handOffPath);
 
 // One poll of the main window: reads the hand-off file; when it holds a page,
-// the viewer navigates to it, the file is deleted and the main window is set
-// normal (a minimised window is restored). True when a page was handed over.
+// the viewer navigates to it, the file is deleted, the main window is set
+// normal (a minimised window is restored) and brought to the front. True
+// when a page was handed over.
 bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window);
+
+// A second start with no page to hand over asks the running instance to
+// bring its window to the front: it leaves the (empty) raise file. False
+// when the file could not be written.
+bool WriteRaiseRequest(const std::string& raisePath);
+
+// The running instance's look at the raise file: when it is there, it is
+// deleted and the main window comes to the front. True when it was there.
+bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window);
 
 }  // namespace zant

@@ -14,7 +14,8 @@ namespace zant {
 FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock) {
   SetUpDataFolder(state.program, state.paths, host);
   if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
-    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, host);
+    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
+                      host);
   }
   // The first instance clears the data folder of interrupted writes. One
   // being written right now (a second instance's hand-off) is younger than

@@ -65,9 +65,14 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
   port.SetShowRtfEnabled(false);
 }
 
+std::string WithHtmlExtension(const std::string& path) {
+  return std::filesystem::path(path).extension().empty() ? path + ".html" : path;
+}
+
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
-  const std::string path = port.ShowSaveDialog(kManualSaveFilter);
-  if (path.empty()) return false;
+  const std::string chosen = port.ShowSaveDialog(kManualSaveFilter);
+  if (chosen.empty()) return false;
+  const std::string path = WithHtmlExtension(chosen);
   if (!WriteFileWhole(path, SavedManualText(manual.ManualText))) {
     host.MessageBox("The manual could not be saved to " + Quoted(path) +
                         ". Check that the folder exists and that you may write to it.",

@@ -47,7 +47,12 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
                        const std::string& rootName, const std::string& navListPath, Host& host,
                        ManualPort& port);
 
-// Save: the save dialog, then the saved file at the chosen path. True when
+// A path whose file name has no extension, with ".html" added; any other
+// as it is.
+std::string WithHtmlExtension(const std::string& path);
+
+// Save: the save dialog, then the saved file at the chosen path (".html"
+// added to a name without an extension). True when
 // the manual was saved; false when the dialog was cancelled or the file
 // could not be written (a message names the path).
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port);

@@ -9,6 +9,7 @@ void FormDataFilePaths(DataPaths& paths, const std::string& dataFolder) {
   paths.DataFolder = dataFolder;
   const std::string sep = kPathSepStr;
   paths.HandOffFile = dataFolder + sep + "~NewLoc.znt";
+  paths.RaiseFile = dataFolder + sep + "~ZANTRaise.znt";
   paths.ContentListFile = dataFolder + sep + "~ZANTContent.znt";
   paths.NavListFile = dataFolder + sep + "~ZANTSortedContent.znt";
   paths.SettingsFile = dataFolder + sep + "~ZANTOptions.ini";

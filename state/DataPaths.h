@@ -8,6 +8,7 @@ namespace zant {
 struct DataPaths {
   std::string DataFolder;
   std::string HandOffFile;        // ~NewLoc.znt
+  std::string RaiseFile;          // ~ZANTRaise.znt: a second start asks for the window
   std::string ContentListFile;    // ~ZANTContent.znt
   std::string NavListFile;        // ~ZANTSortedContent.znt
   std::string SettingsFile;       // ~ZANTOptions.ini

@@ -22,6 +22,8 @@ class MainWindowPort {
   virtual void SetMainWindowEnabled(bool /*enabled*/) {}
   virtual void FocusMainWindow() {}
   virtual void SetMainWindowNormal() {}  // un-maximise / restore
+  // Brings the main window to the front (restored when minimised).
+  virtual void RaiseMainWindow() {}
   virtual bool MainWindowMaximized() const { return false; }
   // Applies the window geometry of the run (size, position, state, panes,
   // splitter) and lays out.

@@ -31,6 +31,7 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowKeys.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace zant::ui {
@@ -105,6 +106,10 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   findBar_ = new qt::FindBar(*preview_);
   pageZoom_ = new qt::PageZoom(*this, *preview_, state_.preferences);
   qt::AddPageKeys(*this, *findBar_, *pageZoom_);
+  // Escape closes the window as its close button does (with the save
+  // question), also where there is no window manager to give it one; while
+  // the find bar has the keyboard it closes the bar.
+  qt::AddEscapeKey(*this, *findBar_, [this] { close(); });
 
   QStatusBar* status = statusBar();
   status->setObjectName(QStringLiteral("sbcool"));
@@ -115,6 +120,8 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   statusLocation_ = StatusPanelLabel("sbcoolPanel2", "Save Location:", status);
   status->addWidget(statusSaved_, 0);
   status->addWidget(statusLocation_, 1);
+  // Never lower than the panels need (a large font).
+  status->setFixedHeight(std::max(status->height(), status->sizeHint().height()));
 
   BuildMenus();
 

@@ -31,6 +31,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 
 }  // namespace
 
+QString WebInvitationRichText() {
+  const std::string text = WebInvitationText();
+  const std::string site = kMakerWebSite;
+  const QString before = qt::ToQ(text.substr(0, text.size() - site.size())).toHtmlEscaped();
+  return before + QStringLiteral("<span style=\"white-space:nowrap\">") +
+         qt::ToQ(site).toHtmlEscaped() + QStringLiteral("</span>");
+}
+
 AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(false)),
       owner_(owner),
@@ -50,8 +58,8 @@ AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow,
 
   QLabel* title =
       MakeLabel(this, "lblTitle", QString::fromLatin1(kProgramTitle), 1050, 120, 4695, 600);
-  QFont titleFont(QStringLiteral("MS Sans Serif"));
-  titleFont.setStyleHint(QFont::SansSerif);
+  // The dialog's own face, larger: the window shows one sans-serif family.
+  QFont titleFont = font();
   titleFont.setPointSize(24);
   titleFont.setBold(true);
   title->setFont(titleFont);
@@ -72,7 +80,10 @@ AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow,
   noticeFont.setPointSizeF(8.25);
   notice->setFont(noticeFont);
 
-  MakeLabel(this, "lblWeb", qt::ToQ(WebInvitationText()), 240, 1740, 3975, 375);
+  // The address is one word to the line breaking: it goes to the next line
+  // whole rather than breaking at its hyphen.
+  QLabel* web = MakeLabel(this, "lblWeb", WebInvitationRichText(), 240, 1740, 3975, 375);
+  web->setTextFormat(Qt::RichText);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));

@@ -15,6 +15,10 @@ class QPushButton;
 
 namespace zant {
 
+// The web-site invitation as rich text for its label: the address never
+// breaks at its hyphen (it moves to the next line whole).
+QString WebInvitationRichText();
+
 class AboutDialog : public QDialog {
   Q_OBJECT
 

@@ -98,7 +98,7 @@ FindBar::FindBar(WebView& view) : view_(view) {
 void FindBar::Open() {
   const bool wasHidden = isHidden();
   show();
-  escape_->setEnabled(true);
+  if (escape_) escape_->setEnabled(true);
   box_->setFocus(Qt::ShortcutFocusReason);
   box_->selectAll();
   if (wasHidden) Search(false);
@@ -108,10 +108,21 @@ void FindBar::Close() {
   if (isHidden()) return;
   const bool hadFocus = box_->hasFocus();
   hide();
-  escape_->setEnabled(false);
+  if (escape_) escape_->setEnabled(false);
   view_.FindText(QString(), false);
   count_->clear();
   if (hadFocus) view_.setFocus(Qt::OtherFocusReason);
+}
+
+bool FindBar::TakesEscape() const {
+  if (isHidden()) return false;
+  const QWidget* focus = view_.window()->focusWidget();
+  return focus && (focus == &view_ || view_.isAncestorOf(focus));
+}
+
+void FindBar::LeaveEscapeToWindow() {
+  delete escape_;
+  escape_ = nullptr;
 }
 
 void FindBar::FindNext() {

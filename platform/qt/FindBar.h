@@ -39,6 +39,14 @@ class FindBar : public QWidget {
   void FindNext();
   void FindPrevious();
 
+  // Whether Escape belongs to the bar now: it shows and the keyboard is in
+  // it or in the page.
+  bool TakesEscape() const;
+  // For a window with an Escape command of its own: the bar's own Escape key
+  // is dropped, and the window's key asks TakesEscape() first (two keys on
+  // Escape would each cancel the other).
+  void LeaveEscapeToWindow();
+
   QLineEdit* Box() const { return box_; }
   // The count label's text; empty while there is nothing to count.
   QString CountText() const;

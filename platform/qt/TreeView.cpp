@@ -91,7 +91,9 @@ class TreeView::Tree : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    const int before = owner_->SelectedItem();
     QTreeWidget::keyPressEvent(event);
+    if (owner_->SelectedItem() != before) owner_->keyMoved_ = true;
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).unicode() < 256) emit owner_->KeyPress(text.at(0).unicode());
   }
@@ -100,6 +102,7 @@ class TreeView::Tree : public QTreeWidget {
     // A held key repeats its presses but is released once.
     if (!event->isAutoRepeat()) {
       emit owner_->KeyUp(WindowsKeyCode(event->key()), ShiftState(event->modifiers()));
+      owner_->keyMoved_ = false;
     }
   }
   void mouseReleaseEvent(QMouseEvent* event) override {

@@ -74,6 +74,11 @@ class TreeView : public QWidget, public TreeSink {
   void SetFocus();
   void Refresh();
 
+  // While KeyUp is raised: whether the keys pressed since the previous KeyUp
+  // moved the selection (Home, End, Page Up or Down, a typed letter finding
+  // a node; a key taken by a window's shortcut never reaches the tree).
+  bool KeyMovedSelection() const { return keyMoved_; }
+
   QTreeWidget* Control() const { return tree_; }
 
  signals:
@@ -91,6 +96,7 @@ class TreeView : public QWidget, public TreeSink {
   ImageList images_;
   std::vector<QTreeWidgetItem*> nodes_;  // node i at nodes_[i - 1]
   std::unordered_map<std::string, int> keys_;
+  bool keyMoved_ = false;
 };
 
 }  // namespace zant::qt

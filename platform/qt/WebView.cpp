@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrintDialog>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -27,6 +29,8 @@
 #include <memory>
 
 #include "platform/qt/Display.h"
+#include "platform/qt/PageLinks.h"
+#include "platform/qt/PageMenu.h"
 #include "platform/qt/PagePrinter.h"
 #include "platform/qt/PrintProgress.h"
 #include "platform/qt/QtText.h"
@@ -104,6 +108,11 @@ bool WebView::DrawnInSoftware() {
 void WebView::CreateEngineView() {
   if (view_) return;
   view_ = new QWebEngineView(this);
+  page_ = new HelpPage(view_);
+  if (opener_) page_->SetOpener(opener_);
+  view_->setPage(page_);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &WebView::ShowPageMenu);
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, view_);
   setFocusProxy(view_);
   if (zoomPercent_ != 100) view_->setZoomFactor(zoomPercent_ / 100.0);
@@ -121,6 +130,29 @@ void WebView::CreateEngineView() {
   for (QWidget* child : view_->findChildren<QWidget*>()) child->installEventFilter(this);
 
   RunPending();
+}
+
+void WebView::SetLinkOpener(std::function<void(const QUrl&)> opener) {
+  opener_ = std::move(opener);
+  if (page_) page_->SetOpener(opener_);
+}
+
+void WebView::ShowPageMenu(const QPoint& at) {
+  const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
+  PageMenuState menuState;
+  menuState.canGoBack = view_->history()->canGoBack();
+  menuState.canGoForward = view_->history()->canGoForward();
+  if (request) {
+    menuState.hasSelection = !request->selectedText().isEmpty();
+    menuState.link = request->linkUrl();
+  }
+  PageMenuCommands commands;
+  commands.back = [this] { GoBack(); };
+  commands.forward = [this] { GoForward(); };
+  commands.reload = [this] { Refresh(); };
+  commands.copy = [this] { Copy(); };
+  commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
+  MakePageMenu(menuState, commands, this)->popup(view_->mapToGlobal(at));
 }
 
 void WebView::PageLoaded() {

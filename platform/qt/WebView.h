@@ -12,12 +12,18 @@
 //   reported as that same "about:" text;
 // - anything else is taken as a URL (a file:// URL is reported as its local
 //   path).
+//
+// A link the person follows in a help page to a web address or a mailto:
+// address goes to the desktop's browser or mail program (see PageLinks.h);
+// a right click offers Back, Forward, Reload, Copy, Copy Link Address and
+// Select All.
 
 #include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +34,8 @@ class QTemporaryDir;
 class QWebEngineView;
 
 namespace zant::qt {
+
+class HelpPage;
 
 // ExecWB commands and options.
 inline constexpr int kExecPrint = 6;
@@ -136,6 +144,11 @@ class WebView : public QWidget {
   // Places a bar below the page, inside the view; hidden, it takes no room.
   void AddBarBelowPage(QWidget* bar);
 
+  // What opens the links of help pages that lead outside (web addresses in
+  // the desktop's browser, mailto: in the mail program); the desktop's
+  // handler by default.
+  void SetLinkOpener(std::function<void(const QUrl&)> opener);
+
  signals:
   // The engine's view is there and every command queued before it has been
   // carried out.
@@ -176,7 +189,13 @@ class WebView : public QWidget {
   ExecResult Print(int option);
   ExecResult Copy();
 
+  // The right click's menu (Back, Forward, Reload, Copy, Copy Link Address,
+  // Select All), shown at `at` in the engine view.
+  void ShowPageMenu(const QPoint& at);
+
   QWebEngineView* view_ = nullptr;
+  HelpPage* page_ = nullptr;
+  std::function<void(const QUrl&)> opener_;  // none: the desktop's handler
   bool creationPosted_ = false;
   std::deque<Pending> pending_;
   bool awaitingLoad_ = false;  // a queued navigation is loading

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +23,33 @@ QPoint CentredTopLeft(const QRect& area, const QSize& size, const QRect& bounds)
   QRect frame(QPoint(0, 0), size);
   frame.moveCenter(area.center());
   return {std::max(frame.left(), bounds.left()), std::max(frame.top(), bounds.top())};
+}
+
+QRect FittedFrame(const QRect& frame, const QRect& area) {
+  QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+  if (fitted.right() > area.right()) fitted.moveRight(area.right());
+  if (fitted.bottom() > area.bottom()) fitted.moveBottom(area.bottom());
+  if (fitted.left() < area.left()) fitted.moveLeft(area.left());
+  if (fitted.top() < area.top()) fitted.moveTop(area.top());
+  return fitted;
+}
+
+void FitOnScreen(QWidget& window) {
+  QRect frame = window.frameGeometry();
+  QMargins margins(window.geometry().left() - frame.left(), window.geometry().top() - frame.top(),
+                   frame.right() - window.geometry().right(),
+                   frame.bottom() - window.geometry().bottom());
+  if (margins.isNull() && !window.isVisible()) {
+    margins.setTop(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    frame = frame.marginsAdded(QMargins(0, margins.top(), 0, 0));
+  }
+  const QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect fitted = FittedFrame(frame, screen->availableGeometry());
+  if (fitted == frame) return;
+  window.resize(fitted.size().shrunkBy(margins));
+  window.move(fitted.topLeft());
 }
 
 void CentreOnOwner(QWidget& window, const QWidget* owner) {

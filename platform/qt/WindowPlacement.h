@@ -18,6 +18,16 @@ namespace zant::qt {
 // the screen starts at the screen's top left, never off it.
 QPoint CentredTopLeft(const QRect& area, const QSize& size, const QRect& bounds);
 
+// The frame (a window's outer rectangle) fitted to the area: never larger
+// than it, and moved onto it where it would lie partly off it.
+QRect FittedFrame(const QRect& frame, const QRect& area);
+
+// Fits a top-level window to the available area (without panels and docks)
+// of the screen its middle lies on, or of the primary screen: its size is
+// made smaller where the frame would not fit, and it is moved onto the area.
+// A window not shown yet has no frame: room for a title bar is kept.
+void FitOnScreen(QWidget& window);
+
 // Centres the window (its frame) on its owner's window while that is shown,
 // otherwise on the primary screen's available area. Never off the top left
 // of the screen it lands on.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowKeys.h"
 #include "search/ui/ListClick.h"
 #include "search/ui/TabPlacement.h"
 
@@ -28,6 +29,8 @@ BookmarksTab::BookmarksTab(QWidget* parent)
   cmdRemove_->setToolTip(QStringLiteral("Remove Current BookMark"));
   cmdRemove_->setAutoDefault(false);
   cmdRemove_->setEnabled(false);
+  qt::PressOnEnter(*cmdAdd_);
+  qt::PressOnEnter(*cmdRemove_);
 
   list_->installEventFilter(this);
   connect(cmdAdd_, &QPushButton::clicked, this, &BookmarksTab::AddClicked);

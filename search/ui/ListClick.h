@@ -1,7 +1,8 @@
 #pragma once
 // The Click of a list box: a click on an item (also on the item already
-// selected) and a change of the selected item by the keyboard. Both report
-// the item's row once.
+// selected), a change of the selected item by the keyboard, and Enter or
+// Space on the current item (which selects it). Each reports the item's row
+// once.
 
 #include <QObject>
 

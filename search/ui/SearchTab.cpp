@@ -8,6 +8,7 @@
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowKeys.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/ListClick.h"
 #include "search/ui/TabPlacement.h"
@@ -41,6 +42,7 @@ SearchTab::SearchTab(QWidget* parent)
   cmdSearch_->setToolTip(QStringLiteral("Search for topic"));
   cmdSearch_->setEnabled(false);
   cmdSearch_->setAutoDefault(false);
+  qt::PressOnEnter(*cmdSearch_);
   chkPageText_->setObjectName(QStringLiteral("chkPageText"));
   // The keyboard goes through the controls as they stand, the box before the
   // button below it.

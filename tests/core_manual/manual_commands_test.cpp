@@ -103,6 +103,28 @@ TEST_F(ManualCommandsTest, SavingAnEmptyManualAndCancellingTheDialog) {
   EXPECT_EQ(ReadAll(dir / "empty.html"), "<HTML>\r\n</HTML>\r\n");
 }
 
+// A name typed without an extension is saved as an HTML file of that name;
+// a name with any extension is kept as typed.
+TEST_F(ManualCommandsTest, ANameWithoutExtensionIsSavedAsHtml) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+  };
+  for (const Case& c :
+       {Case{"manual", "manual.html"}, Case{"manual.html", "manual.html"},
+        Case{"manual.htm", "manual.htm"}, Case{"notes.txt", "notes.txt"},
+        Case{"my.folder/manual", "my.folder/manual.html"}, Case{".manual", ".manual.html"}}) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(WithHtmlExtension(std::string("/m/") + c.typed), std::string("/m/") + c.saved);
+  }
+  port.saveAnswer = dir / "Axes manual";
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
+  EXPECT_EQ(ReadAll(dir / "Axes manual.html"), "<HTML>\r\n</HTML>\r\n");
+  EXPECT_FALSE(test::Exists(dir / "Axes manual"));
+  EXPECT_EQ(state.manual.SaveLocation, dir / "Axes manual.html");
+  EXPECT_EQ(port.LastStatus(2), "Save Location: " + (dir / "Axes manual.html"));
+}
+
 TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
   ASSERT_EQ(Add(kA1), AddResult::Added);
   host.messages.clear();

@@ -82,23 +82,27 @@ struct SecondRun {
   int exitCode = -1;
   bool handOffWritten = false;
   std::string handOff;
+  bool raiseAsked = false;  // the raise file left for the running window
 };
 
 SecondRun RunSecond(const std::string& commandLine) {
   test::TempDir tmp;
   RunState state;
   state.paths.HandOffFile = tmp / "~NewLoc.znt";
+  state.paths.RaiseFile = tmp / "~ZANTRaise.znt";
   state.flags.CommandLine = commandLine;
   test::ScriptedHost host;
   SecondRun run;
   try {
-    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, host);
+    RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
+                      host);
   } catch (const ProgramEnded& e) {
     run.exitCode = e.exitCode;
   }
   run.messages = host.MessageTexts();
   run.handOffWritten = test::Exists(state.paths.HandOffFile);
   if (run.handOffWritten) run.handOff = test::ReadAll(state.paths.HandOffFile);
+  run.raiseAsked = test::Exists(state.paths.RaiseFile);
   return run;
 }
 
@@ -106,11 +110,13 @@ TEST(CommandLine, SecondInstance) {
   SecondRun empty = RunSecond("");
   EXPECT_EQ(empty.messages, std::vector<std::string>{"ZANT Help is already running."});
   EXPECT_FALSE(empty.handOffWritten);
+  EXPECT_TRUE(empty.raiseAsked);
   EXPECT_EQ(empty.exitCode, 0);
 
   SecondRun quoted = RunSecond("-f \"/x y/p.htm\"");
   EXPECT_TRUE(quoted.messages.empty());
   EXPECT_EQ(quoted.handOff, "/x y/p.htm \r\n");
+  EXPECT_FALSE(quoted.raiseAsked);  // the hand-off itself brings the window up
   EXPECT_EQ(quoted.exitCode, 0);
 
   SecondRun bare = RunSecond("-f");
@@ -119,6 +125,7 @@ TEST(CommandLine, SecondInstance) {
   for (const char* other : {"-debug", "-rebuild", "junk"}) {
     SecondRun r = RunSecond(other);
     EXPECT_FALSE(r.handOffWritten) << other;
+    EXPECT_TRUE(r.raiseAsked) << other;
     EXPECT_EQ(r.messages, std::vector<std::string>{"ZANT Help is already running."}) << other;
     EXPECT_EQ(r.exitCode, 0);
   }

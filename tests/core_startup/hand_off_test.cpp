@@ -25,6 +25,7 @@ TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
   EXPECT_TRUE(ReceiveHandOff(state.paths.HandOffFile, port, port));
   EXPECT_EQ(port.navigated, std::vector<std::string>{"/x y/p.htm "});
   EXPECT_EQ(port.Count("SetNormal"), 1);
+  EXPECT_EQ(port.Count("Raise"), 1);
   EXPECT_FALSE(test::Exists(state.paths.HandOffFile));
   // Nothing further to receive.
   EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
@@ -52,6 +53,17 @@ TEST_F(HandOffTest, OnlyTheFirstLineCounts) {
   EXPECT_EQ(ReadHandOff(state.paths.HandOffFile), std::optional<std::string>("/c.htm"));
   tmp.Write("~NewLoc.znt", "/no-line-end.htm");
   EXPECT_EQ(ReadHandOff(state.paths.HandOffFile), std::optional<std::string>("/no-line-end.htm"));
+}
+
+TEST_F(HandOffTest, RaiseRequestBringsTheWindowUpOnce) {
+  const std::string raise = tmp / "~ZANTRaise.znt";
+  EXPECT_FALSE(ReceiveRaiseRequest(raise, port));
+  ASSERT_TRUE(WriteRaiseRequest(raise));
+  EXPECT_TRUE(ReceiveRaiseRequest(raise, port));
+  EXPECT_FALSE(test::Exists(raise));
+  EXPECT_FALSE(ReceiveRaiseRequest(raise, port));
+  EXPECT_EQ(port.Count("Raise"), 1);
+  EXPECT_TRUE(port.navigated.empty());
 }
 
 TEST_F(HandOffTest, WriteReplacesAnEarlierHandOff) {

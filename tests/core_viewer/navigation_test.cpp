@@ -10,6 +10,7 @@
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "viewer/ContentsTree.h"
+#include "viewer/TreeKeys.h"
 
 namespace zant {
 namespace {
@@ -173,6 +174,37 @@ TEST_F(NavigationTest, ClickAndArrowKeysShowTheNodesPage) {
   ShowNodePage(state.tree, viewer, 4);
   EXPECT_TRUE(viewer.navigated.empty());
   EXPECT_EQ(state.tree.CurrentNode.NodeIndex, 3);
+}
+
+// Keys released in the tree: the arrows always show the selected node's page
+// (Alt with an arrow is the window's back or forward); other keys only when
+// they moved the selection.
+TEST_F(NavigationTest, ReleasedTreeKeysShowThePageWhenTheyChoseANode) {
+  struct Case {
+    int keyCode, shift;
+    bool moved;
+    bool shows;
+  };
+  const Case cases[] = {
+      {kKeyDown, 0, true, true},
+      {kKeyUp, 0, false, true},              // arrows, moved or not
+      {kKeyLeft, kShiftAlt, true, false},    // Alt+Left: back
+      {kKeyRight, kShiftAlt, false, false},  // Alt+Right: forward
+      {36, 0, true, true},
+      {35, 0, true, true},  // Home, End
+      {33, 0, true, true},
+      {34, 0, false, false},  // Page Up, Page Down at the end
+      {'S', 0, true, true},
+      {'Q', 0, false, false},  // type-ahead: found, not found
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyCode);
+    viewer.navigated.clear();
+    state.tree.CurrentNode = {};
+    TreeKeyReleased(state.tree, viewer, c.keyCode, c.shift, 3, c.moved);
+    EXPECT_EQ(viewer.navigated.size(), c.shows ? 1u : 0u);
+    EXPECT_EQ(state.tree.CurrentNode.NodeIndex, c.shows ? 3 : 0);
+  }
 }
 
 TEST_F(NavigationTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {

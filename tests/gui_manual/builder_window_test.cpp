@@ -13,8 +13,10 @@
 #include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
+#include "platform/qt/FindBar.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
+#include "support/FindInPageChecks.h"
 
 namespace zant::test {
 namespace {
@@ -128,6 +130,32 @@ TEST_F(BuilderTest, ClosingRightAfterOpeningAsksTheSaveQuestion) {
   EXPECT_EQ(menuCalls, std::vector<bool>{true});
   EXPECT_TRUE(mainMenusEnabled);
   EXPECT_TRUE(mainWindow.isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
+}
+
+// Escape closes the window as its close button does, with the save
+// question; while the preview's find bar has the keyboard it closes the bar
+// first.
+TEST_F(BuilderTest, EscapeClosesTheWindowWithTheSaveQuestion) {
+  Open();
+  ASSERT_TRUE(ActivateWindow(*builder));
+  Add(kWelcome);
+  host.messages.clear();
+  QTest::keyClick(builder->tvPrint()->Control(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(builder->findBar()->Box()->hasFocus());
+  QTest::keyClick(builder->findBar()->Box(), Qt::Key_Escape);
+  EXPECT_TRUE(builder->findBar()->isHidden());
+  EXPECT_TRUE(builder->isVisible());
+  EXPECT_TRUE(host.messages.empty());
+
+  saveAnswer = tmp / "on escape";
+  host.answers.push_back(MsgAnswer::Yes);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"You have not saved changes to your current manual, would "
+                                     "you like to save before you exit"});
+  EXPECT_NE(ReadAll(tmp / "on escape.html").find(Body("Welcome")), std::string::npos);
+  EXPECT_TRUE(mainMenusEnabled);
   EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
 }
 

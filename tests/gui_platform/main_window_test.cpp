@@ -2,7 +2,10 @@
 // receives from a second instance.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +77,31 @@ TEST_F(MainWindowTest, HandedOverPageIsShownAndTheFileDeleted) {
   EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
 }
 
+// A second start comes to the running window: with a page to hand over and
+// without one, the window comes to the front, from behind another window.
+TEST_F(MainWindowTest, SecondStartBringsTheWindowToTheFront) {
+  window.LoadMainWindow();
+  window.ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget other;
+  const auto otherInFront = [&] {
+    other.show();
+    other.raise();
+    other.activateWindow();
+    return QTest::qWaitForWindowActive(&other);
+  };
+
+  ASSERT_TRUE(otherInFront());
+  ASSERT_TRUE(zant::WriteRaiseRequest(state.paths.RaiseFile));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kWaitMs));
+  EXPECT_FALSE(Exists(state.paths.RaiseFile));
+
+  ASSERT_TRUE(otherInFront());
+  const std::string page = dir.Write("p.htm", "<title>P</title>");
+  ASSERT_TRUE(zant::WriteHandOff(state.paths.HandOffFile, page));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kWaitMs));
+}
+
 TEST_F(MainWindowTest, WithoutScreenTheBuildErrorsGoToStderr) {
   window.SetMainWindowEnabled(false);
   testing::internal::CaptureStderr();
@@ -86,15 +114,45 @@ TEST_F(MainWindowTest, WithoutScreenTheBuildErrorsGoToStderr) {
 }
 
 TEST_F(MainWindowTest, GeometryComesFromTheSettingsInTwips) {
-  state.window.width = 14580;
-  state.window.height = 10020;
+  // A size that fits the offscreen screen (800 by 800 pixels).
+  state.window.width = 10580;
+  state.window.height = 9020;
   window.ApplyGeometry();
-  EXPECT_EQ(window.size(), QSize(zant::qt::TwipsToPixelsX(14580), zant::qt::TwipsToPixelsY(10020)));
+  EXPECT_EQ(window.size(), QSize(zant::qt::TwipsToPixelsX(10580), zant::qt::TwipsToPixelsY(9020)));
   state.window.state = zant::WindowState::Maximized;
   window.ApplyGeometry();
   EXPECT_TRUE(window.MainWindowMaximized());
   window.SetMainWindowNormal();
   EXPECT_FALSE(window.MainWindowMaximized());
+}
+
+// A size and place saved on a larger screen (or with larger fonts) are
+// fitted to this screen's free area: the window is never larger than it nor
+// off it, so the controls at its bottom stay within reach.
+TEST_F(MainWindowTest, SavedGeometryIsFittedToTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    double width, height, left, top;
+  };
+  for (const Case& c : {Case{30000, 20000, 0, 0}, Case{9000, 6000, 40000, 30000},
+                        Case{9000, 6000, -6000, -3000}, Case{30000, 6000, 2000, 2000}}) {
+    SCOPED_TRACE(c.width + c.left);
+    state.window.width = c.width;
+    state.window.height = c.height;
+    state.window.left = c.left;
+    state.window.top = c.top;
+    window.ApplyGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_LE(window.width(), zant::qt::TwipsToPixelsX(c.width));
+    // What is kept for the next start is the fitted geometry.
+    EXPECT_EQ(state.window.width, zant::qt::PixelsToTwipsX(window.width()));
+  }
+  // Shown, with its frame, the window keeps within the area, too.
+  window.ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(area.contains(window.frameGeometry()));
 }
 
 }  // namespace

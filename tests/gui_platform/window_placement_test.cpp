@@ -40,6 +40,26 @@ TEST(CentredTopLeft, CentresButNeverLeftOfOrAboveTheBounds) {
   }
 }
 
+TEST(FittedFrame, NeverLargerThanTheAreaNorOffIt) {
+  const QRect area(0, 30, 1366, 738);  // a panel above
+  const struct {
+    const char* what;
+    QRect frame;
+    QRect fitted;
+  } cases[] = {
+      {"fits", {100, 100, 800, 600}, {100, 100, 800, 600}},
+      {"too tall and wide", {0, 0, 1470, 1040}, {0, 30, 1366, 738}},
+      {"too tall, moved up", {200, 300, 800, 1000}, {200, 30, 800, 738}},
+      {"off the right and bottom", {1300, 700, 800, 600}, {566, 168, 800, 600}},
+      {"off the left and top", {-500, -400, 800, 600}, {0, 30, 800, 600}},
+      {"on another screen's place", {3000, 100, 800, 600}, {566, 100, 800, 600}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(zant::qt::FittedFrame(c.frame, area), c.fitted);
+  }
+}
+
 TEST(CentreOnOwner, OnAShownOwnerOtherwiseOnTheScreen) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   QWidget owner;

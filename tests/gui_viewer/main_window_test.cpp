@@ -21,6 +21,14 @@
 namespace zant::test {
 namespace {
 
+// The rebuilt default size (14580 by 10020 twips) where the screen's free
+// area has room for it; narrower or lower where the frame would not fit.
+QSize DefaultSizeOnScreen(const QWidget& window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize frame = window.frameGeometry().size() - window.size();
+  return QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)).boundedTo(area.size() - frame);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -141,7 +149,8 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_EQ(host.messages[0].title, kRebuildQuestionTitle);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.MainWindowMaximized());
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
+  // The default size, its width fitted to the offscreen screen (800 pixels).
+  EXPECT_EQ(window.size(), DefaultSizeOnScreen(window));
   EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
   EXPECT_EQ(window.tvContent()->Count(), kNodes);
   EXPECT_TRUE(window.tvContent()->Expanded(kRoot));
@@ -175,8 +184,9 @@ TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
   m.mnuOptions->trigger();
   window.Options()->SetDefaultSize();
   window.Options()->Done();
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14580), qt::TwipsToPixelsY(10020)));
-  EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"], "14580");
+  EXPECT_EQ(window.size(), DefaultSizeOnScreen(window));
+  EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"],
+            Twips(qt::PixelsToTwipsX(window.width())));
 }
 
 TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
@@ -298,10 +308,15 @@ TEST_F(ViewerTest, TheSplitterKeepsTheLeftPaneBetween18And89Percent) {
 
 TEST_F(ViewerTest, FirstStartIsCentredWithTheDefaultSize) {
   Start();
-  EXPECT_EQ(window.size(), QSize(qt::TwipsToPixelsX(14685), qt::TwipsToPixelsY(10095)));
+  // The default size where the screen has room for it: the offscreen screen
+  // (800 by 800 pixels) is narrower than the default width, which is fitted
+  // to it; the default height fits.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window.height(), qt::TwipsToPixelsY(10095));
+  EXPECT_LT(window.width(), qt::TwipsToPixelsX(14685));
+  EXPECT_TRUE(area.contains(window.frameGeometry()));
   EXPECT_EQ(window.LeftPaneWidth(), qt::TwipsToPixelsX(4215));
-  // Centred on the screen, but never pushed off its top left corner: the
-  // offscreen screen is smaller than the window.
+  // Centred on the screen, but never pushed off its top left corner.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_NEAR(window.x(), std::max(screen.left(), screen.center().x() - window.width() / 2), 2);
   EXPECT_NEAR(window.y(), std::max(screen.top(), screen.center().y() - window.height() / 2), 2);

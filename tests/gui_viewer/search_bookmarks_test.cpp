@@ -135,6 +135,42 @@ TEST_F(ViewerTest, AddingABookmarkTwiceSaysItIsAlreadyInTheList) {
   EXPECT_EQ(ReadAll(state.paths.BookmarksFile), "");
 }
 
+// Directory pages have no title of their own: their bookmarks take the
+// title the tree shows (the root name for the main page, the folder's title
+// for a folder's page), which the file keeps as "Title,Location" and the
+// next load reads back whole.
+TEST_F(ViewerTest, BookmarksOfDirectoryPagesKeepTheTreesTitles) {
+  Start();
+  ui::BookmarksTab& tab = *window.BookmarksPage();
+  for (int node : {kRoot, kSetup}) {
+    ClickNode(node);
+    ASSERT_TRUE(Shows(PathOf(node)));
+    window.sstOptions()->setCurrentIndex(kBookmarksTab);
+    QTest::mouseClick(tab.cmdAdd(), Qt::LeftButton);
+    window.sstOptions()->setCurrentIndex(kContentsTab);
+  }
+  const std::string root = state.settings.RootName;
+  ASSERT_FALSE(root.empty());
+  EXPECT_EQ(Items(tab.lstBookMarks()), (std::vector<std::string>{root, "Setup"}));
+  EXPECT_EQ(ReadAll(state.paths.BookmarksFile),
+            root + "," + PathOf(kRoot) + "\r\nSetup," + PathOf(kSetup) + "\r\n");
+  EXPECT_TRUE(host.messages.empty());
+
+  // Read again, as the next start does, and chosen.
+  ClearBookmarkTable(state.bookmarks);
+  ASSERT_TRUE(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
+  window.Bookmarks().BookmarksChanged(BookmarkTitles(state.bookmarks));
+  EXPECT_EQ(Items(tab.lstBookMarks()), (std::vector<std::string>{root, "Setup"}));
+  window.sstOptions()->setCurrentIndex(kBookmarksTab);
+  for (int row : {1, 0}) {
+    SCOPED_TRACE(row);
+    ClickRow(tab.lstBookMarks(), row);
+    const int node = row == 0 ? kRoot : kSetup;
+    ASSERT_TRUE(Shows(PathOf(node)));
+    EXPECT_TRUE(WaitUntil([&] { return window.tvContent()->SelectedItem() == node; }));
+  }
+}
+
 TEST_F(ViewerTest, BookmarksAreLoadedAndTheListsFocusShowsRemove) {
   tmp.Write("data/~ZANTBookMarks.znt", "Axes,/x/Axes.htm\r\nTools,/x/Tools.htm\r\n");
   Start();

@@ -32,29 +32,11 @@
 #include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::test {
-
-inline constexpr int kLoadTimeoutMs = 30000;
-
-// Runs the event loop until the condition holds (looked at whenever a short
-// timer fires) or the time is up; gives the condition. The web engine needs
-// a running event loop to load pages at its own pace.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = kLoadTimeoutMs) {
-  if (condition()) return true;
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (condition()) loop.quit();
-  });
-  look.start(5);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return condition();
-}
 
 class ViewerTest : public ::testing::Test {
  protected:

@@ -55,6 +55,7 @@ class RecordingWindowPort : public MainWindowPort,
     maximized = false;
     log.push_back("SetNormal");
   }
+  void RaiseMainWindow() override { log.push_back("Raise"); }
   bool MainWindowMaximized() const override { return maximized; }
   void ApplyGeometry() override { log.push_back("ApplyGeometry"); }
   void CentreMainWindow() override { log.push_back("Centre"); }

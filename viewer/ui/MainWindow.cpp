@@ -36,6 +36,8 @@
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
+#include "viewer/TreeKeys.h"
+#include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/PageTextSearch.h"
 
@@ -84,6 +86,10 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   BuildStatusBar();
   ConnectMenus();
   ConnectPanes();
+  AddMainWindowKeys(*this, *findBar_, [this](const std::string& key) {
+    RunToolbarCommand(state_.tree, state_.search, state_.flags.HomePage, viewerPort_, searchPort_,
+                      key);
+  });
 
   // Created with the window, never opened by a command of its own.
   product_ = std::make_unique<ProductDialog>(state_.settings, *this, this);
@@ -146,6 +152,9 @@ void MainWindow::BuildStatusBar() {
     bar->addWidget(panel, kPanels[i].width > 0 ? 0 : 1);
     panels_[i] = panel;
   }
+  // Never lower than the panels need (a large font): a bar too low clips
+  // them.
+  bar->setFixedHeight(std::max(bar->height(), bar->sizeHint().height()));
 }
 
 void MainWindow::MenuCommand(QAction* entry, QMenu* menu, void (MainWindow::*command)()) {
@@ -222,8 +231,9 @@ void MainWindow::ConnectPanes() {
 
   connect(tvContent_, &qt::TreeView::Click, this,
           [this] { ShowNodePage(state_.tree, viewerPort_, tvContent_->SelectedItem()); });
-  connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int) {
-    TreeKeyUp(state_.tree, viewerPort_, keyCode, tvContent_->SelectedItem());
+  connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int shift) {
+    TreeKeyReleased(state_.tree, viewerPort_, keyCode, shift, tvContent_->SelectedItem(),
+                    tvContent_->KeyMovedSelection());
   });
   connect(tvContent_, &qt::TreeView::KeyPress, this,
           [this](int charCode) { TreeKeyPress(state_.flags.DebugMode, host_, *this, charCode); });
@@ -278,7 +288,8 @@ bool MainWindow::CheckHandOff() {
   // rebuild) and would replace the handed-over page with the first page; the
   // file waits until the window is shown.
   if (!isVisible()) return false;
-  return ReceiveHandOff(state_.paths.HandOffFile, viewerPort_, *this);
+  const bool raised = ReceiveRaiseRequest(state_.paths.RaiseFile, *this);
+  return ReceiveHandOff(state_.paths.HandOffFile, viewerPort_, *this) || raised;
 }
 
 // ---- ending ----

@@ -98,8 +98,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   BuildErrorWindow* ErrorWindow() const { return errorWindow_.get(); }
   OptionsDialog* Options() const { return options_.get(); }
 
-  // Looks for a handed-over page now (the watch and the poll call it). Only
-  // a shown window takes one; until then the file waits.
+  // Looks for a handed-over page and a request to come to the front now
+  // (the watch and the poll call it). Only a shown window takes them; until
+  // then the files wait.
   bool CheckHandOff();
 
   // Disables (false) or enables the File, Edit, Go and Tools menus, with
@@ -134,6 +135,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void SetMainWindowEnabled(bool enabled) override;
   void FocusMainWindow() override;
   void SetMainWindowNormal() override;
+  void RaiseMainWindow() override;
   bool MainWindowMaximized() const override;
   void ApplyGeometry() override;
   void CentreMainWindow() override;

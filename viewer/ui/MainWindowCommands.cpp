@@ -20,6 +20,7 @@
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
+#include "viewer/BookmarkTitle.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 
@@ -72,9 +73,11 @@ void MainWindow::SearchButtonCommand() {
 }
 
 void MainWindow::AddBookmarkCommand() {
+  const std::string address = brwViewer_->LocationURL();
+  const std::string title =
+      BookmarkTitle(state_.tree, state_.settings.RootName, brwViewer_->LocationName(), address);
   const AddBookmarkResult added =
-      AddBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, brwViewer_->LocationName(),
-                  brwViewer_->LocationURL());
+      AddBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, title, address);
   if (added == AddBookmarkResult::Added)
     bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
 }

@@ -90,6 +90,9 @@ void MainWindow::ApplyGeometry() {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     resize(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
     if (w.left && w.top) move(qt::TwipsToPixelsX(*w.left), qt::TwipsToPixelsY(*w.top));
+    // A size or place kept from another screen (or from larger fonts) is
+    // fitted to this one, so every control stays within reach.
+    qt::FitOnScreen(*this);
     if (w.state == WindowState::Minimized) setWindowState(windowState() | Qt::WindowMinimized);
   }
   LayOutPanes();
@@ -104,10 +107,10 @@ void MainWindow::CentreMainWindow() {
   // A screen smaller than the window (the offscreen one of a headless run)
   // would put it partly off-screen, and the next start would restore that.
   const QSize size(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
-  const QPoint topLeft = qt::CentredTopLeft(area, size, area);
-  w.left = qt::PixelsToTwipsX(topLeft.x() - area.left());
-  w.top = qt::PixelsToTwipsY(topLeft.y() - area.top());
-  move(topLeft);
+  move(qt::CentredTopLeft(area, size, area));
+  qt::FitOnScreen(*this);
+  w.left = qt::PixelsToTwipsX(pos().x() - area.left());
+  w.top = qt::PixelsToTwipsY(pos().y() - area.top());
 }
 
 void MainWindow::DragSplitter(int x) {

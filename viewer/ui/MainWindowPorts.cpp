@@ -16,6 +16,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
+#include "platform/qt/WindowPlacement.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
@@ -37,8 +38,13 @@ void MainWindow::ShowMainWindow() {
   const PageColours& c = state_.options.colours;
   brwViewer_->SetPlaceholderColor(QColor(c.BackRed, c.BackGreen, c.BackBlue));
   show();
+  // Shown, the window has its frame: it is fitted again with it.
+  if (!isMaximized()) qt::FitOnScreen(*this);
   raise();
   activateWindow();
+  // The keyboard starts in the contents tree, on the shown page's node once
+  // the page has loaded.
+  if (sstOptions_->currentWidget() == contentsTab_) tvContent_->SetFocus();
   if (handOffWatch_) CheckHandOff();
 }
 
@@ -58,6 +64,12 @@ void MainWindow::FocusMainWindow() {
 void MainWindow::SetMainWindowNormal() {
   setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   state_.window.state = WindowState::Normal;
+}
+
+void MainWindow::RaiseMainWindow() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
 }
 
 bool MainWindow::MainWindowMaximized() const {
