@@ -94,7 +94,12 @@ class Installation {
   int Run(const QStringList& arguments, std::string& err, const std::string& program = {}) const {
     QProcess process;
     Start(process, arguments, program);
-    const bool ended = process.waitForFinished(kRunTimeoutMs);
+    return Finish(process, process.waitForFinished(kRunTimeoutMs), err);
+  }
+
+  // Ends a run that was waited for: its standard error, and its exit status
+  // (-1 when it did not end by itself, which kills it).
+  static int Finish(QProcess& process, bool ended, std::string& err) {
     err = process.readAllStandardError().toStdString();
     if (!ended) {
       process.kill();

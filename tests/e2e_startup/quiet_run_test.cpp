@@ -83,13 +83,7 @@ int RunWatchingEngine(const Installation& install, const QStringList& arguments,
       },
       kRunTimeoutMs));
   const bool ended = process.waitForFinished(0) || process.state() == QProcess::NotRunning;
-  err = process.readAllStandardError().toStdString();
-  if (!ended) {
-    process.kill();
-    process.waitForFinished();
-    return -1;
-  }
-  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return Installation::Finish(process, ended, err);
 }
 
 // Hands a page to the running program and waits until it has taken it: the
