@@ -35,7 +35,7 @@ set(ZANT_USES_options      platform state collection viewer app)
 set(ZANT_USES_platform/qt  platform state)
 set(ZANT_USES_app/ui       platform state app platform/qt)
 set(ZANT_USES_search/ui    platform state collection viewer search platform/qt)
-set(ZANT_USES_manual/ui    platform state collection viewer manual app platform/qt)
+set(ZANT_USES_manual/ui    platform state collection viewer manual platform/qt)
 set(ZANT_USES_options/ui   platform state collection viewer app options platform/qt)
 set(ZANT_USES_viewer/ui    platform state collection fulltext viewer search manual app options
                            platform/qt app/ui search/ui manual/ui options/ui)

@@ -71,11 +71,11 @@ class ManualBuilderWindow::CommandScope {
   ManualBuilderWindow& window_;
 };
 
-ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* owner,
+ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& host, QWidget* owner,
                                          std::function<void(bool)> setMainMenusEnabled,
                                          ManualBuilderHooks hooks)
     : QMainWindow(owner, Qt::Window),
-      state_(state),
+      records_(records),
       host_(host),
       owner_(owner),
       ownerPort_(owner),
@@ -99,12 +99,12 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
   splitter_->setObjectName(QStringLiteral("picSplitter"));
   connect(splitter_, &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
 
-  // The manual's text itself (txtPreview's role) is kept in the run state.
+  // The manual's text itself (txtPreview's role) is kept in the manual's record.
   preview_ = new qt::WebView;
   preview_->setObjectName(QStringLiteral("brwPrint"));
   rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
   findBar_ = new qt::FindBar(*preview_);
-  pageZoom_ = new qt::PageZoom(*this, *preview_, state_.preferences);
+  pageZoom_ = new qt::PageZoom(*this, *preview_, records_.preferences);
   qt::AddPageKeys(*this, *findBar_, *pageZoom_);
   // Escape closes the window as its close button does (with the save
   // question), also where there is no window manager to give it one; while
@@ -125,7 +125,7 @@ ManualBuilderWindow::ManualBuilderWindow(RunState& state, Host& host, QWidget* o
 
   BuildMenus();
 
-  wait_ = new ManualWaitWindow(state_.manual, this);
+  wait_ = new ManualWaitWindow(records_.manual, this);
   notice_ = new NoticeWindow(this);
 }
 
@@ -185,8 +185,8 @@ QLabel* ManualBuilderWindow::StatusPanel(int panel) const {
 
 void ManualBuilderWindow::Load() {
   CommandScope scope(*this);
-  LoadManualBuilder(state_.manual, state_.tree, state_.program.folder, state_.settings.RootName,
-                    state_.paths.NavListFile, host_, *this);
+  LoadManualBuilder(records_.manual, records_.tree, records_.program.folder,
+                    records_.settings.RootName, records_.paths.NavListFile, host_, *this);
 }
 
 void ManualBuilderWindow::PlaceOnOwner() {
@@ -195,7 +195,7 @@ void ManualBuilderWindow::PlaceOnOwner() {
 }
 
 bool ManualBuilderWindow::Busy() const {
-  return running_ > 0 || state_.manual.AdditionRunning;
+  return running_ > 0 || records_.manual.AdditionRunning;
 }
 
 // ---------------------------------------------------------------------------
@@ -205,50 +205,52 @@ bool ManualBuilderWindow::Busy() const {
 void ManualBuilderWindow::AddSelection() {
   if (Busy()) return;
   CommandScope scope(*this);
-  AddSelectionToManual({state_.manual, state_.tree, state_.parts, state_.paths.WorkingManualFile},
-                       host_, *this, tree_->SelectedItem());
+  AddSelectionToManual(
+      {records_.manual, records_.tree, records_.parts, records_.paths.WorkingManualFile}, host_,
+      *this, tree_->SelectedItem());
 }
 
 void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManual(state_.manual, host_, *this);
+  SaveManual(records_.manual, host_, *this);
 }
 
 void ManualBuilderWindow::SavePdfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManualAsPdf(state_.manual, state_.paths.WorkingManualFile, host_, *this);
+  SaveManualAsPdf(records_.manual, records_.paths.WorkingManualFile, host_, *this);
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  PrintManual(state_.manual, host_, *this);
+  PrintManual(records_.manual, host_, *this);
 }
 
 void ManualBuilderWindow::ClearManualCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ClearManual(state_.manual, state_.tree, host_, *this);
+  ClearManual(records_.manual, records_.tree, host_, *this);
 }
 
 void ManualBuilderWindow::ShowHtmlCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ShowHtmlVersion(state_.manual, state_.program.folder, host_, *this);
+  ShowHtmlVersion(records_.manual, records_.program.folder, host_, *this);
 }
 
 void ManualBuilderWindow::CreateRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  CreateRtfVersion(state_.manual, state_.settings.ManualName, state_.program.folder, host_, *this);
+  CreateRtfVersion(records_.manual, records_.settings.ManualName, records_.program.folder, host_,
+                   *this);
 }
 
 void ManualBuilderWindow::ShowRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ShowRtfVersion(state_.manual, *this);
+  ShowRtfVersion(records_.manual, *this);
 }
 
 // Closing runs the unsaved-changes question and the clean-up. While a
@@ -260,7 +262,7 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
   }
   {
     CommandScope scope(*this);
-    CloseManualBuilder(state_.manual, state_.tree, host_, *this, ownerPort_);
+    CloseManualBuilder(records_.manual, records_.tree, host_, *this, ownerPort_);
   }
   wait_->hide();
   notice_->hide();

@@ -17,9 +17,15 @@
 #include <functional>
 #include <string>
 
-#include "app/RunState.h"
 #include "manual/ManualPort.h"
 #include "platform/Host.h"
+#include "platform/Preferences.h"
+#include "platform/ProgramInfo.h"
+#include "state/ContentNodes.h"
+#include "state/DataPaths.h"
+#include "state/ManualState.h"
+#include "state/PartSets.h"
+#include "state/Settings.h"
 #include "viewer/MainWindowPort.h"
 
 class QAction;
@@ -45,6 +51,17 @@ inline constexpr double kBuilderHeight = 6720;
 inline constexpr double kBuilderLeftPane = 3015;
 inline constexpr double kBuilderSplitter = 105;
 inline constexpr double kBuilderStatusHeight = 375;
+
+// The records the builder reads or writes; they outlive the window.
+struct BuilderRecords {
+  ManualState& manual;         // the manual under construction
+  ContentTree& tree;           // the builder tree's node table and its marks
+  PartSets& parts;             // where the page import splits page paths
+  Settings& settings;          // the tree's root name, the RTF copy's name
+  const DataPaths& paths;      // the navigation list, the working manual file
+  const ProgramInfo& program;  // its folder: the default save location, the RTF folder
+  Preferences& preferences;    // the preview's zoom
+};
 
 // What tests and scripted runs put in place of the platform's dialogs.
 struct ManualBuilderHooks {
@@ -77,7 +94,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // `owner` is the main window: the builder is centred on it, and closing
   // the builder enables it and gives it the focus. `setMainMenusEnabled`
   // enables or disables the main window's File, Edit, Go and Tools menus.
-  ManualBuilderWindow(RunState& state, Host& host, QWidget* owner,
+  ManualBuilderWindow(const BuilderRecords& records, Host& host, QWidget* owner,
                       std::function<void(bool)> setMainMenusEnabled, ManualBuilderHooks hooks = {});
   ~ManualBuilderWindow() override;
 
@@ -158,7 +175,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
                     void (ManualBuilderWindow::*command)());
   void LayOutPanes();
 
-  RunState& state_;
+  BuilderRecords records_;
   Host& host_;
   QPointer<QWidget> owner_;
   OwnerWindowPort ownerPort_;

@@ -11,7 +11,8 @@ ManualBuilderWindow* OpenBuilderOf(QWidget* mainWindow) {
   return nullptr;
 }
 
-ManualBuilderWindow* OpenManualBuilder(RunState& state, Host& host, QWidget* mainWindow,
+ManualBuilderWindow* OpenManualBuilder(const BuilderRecords& records, Host& host,
+                                       QWidget* mainWindow,
                                        std::function<void(bool)> setMainMenusEnabled,
                                        ManualBuilderHooks hooks) {
   host.DoEvents();
@@ -20,7 +21,7 @@ ManualBuilderWindow* OpenManualBuilder(RunState& state, Host& host, QWidget* mai
     open->activateWindow();
     return open;
   }
-  auto* builder = new ManualBuilderWindow(state, host, mainWindow, std::move(setMainMenusEnabled),
+  auto* builder = new ManualBuilderWindow(records, host, mainWindow, std::move(setMainMenusEnabled),
                                           std::move(hooks));
   builder->Load();
   builder->PlaceOnOwner();

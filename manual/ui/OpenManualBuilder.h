@@ -10,18 +10,18 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/RunState.h"
 #include "manual/ui/ManualBuilderWindow.h"
 #include "platform/Host.h"
 
 namespace zant::ui {
 
 // Lets pending events run, then loads a fresh builder window (empty manual,
-// default save location, tree reloaded from state.paths.NavListFile) owned
+// default save location, tree reloaded from records.paths.NavListFile) owned
 // by `mainWindow`, centred on it, and shows it. A builder already open is
 // brought to the front and given back instead. The window deletes itself
 // when it closes.
-ManualBuilderWindow* OpenManualBuilder(RunState& state, Host& host, QWidget* mainWindow,
+ManualBuilderWindow* OpenManualBuilder(const BuilderRecords& records, Host& host,
+                                       QWidget* mainWindow,
                                        std::function<void(bool)> setMainMenusEnabled,
                                        ManualBuilderHooks hooks = {});
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/BuildPipeline.h"
 #include "options/DefaultWindowSize.h"
 #include "options/ui/ColourEditorFrame.h"
 #include "platform/qt/QtText.h"
@@ -46,16 +45,17 @@ void FitCaption(QGroupBox& frame) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(RunState& state, Host& host, SplashPort& splash,
-                             const WindowPorts& ports, QWidget* owner)
+OptionsDialog::OptionsDialog(const SettingsRecords& records, const std::string& settingsFile,
+                             MainWindowPort& mainWindow, std::function<void()> rebuild,
+                             QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(true)),
-      state_(state),
-      host_(host),
-      splash_(splash),
-      ports_(ports),
+      records_(records),
+      settingsFile_(settingsFile),
+      mainWindow_(mainWindow),
+      rebuild_(std::move(rebuild)),
       owner_(owner),
-      modal_([&window = ports.window](bool enabled) { window.SetMainWindowEnabled(enabled); },
-             [&window = ports.window] { window.FocusMainWindow(); }) {
+      modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
+             [&mainWindow] { mainWindow.FocusMainWindow(); }) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
   qt::UseDialogFont(*this);
@@ -92,13 +92,12 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, SplashPort& splash,
                           2040, 1215, 495);
 
   // The colour panel lies below the visible area and is not shown.
-  colourEditor_ = new ColourEditorFrame({state_.settings, state_.window, state_.options},
-                                        state_.paths.SettingsFile, this);
+  colourEditor_ = new ColourEditorFrame(records_, settingsFile_, this);
   qt::MoveInTwips(*colourEditor_, 120, 3000, 7095, 3255);
   colourEditor_->setVisible(false);
 
   connect(txtRootName_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.options.RootNameField = qt::FromQ(text); });
+          [this](const QString& text) { records_.options.RootNameField = qt::FromQ(text); });
   connect(txtRootName_, &QLineEdit::returnPressed, this, &OptionsDialog::Rebuild);
   connect(cmdRebuild_, &QPushButton::clicked, this, &OptionsDialog::Rebuild);
   connect(cmdDefault_, &QPushButton::clicked, this, &OptionsDialog::SetDefaultSize);
@@ -109,15 +108,15 @@ OptionsDialog::OptionsDialog(RunState& state, Host& host, SplashPort& splash,
 
 void OptionsDialog::Load() {
   colourEditor_->Load();
-  state_.options.RootNameField = state_.settings.RootName;
-  ShowRootNameField(state_.options.RootNameField);
+  records_.options.RootNameField = records_.settings.RootName;
+  ShowRootNameField(records_.options.RootNameField);
   loaded_ = true;
 }
 
 void OptionsDialog::Unload() {
   loaded_ = false;
   // What the box would show when next loaded is what a save now writes.
-  state_.options.RootNameField = state_.settings.RootName;
+  records_.options.RootNameField = records_.settings.RootName;
 }
 
 void OptionsDialog::Open() {
@@ -150,12 +149,11 @@ void OptionsDialog::ShowRootNameField(const std::string& text) {
 }
 
 void OptionsDialog::Rebuild() {
-  RebuildNavigation(state_, host_, splash_, ports_);
+  if (rebuild_) rebuild_();
 }
 
 void OptionsDialog::SetDefaultSize() {
-  if (SetDefaultWindowSize({state_.settings, state_.window, state_.options},
-                           state_.paths.SettingsFile, ports_.window)) {
+  if (SetDefaultWindowSize(records_, settingsFile_, mainWindow_)) {
     activateWindow();
     cmdDefault_->setFocus();
   }

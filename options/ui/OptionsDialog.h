@@ -4,20 +4,21 @@
 // and the hidden page-colour panel. One object lives for the whole run; the
 // main window creates it on first use and keeps it.
 //
-// The main window wires it up like this:
+// The dialog reads and writes the settings records and the settings file;
+// the main window is reached through its port, and "Rebuild Navigation" runs
+// the rebuild its owner hands it. The main window wires it up like this:
 // - mnuOptions: Open();
 // - the options dialog's port it owns: HideOptionsDialog: HideForRebuild();
 //   CloseOptionsDialog: CloseForRebuild(); RootNameChanged: ShowRootNameField().
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <string>
 
-#include "app/RunState.h"
-#include "app/WindowPorts.h"
-#include "platform/Host.h"
-#include "platform/SplashPort.h"
+#include "app/SettingsFile.h"
 #include "platform/qt/WindowPlacement.h"
+#include "viewer/MainWindowPort.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,10 +31,14 @@ class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // ports are the main window's ports (the rebuild and "Default" drive
-  // them) and splash the splash the rebuild shows; owner is the main
+  // records are the settings the dialog shows and edits (the root-name
+  // field, the page colours, the window geometry "Default" sets), saved to
+  // settingsFile; mainWindow is the main window's port (held while the
+  // dialog is open, sized by "Default"); rebuild runs the rebuild under the
+  // typed root name (records.options.RootNameField); owner is the main
   // window's widget, for placing the dialog.
-  OptionsDialog(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
+  OptionsDialog(const SettingsRecords& records, const std::string& settingsFile,
+                MainWindowPort& mainWindow, std::function<void()> rebuild,
                 QWidget* owner = nullptr);
 
   // mnuOptions: disables the main window and shows the dialog without
@@ -63,10 +68,10 @@ class OptionsDialog : public QDialog {
   // Closing unloads it: the next Open loads it again.
   void Unload();
 
-  RunState& state_;
-  Host& host_;
-  SplashPort& splash_;
-  WindowPorts ports_;
+  SettingsRecords records_;
+  const std::string& settingsFile_;
+  MainWindowPort& mainWindow_;
+  std::function<void()> rebuild_;
   QPointer<QWidget> owner_;
   qt::OwnerModal modal_;
   bool loaded_ = false;

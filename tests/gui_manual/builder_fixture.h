@@ -40,6 +40,13 @@ namespace zant::test {
 
 inline constexpr int kLoadTimeoutMs = 30000;
 
+// The records of the run the builder reads or writes, as the main window
+// hands them over.
+inline ui::BuilderRecords BuilderRecordsOf(RunState& state) {
+  return {state.manual, state.tree,    state.parts,      state.settings,
+          state.paths,  state.program, state.preferences};
+}
+
 // A scripted host whose event pump really runs the window system's events
 // and then a hook, the way a click on Cancel lands during a long command.
 class PumpingHost : public EventHookHost {
@@ -102,7 +109,7 @@ class BuilderTest : public ::testing::Test {
   void Open() {
     mainMenusEnabled = false;
     builder = ui::OpenManualBuilder(
-        state, host, &mainWindow,
+        BuilderRecordsOf(state), host, &mainWindow,
         [this](bool enabled) {
           mainMenusEnabled = enabled;
           menuCalls.push_back(enabled);

@@ -87,7 +87,7 @@ TEST_F(BuilderTest, EachOpeningStartsAfreshAndASecondOpenGivesTheOpenWindow) {
   Add(kAxes);
   ASSERT_FALSE(state.manual.ManualText.empty());
   ManualBuilderWindow* first = builder;
-  EXPECT_EQ(ui::OpenManualBuilder(state, host, &mainWindow, nullptr), first);
+  EXPECT_EQ(ui::OpenManualBuilder(BuilderRecordsOf(state), host, &mainWindow, nullptr), first);
 
   host.answers.push_back(MsgAnswer::No);  // do not save
   ASSERT_TRUE(builder->close());

@@ -78,7 +78,9 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   std::string answer = saved;
   hooks.saveDialog = [&](const std::string&) { return answer; };
   QPointer<ui::ManualBuilderWindow> builder = ui::OpenManualBuilder(
-      state, host, &mainWindow, [](bool) {}, hooks);
+      {state.manual, state.tree, state.parts, state.settings, state.paths, state.program,
+       state.preferences},
+      host, &mainWindow, [](bool) {}, hooks);
   ASSERT_TRUE(builder);
 
   // Two folders with figures, added by hand; the tree shows them without

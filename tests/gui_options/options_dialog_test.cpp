@@ -30,7 +30,9 @@ struct OptionsRun {
     CreateDialog();
   }
   void CreateDialog() {
-    dialog = std::make_unique<OptionsDialog>(state, host, host, port);
+    dialog = std::make_unique<OptionsDialog>(
+        SettingsRecords{state.settings, state.window, state.options}, state.paths.SettingsFile,
+        port, [this] { RebuildNavigation(state, host, host, port); });
     port.options = dialog.get();
   }
   template <typename W>

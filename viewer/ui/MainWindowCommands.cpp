@@ -45,11 +45,17 @@ void MainWindow::ExitCommand() {
 
 void MainWindow::BuildManualCommand() {
   SetMainMenusEnabled(false);
-  OpenManualBuilder(state_, host_, this, [this](bool enabled) { SetMainMenusEnabled(enabled); });
+  OpenManualBuilder({state_.manual, state_.tree, state_.parts, state_.settings, state_.paths,
+                     state_.program, state_.preferences},
+                    host_, this, [this](bool enabled) { SetMainMenusEnabled(enabled); });
 }
 
 void MainWindow::OptionsCommand() {
-  if (!options_) options_ = std::make_unique<OptionsDialog>(state_, host_, splash_, Ports(), this);
+  if (!options_) {
+    options_ = std::make_unique<OptionsDialog>(
+        SettingsRecords{state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
+        *this, [this] { RebuildNavigation(state_, host_, splash_, Ports()); }, this);
+  }
   options_->Open();
 }
 
