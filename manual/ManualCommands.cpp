@@ -25,6 +25,20 @@ bool IsPlainFileName(const std::string& name) {
          name.find(kPathSep) == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// The save dialog asks about replacing the name it was given. When the
+// program adds an extension to that name the file written is another one:
+// one already there is replaced only when the person agrees.
+bool MayReplaceAddedName(const std::string& chosen, const std::string& path, Host& host) {
+  if (path == chosen) return true;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
+    return true;
+  }
+  return host.MessageBox(Quoted(path) + " already exists. Do you want to replace it?",
+                         MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes;
+}
+
 void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
   ClearManualMarks(tree);
   mainWindow.SetMainWindowEnabled(true);
@@ -73,6 +87,7 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   const std::string chosen = port.ShowSaveDialog(kManualSaveFilter);
   if (chosen.empty()) return false;
   const std::string path = WithHtmlExtension(chosen);
+  if (!MayReplaceAddedName(chosen, path, host)) return false;
   if (!WriteFileWhole(path, SavedManualText(manual.ManualText))) {
     host.MessageBox("The manual could not be saved to " + Quoted(path) +
                         ". Check that the folder exists and that you may write to it.",
@@ -102,6 +117,7 @@ bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual
   const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
   if (chosen.empty()) return false;
   const std::string path = WithPdfExtension(chosen);
+  if (!MayReplaceAddedName(chosen, path, host)) return false;
   const std::string folder = std::filesystem::path(workingManual).parent_path().string();
   const PrintOutcome outcome = port.WriteManualPdf(MakeManualBook(manual, folder), path);
   if (!outcome.ok) {

@@ -52,13 +52,16 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
 std::string WithHtmlExtension(const std::string& path);
 
 // Save: the save dialog, then the saved file at the chosen path (".html"
-// added to a name without an extension). True when
-// the manual was saved; false when the dialog was cancelled or the file
-// could not be written (a message names the path).
+// added to a name without an extension; when a file of the name with
+// ".html" is there already, a question asks whether to replace it). True
+// when the manual was saved; false when the dialog was cancelled, the
+// question answered No, or the file could not be written (a message names
+// the path).
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
 
 // Save as PDF: the save dialog, then the manual as a PDF book at the chosen
-// path (".pdf" added to a name without it); the book's pictures are found
+// path (".pdf" added to a name without it, with the same question as Save
+// before a file of that name is replaced); the book's pictures are found
 // beside the working manual file. The manual, its working file and the save
 // state stay as they are. True when the PDF was written.
 bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,

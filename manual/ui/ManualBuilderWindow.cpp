@@ -20,6 +20,7 @@
 #include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
+#include "manual/ui/SaveDialog.h"
 #include "platform/qt/BookPdf.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/FindBar.h"
@@ -419,7 +420,10 @@ std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter) {
   if (hooks_.saveDialog) return hooks_.saveDialog(filter);
   // Without a screen nobody can answer the dialog: it counts as cancelled.
   if (qt::RunningWithoutScreen()) return {};
-  return qt::FromQ(QFileDialog::getSaveFileName(this, QString(), QString(), qt::ToQ(filter)));
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, this);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog->selectedFiles();
+  return chosen.isEmpty() ? std::string() : qt::FromQ(chosen.first());
 }
 
 void ManualBuilderWindow::OpenWithDefaultHandler(const std::string& path) {

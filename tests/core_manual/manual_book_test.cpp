@@ -180,6 +180,25 @@ TEST_F(SaveAsPdfTest, WritesTheBookAtTheChosenPathAndKeepsTheManualAsItIs) {
   EXPECT_EQ(book.written.size(), 2u);
 }
 
+TEST_F(SaveAsPdfTest, AFileOfTheNameWithTheAddedExtensionIsReplacedOnlyWhenAllowed) {
+  ASSERT_EQ(
+      AddSelectionToManual({state.manual, state.tree, state.parts, state.paths.WorkingManualFile},
+                           host, book, kA1),
+      AddResult::Added);
+  const std::string existing = dir.Write("out/Manual.pdf", "older");
+  book.saveAnswer = dir / "out/Manual";
+  for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    host.messages.clear();
+    host.answers = {answer};
+    EXPECT_EQ(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book),
+              answer == MsgAnswer::Yes);
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"\"" + existing +
+                                       "\" already exists. Do you want to replace it?"});
+    EXPECT_EQ(book.written.size(), answer == MsgAnswer::Yes ? 1u : 0u);
+  }
+}
+
 TEST_F(SaveAsPdfTest, AnEmptyManualIsNotOffered) {
   EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kManualPdfEmpty});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,48 @@ TEST_F(ManualCommandsTest, ANameWithoutExtensionIsSavedAsHtml) {
   EXPECT_FALSE(test::Exists(dir / "Axes manual"));
   EXPECT_EQ(state.manual.SaveLocation, dir / "Axes manual.html");
   EXPECT_EQ(port.LastStatus(2), "Save Location: " + (dir / "Axes manual.html"));
+}
+
+// The dialog asked about the name as typed; a file the added ".html" names
+// is replaced only after a question of its own.
+TEST_F(ManualCommandsTest, AFileOfTheNameWithTheAddedExtensionIsReplacedOnlyWhenAllowed) {
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  const std::string manual = "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n";
+  const std::string question =
+      "\"" + (dir / "out/manual.html") + "\" already exists. Do you want to replace it?";
+  struct Case {
+    const char* typed;
+    bool folderThere;  // "manual.html" is a folder, not a file
+    MsgAnswer answer;
+    bool asked, saved;
+  };
+  for (const Case& c : {Case{"manual", false, MsgAnswer::No, true, false},
+                        Case{"manual", false, MsgAnswer::Yes, true, true},
+                        Case{"manual.html", false, MsgAnswer::No, false, true},
+                        Case{"manual", true, MsgAnswer::Yes, false, false}}) {
+    SCOPED_TRACE(std::string(c.typed) + (c.folderThere ? " (folder)" : ""));
+    dir.MakeDir("out");
+    std::filesystem::remove_all(dir / "out/manual.html");
+    if (c.folderThere) {
+      dir.MakeDir("out/manual.html");
+    } else {
+      dir.Write("out/manual.html", "older");
+    }
+    state.manual.ManualSaved = false;
+    state.manual.SaveLocation = Untitled();
+    host.messages.clear();
+    host.answers = {c.answer};
+    port.saveAnswer = dir / (std::string("out/") + c.typed);
+
+    EXPECT_EQ(SaveManual(state.manual, host, port), c.saved);
+    EXPECT_EQ(!Messages().empty() && Messages().front() == question, c.asked);
+    EXPECT_EQ(state.manual.ManualSaved, c.saved);
+    EXPECT_EQ(state.manual.SaveLocation, c.saved ? dir / "out/manual.html" : Untitled());
+    if (!c.folderThere) {
+      EXPECT_EQ(ReadAll(dir / "out/manual.html"), c.saved ? manual : "older");
+    }
+    EXPECT_FALSE(test::Exists(dir / "out/manual"));
+  }
 }
 
 TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
