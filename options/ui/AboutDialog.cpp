@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "options/DialogTexts.h"
 #include "platform/Host.h"
@@ -35,8 +36,12 @@ QString WebInvitationRichText() {
   const std::string text = WebInvitationText();
   const std::string site = kMakerWebSite;
   const QString before = qt::ToQ(text.substr(0, text.size() - site.size())).toHtmlEscaped();
-  return before + QStringLiteral("<span style=\"white-space:nowrap\">") +
-         qt::ToQ(site).toHtmlEscaped() + QStringLiteral("</span>");
+  // "nowrap" only keeps spaces from breaking; a word joiner after each
+  // hyphen keeps the line from breaking there. It is not drawn.
+  QString address = qt::ToQ(site).toHtmlEscaped();
+  address.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+  return before + QStringLiteral("<span style=\"white-space:nowrap\">") + address +
+         QStringLiteral("</span>");
 }
 
 AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner)
@@ -84,6 +89,8 @@ AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow,
   // whole rather than breaking at its hyphen.
   QLabel* web = MakeLabel(this, "lblWeb", WebInvitationRichText(), 240, 1740, 3975, 375);
   web->setTextFormat(Qt::RichText);
+  // The invitation takes two lines of the face: never lower than they need.
+  web->resize(web->width(), std::max(web->height(), web->heightForWidth(web->width())));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));

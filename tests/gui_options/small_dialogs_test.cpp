@@ -13,11 +13,13 @@
 
 #include "app/RunState.h"
 #include "gui_options/options_fixture.h"
+#include "options/DialogTexts.h"
 #include "options/ui/AboutDialog.h"
 #include "options/ui/EditorMenu.h"
 #include "options/ui/ProductDialog.h"
 #include "options/ui/WebDialog.h"
 #include "platform/qt/WebView.h"
+#include "support/LayoutChecks.h"
 #include "support/RecordingStarter.h"
 
 namespace zant {
@@ -151,6 +153,19 @@ TEST(AboutDialog, OkByButtonEnterOrEscapeGivesTheMainWindowBack) {
     EXPECT_EQ(port.log, (std::vector<std::string>{"Disable", "Enable", "Focus"})) << how;
     EXPECT_EQ(closed.count(), 1);
   }
+}
+
+TEST(AboutDialog, EveryTextFitsItsLabelAndNothingOverlaps) {
+  test::MainWindowRecorder port;
+  AboutDialog dialog(CurrentProgramInfo("zanthelp"), port);
+  dialog.Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(test::LayoutFaults(dialog), std::vector<std::string>{});
+  // The address moves to the next line whole: no break at its hyphen.
+  const QLabel* web = Child<QLabel>(dialog, "lblWeb");
+  EXPECT_GE(web->minimumSizeHint().width(),
+            QFontMetrics(web->font()).horizontalAdvance(QString::fromLatin1(kMakerWebSite)));
+  dialog.Ok();
 }
 
 TEST(ProductDialog, MarksTheChosenProductAndOkChoosesTheMarkedOne) {
