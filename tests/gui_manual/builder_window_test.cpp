@@ -17,6 +17,7 @@
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
 #include "support/FindInPageChecks.h"
+#include "support/LayoutChecks.h"
 
 namespace zant::test {
 namespace {
@@ -80,6 +81,21 @@ TEST_F(BuilderTest, OpensWithWelcomeTreeStatusAndMenus) {
   EXPECT_EQ(builder->picSplitter()->width(), qt::TwipsToPixelsX(ui::kBuilderSplitter));
   EXPECT_EQ(builder->LeftPaneWidth(), qt::TwipsToPixelsX(ui::kBuilderLeftPane));
   EXPECT_TRUE(menuCalls.empty());  // the main window switched its menus off itself
+}
+
+// A status bar too low for its face draws its panels cut off.
+TEST_F(BuilderTest, TheStatusBarShowsItsPanelsWholeInAnyFace) {
+  QFont large = QApplication::font();
+  large.setPointSize(20);
+  for (const QFont& face : {QApplication::font(), large}) {
+    SCOPED_TRACE(face.pointSize());
+    test::ScopedAppFont font(face);
+    Open();
+    EXPECT_EQ(test::StatusPanelFaults(*builder->statusBar()), std::vector<std::string>{});
+    host.answers = {MsgAnswer::No};  // do not save
+    ASSERT_TRUE(builder->close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
+  }
 }
 
 TEST_F(BuilderTest, EachOpeningStartsAfreshAndASecondOpenGivesTheOpenWindow) {

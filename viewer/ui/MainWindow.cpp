@@ -149,6 +149,11 @@ void MainWindow::BuildStatusBar() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMinimumWidth(1);
     if (kPanels[i].width > 0) panel->setFixedWidth(qt::TwipsToPixelsX(kPanels[i].width));
+    // Room for a line of text before the panel has one: an empty label asks
+    // for a little less height than one with text.
+    panel->setText(QStringLiteral("Ag"));
+    panel->setMinimumHeight(panel->sizeHint().height());
+    panel->clear();
     bar->addWidget(panel, kPanels[i].width > 0 ? 0 : 1);
     panels_[i] = panel;
   }
