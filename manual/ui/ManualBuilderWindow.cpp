@@ -255,9 +255,11 @@ void ManualBuilderWindow::ShowRtfCommand() {
 }
 
 // Closing runs the unsaved-changes question and the clean-up. While a
-// command runs the close is ignored: the command still uses this window.
+// command runs the close is ignored: the command still uses this window. So
+// it is while the window is disabled: a dialog of the main window (About)
+// holds both, and the clean-up would enable the main window behind it.
 void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
-  if (Busy()) {
+  if (Busy() || !isEnabled()) {
     event->ignore();
     return;
   }

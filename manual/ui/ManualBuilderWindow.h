@@ -9,7 +9,9 @@
 // While a command of the window runs (an addition walking a folder, a
 // message or dialog of Save, Clear or Print) further commands and closing
 // the window are ignored: the running command owns the working manual and
-// this window.
+// this window. While a dialog of the main window holds it (the About box
+// disables the main window and so this window, its child) it takes no input
+// and does not close.
 
 #include <QMainWindow>
 #include <QPointer>

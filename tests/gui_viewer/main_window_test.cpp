@@ -10,11 +10,13 @@
 
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
+#include "manual/ui/ManualBuilderWindow.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/Twips.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
+#include "support/LayoutChecks.h"
 #include "viewer/MainLayout.h"
 #include "viewer_fixture.h"
 
@@ -198,6 +200,57 @@ TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
     EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
   }
   EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(ui::kStatusPanel1Width));
+}
+
+// A status bar too low for its face draws its panels cut off.
+TEST_F(ViewerTest, TheStatusBarShowsItsPanelsWholeInAnyFace) {
+  QFont large = QApplication::font();
+  large.setPointSize(20);
+  for (const QFont& face : {QApplication::font(), large}) {
+    SCOPED_TRACE(face.pointSize());
+    test::ScopedAppFont font(face);
+    ui::MainWindow shown(state, host, host);
+    RunSplashStartup(state, host, host, shown.Ports());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_FALSE(shown.StatusPanel(1)->text().isEmpty());
+    EXPECT_EQ(test::StatusPanelFaults(*shown.statusBar()), std::vector<std::string>{});
+  }
+}
+
+// The About box holds the main window and the builder it owns: the builder
+// neither takes keys nor closes behind it (closing hands the main window
+// back), and is usable again once the box is gone.
+TEST_F(ViewerTest, TheBuilderWaitsBehindTheAboutBox) {
+  Start();
+  const ui::MainMenus& m = window.Menus();
+  m.mnuPrintManual->trigger();
+  auto* builder = window.findChild<ui::ManualBuilderWindow*>(QStringLiteral("frmPrint"));
+  ASSERT_NE(builder, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(builder));
+  builder->tvPrint()->SetSelected(kWelcome);
+  m.mnuAbout->trigger();
+  QWidget* about = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String("frmAbout") && w->isVisible()) about = w;
+  }
+  ASSERT_NE(about, nullptr);
+
+  EXPECT_FALSE(builder->isEnabled());
+  QTest::keyClick(builder->tvPrint()->Control(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(state.manual.ManualText.empty());
+  EXPECT_FALSE(builder->close());
+  EXPECT_TRUE(builder->isVisible());
+  EXPECT_FALSE(window.isEnabled());
+  EXPECT_TRUE(host.messages.empty());  // no question about saving either
+
+  QTest::keyClick(about, Qt::Key_Escape);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_TRUE(builder->isEnabled());
+  builder->MenuAction(QStringLiteral("mnuAdd"))->trigger();
+  EXPECT_FALSE(state.manual.ManualText.empty());
+  host.answers = {MsgAnswer::No};  // do not save
+  EXPECT_TRUE(builder->close());
+  QTRY_VERIFY(m.mnuFile->menuAction()->isEnabled());
 }
 
 TEST_F(ViewerTest, BuildManualDisablesTheMainMenusUntilTheBuilderCloses) {
