@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImageReader>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
     host.MessageBox(message, zant::MsgButtons::Ok, zant::MsgIcon::Critical, zant::kProgramTitle);
     host.EndProgram(1);
   });
+  // The dynamic loader takes one library at a time: a plugin the window
+  // loads while the engine's libraries load would wait for them. So the
+  // image format plugins, which the window's icons need, are loaded first.
+  static_cast<void>(QImageReader::supportedImageFormats());
   zant::qt::StartEngineLoad();
 
   // A normal start returns with the main window shown.
