@@ -228,7 +228,11 @@ void WebView::RunPending() {
   emit EngineViewReady();
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+  // The engine's view goes first, while everything it reports to is still
+  // there.
+  if (engine_) delete engine_->Widget();
+}
 
 QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
