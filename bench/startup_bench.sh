@@ -10,10 +10,12 @@
 #               RelWithDebInfo with ZANT_GUI and ZANT_BENCH when it is new)
 #   PAGES       pages of the generated collection (default 2500)
 #   IDLE_S      length of the idle measurement in seconds (default 10)
-#   ZANT_BINARY the zanthelp binary to measure (default: the build's)
+#   ZANT_BINARY the zanthelp binary to measure (default: the build's; its
+#               zanthelp-engine.so beside it goes with it)
 #   ZANT_BEFORE another zanthelp binary (say, of the main branch before a
 #               change) measured in the same run, alternating with the others,
-#               in a program folder of its own; its figures are printed
+#               in a program folder of its own (with the engine module
+#               beside it, when it has one); its figures are printed
 #               beside them ("before")
 #   REBUILDS    "zanthelp -rebuild" runs (without a display) whose memory is
 #               measured for each binary (default 3; 0: none)
