@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImageReader>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/ProgramInfo.h"
 #include "platform/qt/Display.h"
+#include "platform/qt/EngineLoader.h"
 #include "platform/qt/EngineSetup.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/QtHost.h"
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
   }
   const zant::Rendering rendering =
       rebuildOnly ? zant::Rendering::Software : zant::ChooseRendering(zant::ReadGraphicsFacts());
+  // With OpenGL the engine's libraries set up its shared context with the
+  // application object, so they are loaded before it; the main window then
+  // makes its view at once anyway.
+  if (rendering == zant::Rendering::OpenGL) zant::qt::LoadEngineNow();
   zant::qt::PrepareRendering(rendering);
   std::vector<std::string> engineArguments = zant::qt::EngineArguments(
       !zant::qt::TerminalVerboseRequested(commandLine), rendering == zant::Rendering::Software);
@@ -92,6 +98,8 @@ int main(int argc, char** argv) {
   appArgv.push_back(nullptr);
 
   QApplication app(appArgc, appArgv.data());
+  // A load begun below has ended before the application object goes.
+  const zant::qt::EngineLoadWait engineLoadWait;
   zant::qt::ForgetRenderingVariables();
   QApplication::setApplicationName(QString::fromUtf8(zant::kProgramTitle));
   // Ties the windows to the installed desktop entry (its name and icon in
@@ -116,6 +124,20 @@ int main(int argc, char** argv) {
     zant::RunFirstInstance(state, host, splash, ports.Ports(), action);
     return 0;
   }
+
+  // The engine module loads on another processor while the window is built
+  // and painted; the web view, made after the first paint, waits for it.
+  // Without it no page can be shown: the person is told, and the program
+  // ends.
+  zant::qt::SetEngineFailureHandler([&host](const std::string& message) {
+    host.MessageBox(message, zant::MsgButtons::Ok, zant::MsgIcon::Critical, zant::kProgramTitle);
+    host.EndProgram(1);
+  });
+  // The dynamic loader takes one library at a time: a plugin the window
+  // loads while the engine's libraries load would wait for them. So the
+  // image format plugins, which the window's icons need, are loaded first.
+  static_cast<void>(QImageReader::supportedImageFormats());
+  zant::qt::StartEngineLoad();
 
   // A normal start returns with the main window shown.
   zant::ui::MainWindow window(state, host, splash);

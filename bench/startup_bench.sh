@@ -10,10 +10,12 @@
 #               RelWithDebInfo with ZANT_GUI and ZANT_BENCH when it is new)
 #   PAGES       pages of the generated collection (default 2500)
 #   IDLE_S      length of the idle measurement in seconds (default 10)
-#   ZANT_BINARY the zanthelp binary to measure (default: the build's)
+#   ZANT_BINARY the zanthelp binary to measure (default: the build's; its
+#               zanthelp-engine.so beside it goes with it)
 #   ZANT_BEFORE another zanthelp binary (say, of the main branch before a
 #               change) measured in the same run, alternating with the others,
-#               in a program folder of its own; its figures are printed
+#               in a program folder of its own (with the engine module
+#               beside it, when it has one); its figures are printed
 #               beside them ("before")
 #   REBUILDS    "zanthelp -rebuild" runs (without a display) whose memory is
 #               measured for each binary (default 3; 0: none)
@@ -72,7 +74,7 @@ if [[ ! -f $BUILD_DIR/build.ninja && ! -f $BUILD_DIR/Makefile ]]; then
 else
   cmake "$BUILD_DIR" >/dev/null # picks up the probe once its library is there
 fi
-cmake --build "$BUILD_DIR" --target zanthelp bare_webengine startup_probe write_collection \
+cmake --build "$BUILD_DIR" --target zanthelp zanthelp-engine bare_webengine startup_probe write_collection \
   >/dev/null || die "build failed (cmake --build $BUILD_DIR)"
 
 # --- Work folder, display ---------------------------------------------------
@@ -206,6 +208,10 @@ wait_for_quiet() {
 
 "$BUILD_DIR/write_collection" "$PROG/ZANT Docs" "$PAGES" >/dev/null
 cp "$ZANT_BINARY" "$PROG/zanthelp"
+# The web engine module the program loads from its own folder (a program
+# from before it existed has none).
+ENGINE_MODULE=zanthelp-engine.so
+cp "$(dirname "$ZANT_BINARY")/$ENGINE_MODULE" "$PROG/"
 [[ -d $REPO/samples/Pictures ]] && cp -r "$REPO/samples/Pictures" "$PROG/"
 if [[ -n ${ZANT_BEFORE:-} ]]; then
   # A folder of its own, so it has its own data folder and lists.
@@ -214,6 +220,8 @@ if [[ -n ${ZANT_BEFORE:-} ]]; then
   cp -r "$PROG/ZANT Docs" "$PROG_BEFORE/"
   [[ -d $PROG/Pictures ]] && cp -r "$PROG/Pictures" "$PROG_BEFORE/"
   cp "$ZANT_BEFORE" "$PROG_BEFORE/zanthelp"
+  [[ -f $(dirname "$ZANT_BEFORE")/$ENGINE_MODULE ]] &&
+    cp "$(dirname "$ZANT_BEFORE")/$ENGINE_MODULE" "$PROG_BEFORE/"
   "$PROG_BEFORE/zanthelp" -rebuild >"$WORK/rebuild-before.log" 2>&1 ||
     die "the ZANT_BEFORE binary's -rebuild failed (see $WORK/rebuild-before.log)"
   find "$PROG_BEFORE/ZANT Docs" -name '*.htm' | sort |

@@ -19,7 +19,7 @@ endif()
 set(ZANT_CORE_FOLDERS
   platform state collection navpages fulltext viewer search manual app options)
 set(ZANT_UI_FOLDERS
-  platform/qt app/ui search/ui manual/ui options/ui viewer/ui)
+  platform/qt engine app/ui search/ui manual/ui options/ui viewer/ui)
 
 # Folder            may include (beside itself)
 set(ZANT_USES_platform)
@@ -33,6 +33,7 @@ set(ZANT_USES_manual       platform state collection viewer)
 set(ZANT_USES_app          platform state collection navpages fulltext viewer search)
 set(ZANT_USES_options      platform state collection viewer app)
 set(ZANT_USES_platform/qt  platform state)
+set(ZANT_USES_engine       platform platform/qt)
 set(ZANT_USES_app/ui       platform state app platform/qt)
 set(ZANT_USES_search/ui    platform state collection viewer search platform/qt)
 set(ZANT_USES_manual/ui    platform state collection viewer manual platform/qt)

@@ -1,5 +1,6 @@
 # Installation. The program folder lib/zant-help holds the program with what
-# it looks for next to itself: Pictures/ and the help collection "ZANT Docs".
+# it looks for next to itself: its web engine module zanthelp-engine.so,
+# Pictures/ and the help collection "ZANT Docs".
 # bin/ holds links to the program under the names that pick the product; the
 # program follows the link to its folder and keeps the name it was started
 # under. Beside them: the desktop entry, the icon in the hicolor theme (an SVG
@@ -21,6 +22,8 @@ set(_out ${CMAKE_CURRENT_BINARY_DIR}/dist)
 file(MAKE_DIRECTORY ${_out}/bin ${_out}/man)
 
 install(TARGETS zanthelp RUNTIME DESTINATION ${ZANT_INSTALL_FOLDER})
+# The web engine module, which the program loads from its own folder.
+install(TARGETS zanthelp-engine LIBRARY DESTINATION ${ZANT_INSTALL_FOLDER})
 install(DIRECTORY samples/Pictures "samples/ZANT Docs" DESTINATION ${ZANT_INSTALL_FOLDER})
 
 foreach(_name IN LISTS ZANT_PROGRAM_NAMES)

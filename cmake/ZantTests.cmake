@@ -11,6 +11,13 @@ function(zant_add_test_dirs)
   add_test(NAME BuildRules.IncludeDirections
     COMMAND ${CMAKE_COMMAND} -DZANT_SOURCE_DIR=${CMAKE_SOURCE_DIR}
             -P ${CMAKE_SOURCE_DIR}/tests/build_rules/check_includes_test.cmake)
+  if(ZANT_GUI)
+    # The program leaves the web engine to its module.
+    add_test(NAME BuildRules.ProgramLinksNoEngine
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zanthelp>
+              -DMODULE=$<TARGET_FILE:zanthelp-engine>
+              -P ${CMAKE_SOURCE_DIR}/tests/build_rules/program_links_test.cmake)
+  endif()
   file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS _dirs)
     if(NOT IS_DIRECTORY ${dir})
@@ -36,12 +43,16 @@ function(zant_add_test_dirs)
       target_link_libraries(${_exe} PRIVATE zantcore GTest::gtest GTest::gmock GTest::gtest_main)
       set_target_properties(${_exe} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     else()
-      target_link_libraries(${_exe} PRIVATE zantgui Qt6::Test GTest::gtest GTest::gmock)
+      # Linked with the engine module, whose entry the loader then finds
+      # in the process (and whose parts the suites test directly).
+      target_link_libraries(${_exe} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
+        GTest::gmock)
       target_sources(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
       set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
       if(_name MATCHES "^e2e_")
         add_dependencies(${_exe} zanthelp)
-        target_compile_definitions(${_exe} PRIVATE ZANT_BINARY="$<TARGET_FILE:zanthelp>")
+        target_compile_definitions(${_exe} PRIVATE ZANT_BINARY="$<TARGET_FILE:zanthelp>"
+          ZANT_ENGINE_MODULE="$<TARGET_FILE:zanthelp-engine>")
       endif()
     endif()
     gtest_discover_tests(${_exe}

@@ -1,8 +1,6 @@
 #include "platform/qt/EngineSetup.h"
 
 #include <QCoreApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <iterator>
 #include <sstream>
 
@@ -15,17 +13,22 @@ namespace {
 constexpr const char* kRenderingVariables[] = {"QT_XCB_GL_INTEGRATION", "QT_QPA_OFFSCREEN_NO_GLX"};
 // Which of kRenderingVariables PrepareRendering set (and not the user).
 bool renderingVariableSet[std::size(kRenderingVariables)] = {};
+// Qt Quick's own default is OpenGL.
+bool drawsInSoftware = false;
 
 }  // namespace
 
 void PrepareRendering(Rendering rendering) {
-  if (rendering == Rendering::OpenGL) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return;
-  }
-  // The web view is a Qt Quick item; drawn in software it needs no GL
-  // context, and the window around it stays a plain raster window.
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  drawsInSoftware = rendering == Rendering::Software;
+  // The application object makes the shared context the web engine asks for
+  // when it starts, also in software, where making it fails at once (no GL
+  // below, see next): the engine, loaded after the application object
+  // exists, needs one to be there, failed or not, and takes a failed one as
+  // "no OpenGL".
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (rendering == Rendering::OpenGL) return;
+  // Qt Quick, behind the web view, is told by the engine module before its
+  // first view (see EngineLoader.h).
   // X11 (xcb) and the offscreen platform without their GLX support.
   const char* values[] = {"none", "1"};
   for (std::size_t i = 0; i < std::size(kRenderingVariables); ++i) {
@@ -33,6 +36,10 @@ void PrepareRendering(Rendering rendering) {
     qputenv(kRenderingVariables[i], values[i]);
     renderingVariableSet[i] = true;
   }
+}
+
+bool DrawsInSoftware() {
+  return drawsInSoftware;
 }
 
 void ForgetRenderingVariables() {

@@ -17,6 +17,10 @@ namespace zant::qt {
 // variable the user set is left alone).
 void PrepareRendering(Rendering rendering);
 
+// True when PrepareRendering chose software: the web views draw without
+// OpenGL (Qt Quick's software scene graph).
+bool DrawsInSoftware();
+
 // The variables PrepareRendering set for the platform plugin, taken away
 // again once the application object has read them, so the programs the
 // viewer starts (an editor, the desktop's browser) do not inherit them.

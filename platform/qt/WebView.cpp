@@ -4,35 +4,22 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineContextMenuRequest>
-#include <QWebEngineFindTextResult>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 #include <QWheelEvent>
 #include <algorithm>
 #include <memory>
 
 #include "platform/qt/Display.h"
-#include "platform/qt/PageLinks.h"
+#include "platform/qt/EngineLoader.h"
+#include "platform/qt/EngineSetup.h"
 #include "platform/qt/PageMenu.h"
-#include "platform/qt/PagePrinter.h"
-#include "platform/qt/PrintProgress.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -43,7 +30,6 @@ namespace {
 const QString kAboutPrefix = QStringLiteral("about:");
 const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
 
-constexpr int kScriptTimeoutMs = 5000;
 // The wheel's turn of one notch.
 constexpr int kWheelNotch = 120;
 // The zoom range the engine takes, in percent.
@@ -66,30 +52,6 @@ bool HasUrlScheme(const QString& address) {
   return url.isValid() && url.scheme().size() > 1;
 }
 
-// Runs a script in an isolated world (page scripts cannot interfere) and
-// waits for its result while events go on.
-QVariant RunScript(QWebEnginePage& page, const QString& code, bool* finished) {
-  struct Result {
-    bool done = false;
-    QVariant value;
-  };
-  auto result = std::make_shared<Result>();
-  QEventLoop loop;
-  QPointer<QEventLoop> guard(&loop);
-  page.runJavaScript(code, QWebEngineScript::ApplicationWorld,
-                     [result, guard](const QVariant& value) {
-                       result->done = true;
-                       result->value = value;
-                       if (guard) guard->quit();
-                     });
-  if (!result->done) {
-    QTimer::singleShot(kScriptTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  if (finished) *finished = result->done;
-  return result->value;
-}
-
 }  // namespace
 
 WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
@@ -100,67 +62,69 @@ WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
 }
 
 bool WebView::DrawnInSoftware() {
-  // The scene graph's backend, not QQuickWindow::graphicsApi(), which names
-  // the accelerated API even while the software backend is chosen.
-  return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+  return DrawsInSoftware();
 }
 
 void WebView::CreateEngineView() {
-  if (view_) return;
-  view_ = new QWebEngineView(this);
-  page_ = new HelpPage(view_);
-  if (opener_) page_->SetOpener(opener_);
-  view_->setPage(page_);
-  view_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view_, &QWidget::customContextMenuRequested, this, &WebView::ShowPageMenu);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, view_);
-  setFocusProxy(view_);
-  if (zoomPercent_ != 100) view_->setZoomFactor(zoomPercent_ / 100.0);
+  if (engine_ || engineFailed_) return;
+  EngineModule* module = Engine(DrawsInSoftware());
+  if (!module) {
+    // The placeholder stays; the commands waiting for the view are dropped.
+    engineFailed_ = true;
+    pending_.clear();
+    awaitingLoad_ = false;
+    busy_ = false;
+    return;
+  }
+  EngineViewEvents events;
+  events.loadStarted = [this] { busy_ = true; };
+  events.loadFinished = [this] { PageLoaded(); };
+  events.titleChanged = [this] { emit TitleChanged(TitleQ()); };
+  events.findFinished = [this](int active, int count) { emit FindFinished(active, count); };
+  events.menuRequested = [this](const QPoint& at) { ShowPageMenu(at); };
+  engine_ = module->MakeView(this, std::move(events));
+  if (opener_) engine_->SetOpener(opener_);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, engine_->Widget());
+  setFocusProxy(engine_->Widget());
+  if (zoomPercent_ != 100) engine_->SetZoomFactor(zoomPercent_ / 100.0);
+  WatchEngineWidget();
+  RunPending();
+}
 
-  connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-  connect(view_, &QWebEngineView::loadFinished, this, [this](bool) { PageLoaded(); });
-  connect(view_, &QWebEngineView::titleChanged, this, [this] { emit TitleChanged(TitleQ()); });
-  connect(view_->page(), &QWebEnginePage::findTextFinished, this,
-          [this](const QWebEngineFindTextResult& result) {
-            emit FindFinished(result.activeMatch(), result.numberOfMatches());
-          });
+void WebView::WatchEngineWidget() {
   // The wheel reaches the engine's own widget inside the view; it is watched
   // for Ctrl held (see eventFilter), whenever the engine makes it.
-  view_->installEventFilter(this);
-  for (QWidget* child : view_->findChildren<QWidget*>()) child->installEventFilter(this);
-
-  RunPending();
+  QWidget* widget = engine_->Widget();
+  widget->installEventFilter(this);
+  for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 void WebView::SetLinkOpener(std::function<void(const QUrl&)> opener) {
   opener_ = std::move(opener);
-  if (page_) page_->SetOpener(opener_);
+  if (engine_) engine_->SetOpener(opener_);
 }
 
 void WebView::ShowPageMenu(const QPoint& at) {
-  const QWebEngineContextMenuRequest* request = view_->lastContextMenuRequest();
   PageMenuState menuState;
-  menuState.canGoBack = view_->history()->canGoBack();
-  menuState.canGoForward = view_->history()->canGoForward();
-  if (request) {
-    menuState.hasSelection = !request->selectedText().isEmpty();
-    menuState.link = request->linkUrl();
-  }
+  menuState.canGoBack = engine_->CanGoBack();
+  menuState.canGoForward = engine_->CanGoForward();
+  menuState.hasSelection = !engine_->MenuSelectedText().isEmpty();
+  menuState.link = engine_->MenuLink();
   PageMenuCommands commands;
   commands.back = [this] { GoBack(); };
   commands.forward = [this] { GoForward(); };
   commands.reload = [this] { Refresh(); };
   commands.copy = [this] { Copy(); };
   commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
-  MakePageMenu(menuState, commands, this)->popup(view_->mapToGlobal(at));
+  MakePageMenu(menuState, commands, this)->popup(engine_->Widget()->mapToGlobal(at));
 }
 
 void WebView::PageLoaded() {
   busy_ = false;
   // The engine keeps the zoom from page to page; should it ever fall back
   // (a new renderer process, another site), the next page gets it again.
-  if (qRound(view_->zoomFactor() * 100) != zoomPercent_) {
-    view_->setZoomFactor(zoomPercent_ / 100.0);
+  if (qRound(engine_->ZoomFactor() * 100) != zoomPercent_) {
+    engine_->SetZoomFactor(zoomPercent_ / 100.0);
   }
   emit DocumentComplete(LocationQ());
   emit TitleChanged(TitleQ());
@@ -177,7 +141,7 @@ void WebView::SetPlaceholderColor(const QColor& color) {
 }
 
 void WebView::PostCreation() {
-  if (view_ || creationPosted_) return;
+  if (engine_ || engineFailed_ || creationPosted_) return;
   creationPosted_ = true;
   QTimer::singleShot(0, this, &WebView::CreateEngineView);
 }
@@ -198,6 +162,8 @@ void WebView::showEvent(QShowEvent* event) {
 }
 
 void WebView::Queue(Pending command) {
+  // Without an engine nothing is ever carried out.
+  if (engineFailed_) return;
   switch (command.kind) {
     case Pending::Kind::Load: {
       // Loading the address shown again replaces its entry.
@@ -232,25 +198,25 @@ void WebView::Queue(Pending command) {
 }
 
 void WebView::RunPending() {
-  if (!view_ || awaitingLoad_) return;
+  if (!engine_ || awaitingLoad_) return;
   while (!pending_.empty()) {
     const Pending command = pending_.front();
     pending_.pop_front();
     switch (command.kind) {
       case Pending::Kind::Load:
-        view_->load(command.url);
+        engine_->Load(command.url);
         break;
       case Pending::Kind::Back:
-        view_->back();
+        engine_->Back();
         break;
       case Pending::Kind::Forward:
-        view_->forward();
+        engine_->Forward();
         break;
       case Pending::Kind::Reload:
-        view_->reload();
+        engine_->Reload();
         break;
       case Pending::Kind::Stop:
-        view_->stop();
+        engine_->Stop();
         continue;
     }
     busy_ = true;
@@ -262,7 +228,11 @@ void WebView::RunPending() {
   emit EngineViewReady();
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+  // The engine's view goes first, while everything it reports to is still
+  // there.
+  if (engine_) delete engine_->Widget();
+}
 
 QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
@@ -331,7 +301,7 @@ void WebView::Navigate(const std::string& address) {
     return;
   }
   busy_ = true;
-  view_->load(TargetFor(ToQ(address)));
+  engine_->Load(TargetFor(ToQ(address)));
 }
 
 void WebView::Navigate2(const std::string& address) {
@@ -344,8 +314,8 @@ bool WebView::GoBack() {
     Queue({Pending::Kind::Back, {}});
     return true;
   }
-  if (!view_->history()->canGoBack()) return false;
-  view_->back();
+  if (!engine_->CanGoBack()) return false;
+  engine_->Back();
   return true;
 }
 
@@ -355,8 +325,8 @@ bool WebView::GoForward() {
     Queue({Pending::Kind::Forward, {}});
     return true;
   }
-  if (!view_->history()->canGoForward()) return false;
-  view_->forward();
+  if (!engine_->CanGoForward()) return false;
+  engine_->Forward();
   return true;
 }
 
@@ -365,7 +335,7 @@ void WebView::Stop() {
     Queue({Pending::Kind::Stop, {}});
     return;
   }
-  view_->stop();
+  engine_->Stop();
   busy_ = false;
 }
 
@@ -374,19 +344,19 @@ void WebView::Refresh() {
     if (plannedIndex_ >= 0) Queue({Pending::Kind::Reload, {}});
     return;
   }
-  view_->reload();
+  engine_->Reload();
 }
 
 QString WebView::LocationQ() const {
-  if (view_) return ReportedAddress(view_->url());
+  if (engine_) return ReportedAddress(engine_->Url());
   if (plannedIndex_ < 0) return {};
   return ReportedAddress(plannedHistory_[static_cast<std::size_t>(plannedIndex_)]);
 }
 
 QString WebView::TitleQ() const {
-  if (!view_) return LocationQ();
-  const QString title = view_->title();
-  const QUrl url = view_->url();
+  if (!engine_) return LocationQ();
+  const QString title = engine_->Title();
+  const QUrl url = engine_->Url();
   // The engine names a page without a title after its address, or a local
   // file after the file's name.
   if (title.isEmpty() || title == url.toString() || title == url.toDisplayString() ||
@@ -413,7 +383,7 @@ void WebView::Move(double left, double top, double width, double height) {
 }
 
 bool WebView::HasDocument() const {
-  return view_ && !view_->url().isEmpty();
+  return engine_ && !engine_->Url().isEmpty();
 }
 
 ExecResult WebView::ExecWB(int command, int option) {
@@ -422,10 +392,10 @@ ExecResult WebView::ExecWB(int command, int option) {
       return Print(option);
     case kExecSelectAll: {
       if (!HasDocument()) return {false, "There is no document to select."};
-      bool finished = false;
-      RunScript(*view_->page(), QStringLiteral("document.execCommand('selectAll'); true;"),
-                &finished);
-      if (!finished) return {false, "The page did not answer."};
+      if (!engine_->RunScript(QStringLiteral("document.execCommand('selectAll'); true;"),
+                              nullptr)) {
+        return {false, "The page did not answer."};
+      }
       return {};
     }
     case kExecCopy:
@@ -440,22 +410,21 @@ ExecResult WebView::Copy() {
   // The selection is read from the page and placed on the clipboard here, as
   // text and as HTML, so the copy is done when the call returns and does not
   // depend on where the keyboard focus is.
-  bool finished = false;
-  const QVariantList selection =
-      RunScript(*view_->page(),
-                QStringLiteral("(function() {"
-                               "  var s = window.getSelection();"
-                               "  if (!s || s.rangeCount === 0) return [];"
-                               "  var text = String(s);"
-                               "  if (!text) return [];"
-                               "  var box = document.createElement('div');"
-                               "  for (var i = 0; i < s.rangeCount; ++i)"
-                               "    box.appendChild(s.getRangeAt(i).cloneContents());"
-                               "  return [text, box.innerHTML];"
-                               "})()"),
-                &finished)
-          .toList();
+  QVariant value;
+  const bool finished =
+      engine_->RunScript(QStringLiteral("(function() {"
+                                        "  var s = window.getSelection();"
+                                        "  if (!s || s.rangeCount === 0) return [];"
+                                        "  var text = String(s);"
+                                        "  if (!text) return [];"
+                                        "  var box = document.createElement('div');"
+                                        "  for (var i = 0; i < s.rangeCount; ++i)"
+                                        "    box.appendChild(s.getRangeAt(i).cloneContents());"
+                                        "  return [text, box.innerHTML];"
+                                        "})()"),
+                         &value);
   if (!finished) return {false, "The page did not answer."};
+  const QVariantList selection = value.toList();
   if (selection.size() != 2) return {};  // nothing selected: nothing to copy
   auto* mime = new QMimeData;
   mime->setText(selection.at(0).toString());
@@ -464,71 +433,35 @@ ExecResult WebView::Copy() {
   return {};
 }
 
+// While a page is being printed (the progress runs events meanwhile), a
+// second print waits its turn: the person is told.
+struct WebView::PrintGuard {
+  bool& flag;
+  explicit PrintGuard(bool& printing) : flag(printing) { flag = true; }
+  ~PrintGuard() { flag = false; }
+};
+
 ExecResult WebView::Print(int option) {
   if (!HasDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(TitleQ());
-  const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
-  if (option == kExecOptDontPromptUser) {
-    if (noPrinter) return {false, "No printer is available."};
-  } else {
-    if (RunningWithoutScreen()) return {false, "There is no display to show the print dialog on."};
-    if (noPrinter) {
-      // Without a printer the dialog offers a PDF file, named after the page.
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(DefaultPdfPath(TitleQ()));
-    }
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return {};  // the person chose not to print
-  }
-  return PrintOn(printer);
+  const PrintGuard guard(printing_);
+  return engine_->Print(option, TitleQ(), RunningWithoutScreen());
 }
 
 ExecResult WebView::PrintOn(QPrinter& printer) {
   if (!HasDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
-  printing_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{printing_};
-
-  const bool toFile =
-      printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-  PrintProgress progress(this, toFile ? QStringLiteral("Writing the PDF file...")
-                                      : QStringLiteral("Preparing the pages to print..."));
-  const PdfResult result =
-      PdfOfPage(*view_->page(), printer.pageLayout(), printer.pageRanges(), progress);
-  if (result.status == PrintStatus::Cancelled) return {};
-  if (result.status == PrintStatus::Failed) return {false, "The page could not be printed."};
-  if (toFile) {
-    if (!WriteFileAtomically(printer.outputFileName(), result.pdf)) {
-      return {false, "The file " + FromQ(printer.outputFileName()) + " could not be written."};
-    }
-    return {};
-  }
-  progress.Restart(QStringLiteral("Printing..."));
-  switch (PrintPdfOnPrinter(result.pdf, printer, RasterResolution(printer.supportedResolutions()),
-                            progress)) {
-    case PrintStatus::Done:
-    case PrintStatus::Cancelled:
-      return {};
-    case PrintStatus::Failed:
-      break;
-  }
-  return {false, "The page could not be printed."};
+  const PrintGuard guard(printing_);
+  return engine_->PrintOn(printer);
 }
 
 void WebView::FindText(const QString& text, bool backward) {
-  if (!view_) return;
-  view_->page()->findText(text,
-                          backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+  if (engine_) engine_->FindText(text, backward);
 }
 
 void WebView::SetZoomPercent(int percent) {
   zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
-  if (view_) view_->setZoomFactor(zoomPercent_ / 100.0);
+  if (engine_) engine_->SetZoomFactor(zoomPercent_ / 100.0);
 }
 
 void WebView::AddBarBelowPage(QWidget* bar) {
@@ -536,7 +469,7 @@ void WebView::AddBarBelowPage(QWidget* bar) {
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ChildAdded && watched == view_) {
+  if (event->type() == QEvent::ChildAdded && engine_ && watched == engine_->Widget()) {
     QObject* child = static_cast<QChildEvent*>(event)->child();
     if (child->isWidgetType()) child->installEventFilter(this);
   } else if (event->type() == QEvent::Wheel && wheelZoom_) {
@@ -553,11 +486,9 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WebView::PrintToPdf(const QString& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setDocName(TitleQ());
-  return PrintOn(printer).ok;
+  if (!HasDocument() || printing_) return false;
+  const PrintGuard guard(printing_);
+  return engine_->PrintToPdf(path, TitleQ()).ok;
 }
 
 }  // namespace zant::qt

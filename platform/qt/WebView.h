@@ -17,6 +17,10 @@
 // address goes to the desktop's browser or mail program (see PageLinks.h);
 // a right click offers Back, Forward, Reload, Copy, Copy Link Address and
 // Select All.
+//
+// The engine's own view comes from the web engine module (EngineView.h).
+// Where the module cannot be loaded the view stays an empty placeholder, its
+// commands fail, and the failure handler of EngineLoader.h is told once.
 
 #include <QHash>
 #include <QString>
@@ -28,27 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/EngineView.h"
+
 class QColor;
 class QPrinter;
 class QTemporaryDir;
-class QWebEngineView;
 
 namespace zant::qt {
-
-class HelpPage;
-
-// ExecWB commands and options.
-inline constexpr int kExecPrint = 6;
-inline constexpr int kExecCopy = 12;
-inline constexpr int kExecSelectAll = 17;
-inline constexpr int kExecOptDoDefault = 0;
-inline constexpr int kExecOptPromptUser = 1;
-inline constexpr int kExecOptDontPromptUser = 2;
-
-struct ExecResult {
-  bool ok = true;
-  std::string description;  // why it failed; empty on success
-};
 
 class WebView : public QWidget {
   Q_OBJECT
@@ -74,10 +64,11 @@ class WebView : public QWidget {
   // the history the queued commands lead to; LocationURL gives the address
   // the last queued navigation leads to.
   // True once the engine's view exists and no command waits.
-  bool EngineReady() const { return view_ != nullptr && pending_.empty() && !awaitingLoad_; }
+  bool EngineReady() const { return engine_ != nullptr && pending_.empty() && !awaitingLoad_; }
   // True when the views are drawn without OpenGL (the software scene graph).
   static bool DrawnInSoftware();
-  // Makes the engine's view now, if it is not there yet.
+  // Makes the engine's view now, if it is not there yet (loading the engine
+  // module first when it is not loaded yet).
   void CreateEngineView();
   // The colour of the placeholder shown until the engine's view exists.
   void SetPlaceholderColor(const QColor& color);
@@ -169,6 +160,7 @@ class WebView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  struct PrintGuard;
   // A command waiting for the engine's view.
   struct Pending {
     enum class Kind { Load, Back, Forward, Stop, Reload } kind;
@@ -192,9 +184,11 @@ class WebView : public QWidget {
   // The right click's menu (Back, Forward, Reload, Copy, Copy Link Address,
   // Select All), shown at `at` in the engine view.
   void ShowPageMenu(const QPoint& at);
+  // The engine's widget, watched for the wheel (and its children).
+  void WatchEngineWidget();
 
-  QWebEngineView* view_ = nullptr;
-  HelpPage* page_ = nullptr;
+  EngineView* engine_ = nullptr;             // a child widget
+  bool engineFailed_ = false;                // the module could not be loaded
   std::function<void(const QUrl&)> opener_;  // none: the desktop's handler
   bool creationPosted_ = false;
   std::deque<Pending> pending_;

@@ -28,6 +28,7 @@ echo "package: $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' >"$work/list"
 expected=(
   "./usr/lib/zant-help/zanthelp"
+  "./usr/lib/zant-help/zanthelp-engine.so"
   "./usr/lib/zant-help/Pictures/animdots.gif"
   "./usr/lib/zant-help/ZANT Docs/000 ZANT Help.htm"
   "./usr/bin/zanthelp -> ../lib/zant-help/zanthelp"

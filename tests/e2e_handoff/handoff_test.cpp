@@ -26,14 +26,16 @@ using zant::test::TempDir;
 constexpr int kStartTimeoutMs = 120000;  // a first start builds the sample collection
 constexpr int kEndTimeoutMs = 60000;
 
-// A program folder of its own (the built program and a copy of the sample
-// collection) and a data home of its own.
+// A program folder of its own (the built program, its web engine module and
+// a copy of the sample collection) and a data home of its own.
 class Installation {
  public:
   Installation() {
     programFolder_ = root_.MakeDir("Program Files/ZANT Help");
     const fs::path built(ZANT_BINARY);
     fs::copy_file(built, fs::path(programFolder_) / "zanthelp");
+    const fs::path engine(ZANT_ENGINE_MODULE);
+    fs::copy_file(engine, fs::path(programFolder_) / engine.filename());
     fs::copy(fs::path(ZANT_SOURCE_DIR) / "samples" / "ZANT Docs",
              fs::path(programFolder_) / "ZANT Docs", fs::copy_options::recursive);
     dataHome_ = root_.MakeDir("data home");

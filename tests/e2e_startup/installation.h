@@ -22,12 +22,19 @@ namespace fs = std::filesystem;
 inline constexpr int kRunTimeoutMs = 180000;
 
 // The program copied into a program folder of its own with a small help
-// collection, and a data home of its own.
+// collection, and a data home of its own. The web engine module goes beside
+// it unless told otherwise.
 class Installation {
  public:
-  Installation() {
+  enum class Engine { Beside, Left };
+
+  explicit Installation(Engine engine = Engine::Beside) {
     programFolder_ = root_.MakeDir("Programs/ZANT Help");
     fs::copy_file(fs::path(ZANT_BINARY), fs::path(programFolder_) / "zanthelp");
+    if (engine == Engine::Beside) {
+      fs::copy_file(fs::path(ZANT_ENGINE_MODULE),
+                    fs::path(programFolder_) / fs::path(ZANT_ENGINE_MODULE).filename());
+    }
     docs_ = root_.MakeDir("Programs/ZANT Help/ZANT Docs");
     dataHome_ = root_.MakeDir("data home");
     Page("000 ZANT Help.htm", "Main");
@@ -45,6 +52,7 @@ class Installation {
   }
   std::string MainPage() const { return docs_ + "/000 ZANT Help.htm"; }
   const std::string& Docs() const { return docs_; }
+  const std::string& ProgramFolder() const { return programFolder_; }
   // The temporary folder that holds the program folder, for what lies
   // outside the help root.
   const TempDir& Around() const { return root_; }

@@ -1,5 +1,6 @@
 // What the real program writes to standard error and which processes it
-// starts: the "-rebuild" run starts no process of the web engine, and on a
+// starts: the "-rebuild" run starts no process of the web engine and never
+// loads the engine module (a start does both), and on a
 // good collection a run writes nothing but the program's own lines (without
 // a screen, the splash window's stage texts; with one, nothing at all).
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using zant::test::Exists;
 using zant::test::Installation;
@@ -66,9 +68,15 @@ int EngineProcessesUnder(qint64 pid) {
   return engine;
 }
 
+// Whether the process has the web engine module mapped.
+bool EngineModuleLoaded(qint64 pid) {
+  return ReadAll("/proc/" + std::to_string(pid) + "/maps").find("zanthelp-engine.so") !=
+         std::string::npos;
+}
+
 // Runs the program to its end, looking at its process tree all along: its
 // exit status, its standard error, and whether a process of the web engine
-// ever ran under it.
+// ever ran under it or the engine module was ever loaded.
 int RunWatchingEngine(const Installation& install, const QStringList& arguments, std::string& err,
                       bool& engineSeen) {
   QProcess process;
@@ -78,7 +86,7 @@ int RunWatchingEngine(const Installation& install, const QStringList& arguments,
   // Whether it ended in time is looked at below.
   static_cast<void>(QTest::qWaitFor(
       [&] {
-        engineSeen = engineSeen || EngineProcessesUnder(pid) > 0;
+        engineSeen = engineSeen || EngineProcessesUnder(pid) > 0 || EngineModuleLoaded(pid);
         return process.state() == QProcess::NotRunning;
       },
       kRunTimeoutMs));
@@ -107,7 +115,7 @@ std::string StartShowAndStop(const Installation& install, bool& started) {
                          process.state() == QProcess::NotRunning;
                 },
                 kRunTimeoutMs) &&
-            process.state() == QProcess::Running &&
+            process.state() == QProcess::Running && EngineModuleLoaded(process.processId()) &&
             HandOver(install, install.Docs() + "/010 Welcome.htm");
   process.kill();
   process.waitForFinished();
@@ -122,8 +130,8 @@ TEST(QuietRun, WithoutAScreenRebuildStartsNoEngineAndAStartWritesOnlyItsLines) {
   EXPECT_THAT(ForeignLines(rebuildErr), IsEmpty()) << rebuildErr;
   EXPECT_FALSE(engineSeen);
 
-  // A start runs the engine (the watch sees it), showing the first page and
-  // a handed-over one.
+  // A start loads the module and runs the engine (the watch sees both),
+  // showing the first page and a handed-over one.
   bool started = false;
   const std::string err = StartShowAndStop(install, started);
   ASSERT_TRUE(started) << err;
@@ -162,6 +170,21 @@ TEST(QuietRun, WithAScreenRebuildAndStartWriteNothing) {
 
   server.terminate();
   server.waitForFinished();
+}
+
+// Without its engine module (left out, or a file that is no module) the
+// program cannot show a page: it says so and ends with status 1, no crash.
+TEST(QuietRun, WithoutItsEngineModuleAStartSaysSoAndEnds) {
+  for (const bool brokenFile : {false, true}) {
+    Installation install(Installation::Engine::Left);
+    if (brokenFile) install.Around().Write("Programs/ZANT Help/zanthelp-engine.so", "not a module");
+    std::string err;
+    EXPECT_EQ(install.Run({}, err), 1) << err;
+    EXPECT_THAT(err, HasSubstr("ZANT Help: The web engine could not be loaded, so no page can be "
+                               "shown.\n\n" +
+                               install.ProgramFolder() + "/zanthelp-engine.so: "))
+        << err;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "platform/qt/PageLinks.h"
+#include "engine/PageLinks.h"
 #include "platform/qt/WebView.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"

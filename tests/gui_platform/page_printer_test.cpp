@@ -13,8 +13,8 @@
 #include <QWebEngineView>
 #include <string>
 
-#include "platform/qt/PagePrinter.h"
-#include "platform/qt/PrintProgress.h"
+#include "engine/PagePrinter.h"
+#include "engine/PrintProgress.h"
 #include "platform/qt/WebView.h"
 #include "support/PdfTools.h"
 #include "support/TempDir.h"

@@ -13,12 +13,9 @@
 #include <QList>
 #include <QString>
 
-namespace zant::qt {
+#include "platform/qt/EngineView.h"
 
-struct PdfChapter {
-  QString title;
-  QString anchor;  // the named destination the engine made for its start
-};
+namespace zant::qt {
 
 struct PdfFinish {
   QList<PdfChapter> chapters;

@@ -1,4 +1,4 @@
-#include "platform/qt/PageLinks.h"
+#include "engine/PageLinks.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/PrintProgress.h"
+#include "engine/PrintProgress.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>

@@ -1,4 +1,4 @@
-#include "platform/qt/PagePrinter.h"
+#include "engine/PagePrinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/qt/PrintProgress.h"
+#include "engine/PrintProgress.h"
 
 namespace zant::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/PdfFinishing.h"
+#include "engine/PdfFinishing.h"
 
 // qpdf's pointer holder in its current form: plain std::shared_ptr.
 #define POINTERHOLDER_TRANSITION 4
