@@ -13,6 +13,12 @@
 //                        for MS milliseconds (default 1500)
 //     --timeout MS       give up MS milliseconds after the launch (default 30000)
 //     --shot FILE        write the settled window as a PPM image
+//     --next-key KEY     once the window has settled, press and release KEY
+//                        (an X key name such as "Down") through the XTEST
+//                        extension, as a person going to the next page does,
+//                        and watch the viewer area until it settles again
+//                        (needs a --region other than "auto")
+//     --next-shot FILE   write the window settled after KEY as a PPM image
 //
 // It prints "key value" lines and leaves the program running:
 //   pid            the program's process id
@@ -30,6 +36,14 @@
 //                  max), waiting for the server included
 //   probe_cpu_ms   the probe's own processor time from the launch until the
 //                  window settled
+// and with --next-key, counted from the key press:
+//   next_changed_ms until the viewer area first looked different
+//   next_painted_ms until the viewer area first held what it holds once the
+//                  window has settled again (the next page as it stays; -1
+//                  when the area ends up as it was: the key did nothing)
+//   next_settled_ms until the last drawing anywhere in the window
+//   next_draws     drawings reported meanwhile
+//   next_focus     1 when the window had the keyboard focus at the key
 //
 // Nothing is polled: the probe sleeps until the X server reports a window
 // being created, mapped, renamed or drawn into (DAMAGE extension). On each
@@ -41,6 +55,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -71,6 +86,8 @@ struct Options {
   int quietMs = 1500;
   int timeoutMs = 30000;
   std::string shot;
+  std::string nextKey;
+  std::string nextShot;
   std::vector<char*> command;
 };
 
@@ -352,6 +369,95 @@ void WritePpm(const std::string& path, const Image& img) {
   std::fclose(f);
 }
 
+// What going to the next page looked like, counted from the key press.
+struct NextPage {
+  double changedMs = -1;
+  double paintedMs = -1;
+  double settledMs = -1;
+  int draws = 0;
+  bool focused = false;
+};
+
+// The window being watched: its damage events and its reader.
+struct Watched {
+  Display* dpy;
+  Window window;
+  Damage damage;
+  int damageEvent;
+  WindowReader& reader;
+};
+
+bool HasFocus(Display* dpy, Window window) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(dpy, &focus, &revert);
+  // Qt gives the focus to the top-level window; a child of it counts too.
+  for (Window w = focus; w != None && w != PointerRoot;) {
+    if (w == window) return true;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root) break;
+    w = parent;
+  }
+  return false;
+}
+
+// Presses and releases `key` in the settled window and watches `region` (the
+// viewer area, in window coordinates) on every drawing, as for the start,
+// until nothing was drawn for `quietMs` (counted from the key when nothing is
+// drawn at all). `before` is the hash of the area as the start left it.
+NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, std::uint64_t before,
+                       int quietMs, int timeoutMs) {
+  NextPage result;
+  result.focused = HasFocus(w.dpy, w.window);
+  Image scratch;
+  w.reader.Preload(w.window, region.w, region.h, scratch);
+  std::vector<Sample> samples;
+  const Clock::time_point t0 = Clock::now();
+  XTestFakeKeyEvent(w.dpy, key, True, CurrentTime);
+  XTestFakeKeyEvent(w.dpy, key, False, CurrentTime);
+  XFlush(w.dpy);
+  const int xfd = ConnectionNumber(w.dpy);
+  for (;;) {
+    const double now = MsSince(t0);
+    const double quiet = now - std::max(0.0, result.settledMs);
+    if (now > timeoutMs || quiet > quietMs) break;
+    if (!XPending(w.dpy)) {
+      pollfd p{xfd, POLLIN, 0};
+      poll(&p, 1, std::max(1, quietMs - static_cast<int>(quiet) + 1));
+      continue;
+    }
+    XEvent ev;
+    XNextEvent(w.dpy, &ev);
+    if (ev.type == w.damageEvent + XDamageNotify) {
+      XDamageSubtract(w.dpy, w.damage, None, None);
+      const double ms = MsSince(t0);
+      ++result.draws;
+      result.settledMs = ms;
+      if (w.reader.Read(w.window, region, scratch))
+        samples.push_back(Summarise(scratch, {0, 0, region.w, region.h}, ms));
+    } else if (ev.type == DestroyNotify && ev.xdestroywindow.window == w.window) {
+      return result;
+    }
+  }
+  if (!w.reader.Read(w.window, region, scratch)) return result;
+  const Sample after = Summarise(scratch, {0, 0, region.w, region.h}, 0);
+  for (const Sample& s : samples) {
+    if (s.hash != before) {
+      result.changedMs = s.ms;
+      break;
+    }
+  }
+  if (after.hash == before || after.uniform) return result;
+  for (std::size_t i = samples.size(); i-- > 0;) {
+    if (samples[i].hash != after.hash || samples[i].uniform) break;
+    result.paintedMs = samples[i].ms;
+  }
+  return result;
+}
+
 bool ParseOptions(int argc, char** argv, Options& o) {
   int i = 1;
   for (; i < argc; ++i) {
@@ -372,6 +478,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.timeoutMs = std::atoi(v.c_str());
     } else if (a == "--shot") {
       o.shot = v;
+    } else if (a == "--next-key") {
+      o.nextKey = v;
+    } else if (a == "--next-shot") {
+      o.nextShot = v;
     } else {
       return false;
     }
@@ -388,7 +498,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: %s [--name TEXT] [--region auto|X,Y,W,H] [--quiet MS] [--timeout MS] "
-                 "[--shot FILE] -- program [arguments]\n",
+                 "[--shot FILE] [--next-key KEY [--next-shot FILE]] -- program [arguments]\n",
                  argv[0]);
     return 2;
   }
@@ -396,6 +506,11 @@ int main(int argc, char** argv) {
   const bool autoRegion = opt.region == "auto";
   if (!autoRegion && !ParseRegion(opt.region, regionSpec)) {
     std::fprintf(stderr, "bad --region %s\n", opt.region.c_str());
+    return 2;
+  }
+  const KeySym nextKey = opt.nextKey.empty() ? NoSymbol : XStringToKeysym(opt.nextKey.c_str());
+  if (!opt.nextKey.empty() && (nextKey == NoSymbol || autoRegion)) {
+    std::fprintf(stderr, "--next-key needs a key name and a --region other than auto\n");
     return 2;
   }
 
@@ -585,6 +700,22 @@ int main(int argc, char** argv) {
   if (!lookMs.empty())
     std::printf("look_ms %.2f median %.2f max\n", lookMs[lookMs.size() / 2], lookMs.back());
   std::printf("probe_cpu_ms %.1f\n", cpuWatching);
+  if (nextKey != NoSymbol && paintedMs >= 0) {
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    const KeyCode code = XKeysymToKeycode(dpy, nextKey);
+    if (!code || !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
+      std::fprintf(stderr, "no XTEST extension or no key %s\n", opt.nextKey.c_str());
+    } else {
+      const NextPage next = WatchNextPage({dpy, target, damage, damageEvent, *reader}, code, region,
+                                          finalHash, opt.quietMs, opt.timeoutMs);
+      std::printf("next_changed_ms %.1f\nnext_painted_ms %.1f\nnext_settled_ms %.1f\n",
+                  next.changedMs, next.paintedMs, next.settledMs);
+      std::printf("next_draws %d\nnext_focus %d\n", next.draws, next.focused ? 1 : 0);
+      Image shot;
+      if (!opt.nextShot.empty() && reader->Read(target, visible(), shot))
+        WritePpm(opt.nextShot, shot);
+    }
+  }
   reader.reset();
   XCloseDisplay(dpy);
   return paintedMs < 0 ? 4 : 0;
