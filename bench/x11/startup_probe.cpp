@@ -43,7 +43,7 @@
 //                  when the area ends up as it was: the key did nothing)
 //   next_settled_ms until the last drawing anywhere in the window
 //   next_draws     drawings reported meanwhile
-//   next_focus     1 when the window had the keyboard focus at the key
+//   next_focus     1 when keys went to the window at the key (its focus)
 //
 // Nothing is polled: the probe sleeps until the X server reports a window
 // being created, mapped, renamed or drawn into (DAMAGE extension). On each
@@ -387,10 +387,19 @@ struct Watched {
   WindowReader& reader;
 };
 
+// Whether keys typed now go to the window: it (or a child of it) has the
+// keyboard focus, or the focus follows the pointer and the pointer is in it.
 bool HasFocus(Display* dpy, Window window) {
   Window focus = None;
   int revert = 0;
   XGetInputFocus(dpy, &focus, &revert);
+  if (focus == PointerRoot) {
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    focus = child;
+  }
   // Qt gives the focus to the top-level window; a child of it counts too.
   for (Window w = focus; w != None && w != PointerRoot;) {
     if (w == window) return true;
