@@ -249,8 +249,9 @@ find "$PROG/ZANT Docs" -name '*.htm' | sort | awk 'NR <= 50 { printf "Bookmark %
 
 # The page after the main page in content order (the content list holds the
 # pages in that order after its first line): where the next-page key leads.
-NEXT_PAGE_FILE=$(tr -d '\r' <"$DATA_FOLDER/~ZANTContent.znt" |
-  awk -v m="$MAIN_PAGE" 'NR > 1 && found { print; exit } NR > 1 && $0 == m { found = 1 }')
+NEXT_PAGE_FILE=$(awk -v m="$MAIN_PAGE" '{ sub(/\r$/, "") }
+  NR > 1 && found == 1 { print; found = 2 } NR > 1 && $0 == m && !found { found = 1 }' \
+  "$DATA_FOLDER/~ZANTContent.znt")
 [[ -f $NEXT_PAGE_FILE ]] || die "no page after the main page in the content list"
 
 # The probe's options for going to the next page, one a line (none with
