@@ -44,6 +44,7 @@
 //   next_settled_ms until the last drawing anywhere in the window
 //   next_draws     drawings reported meanwhile
 //   next_focus     1 when keys went to the window at the key (its focus)
+//   next_key_clock_ms the key press on CLOCK_MONOTONIC
 //
 // Nothing is polled: the probe sleeps until the X server reports a window
 // being created, mapped, renamed or drawn into (DAMAGE extension). On each
@@ -376,6 +377,7 @@ struct NextPage {
   double settledMs = -1;
   int draws = 0;
   bool focused = false;
+  double keyClockMs = 0;
 };
 
 // The window being watched: its damage events and its reader.
@@ -425,6 +427,7 @@ NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, std::uint64_t
   w.reader.Preload(w.window, region.w, region.h, scratch);
   std::vector<Sample> samples;
   const Clock::time_point t0 = Clock::now();
+  result.keyClockMs = std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count();
   XTestFakeKeyEvent(w.dpy, key, True, CurrentTime);
   XTestFakeKeyEvent(w.dpy, key, False, CurrentTime);
   XFlush(w.dpy);
@@ -719,7 +722,8 @@ int main(int argc, char** argv) {
                                           finalHash, opt.quietMs, opt.timeoutMs);
       std::printf("next_changed_ms %.1f\nnext_painted_ms %.1f\nnext_settled_ms %.1f\n",
                   next.changedMs, next.paintedMs, next.settledMs);
-      std::printf("next_draws %d\nnext_focus %d\n", next.draws, next.focused ? 1 : 0);
+      std::printf("next_draws %d\nnext_focus %d\nnext_key_clock_ms %.3f\n", next.draws,
+                  next.focused ? 1 : 0, next.keyClockMs);
       Image shot;
       if (!opt.nextShot.empty() && reader->Read(target, visible(), shot))
         WritePpm(opt.nextShot, shot);
