@@ -38,7 +38,8 @@
 #             with it) pressed and released through XTEST, until the viewer
 #             area shows the new page it keeps (measured like "painted",
 #             before the idle measurement). The bare window loads the same
-#             page on that key.
+#             page on that key. Beside it, the processor time the main
+#             thread and the whole process tree spent meanwhile.
 # The probe polls nothing: it sleeps until the X server reports the window
 # being mapped or drawn into (DAMAGE extension) and then reads the viewer
 # area once, so a figure's resolution is one event delivery plus one read
@@ -261,12 +262,14 @@ next_page_options() { # <run>
   printf '%s\n' --next-key Down --next-shot "$1-next.ppm"
 }
 
-# Appends "painted changed focus" (ms from the key) of a run's probe output
-# to $WORK/<label>-next.txt; -1: the page did not change.
+# Appends "painted changed focus main_cpu tree_cpu" (ms) of a run's probe
+# output to $WORK/<label>-next.txt; painted -1: the page did not change.
 record_next_page() { # <label> <probe output>
   [[ ${NEXT_PAGE:-1} == 0 ]] && return
   awk '$1 == "next_painted_ms" { p = $2 } $1 == "next_changed_ms" { c = $2 }
-    $1 == "next_focus" { f = $2 } END { print (p == "" ? -1 : p), (c == "" ? -1 : c), f + 0 }' \
+    $1 == "next_focus" { f = $2 } $1 == "next_main_cpu_ms" { m = $2 }
+    $1 == "next_tree_cpu_ms" { t = $2 }
+    END { print (p == "" ? -1 : p), (c == "" ? -1 : c), f + 0, m + 0, t + 0 }' \
     "$2" >>"$WORK/$1-next.txt"
 }
 
@@ -289,7 +292,8 @@ next_page_rows() {
     ((lost == 0)) || missed+=" $label: $lost"
   done
   local row target
-  for row in "1 next page painted" "2   its first change in viewer"; do
+  for row in "1 next page painted" "2   its first change in viewer" \
+    "4   CPU of the main thread" "5   CPU of the process tree"; do
     z=$(next_median zanthelp "${row%% *}") b=$(next_median bare "${row%% *}") target=""
     [[ ${row%% *} == 1 ]] && target="<= 40 ms"
     awk -v n="${row#* }" -v z="$z" -v b="$b" -v t="$target" '

@@ -45,6 +45,11 @@
 //   next_draws     drawings reported meanwhile
 //   next_focus     1 when keys went to the window at the key (its focus)
 //   next_key_clock_ms the key press on CLOCK_MONOTONIC
+//   next_main_cpu_ms processor time of the program's main thread from the key
+//                  until the window has settled again (its quiet time, when
+//                  an idle program does next to nothing, included)
+//   next_tree_cpu_ms the same for every thread of the program's process tree
+//                  (the web engine's helper processes included)
 //
 // Nothing is polled: the probe sleeps until the X server reports a window
 // being created, mapped, renamed or drawn into (DAMAGE extension). On each
@@ -58,6 +63,7 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -72,6 +78,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -370,6 +378,53 @@ void WritePpm(const std::string& path, const Image& img) {
   std::fclose(f);
 }
 
+// Run time of one thread in nanoseconds (the first field of its schedstat);
+// 0 once it is gone.
+double ThreadNs(int pid, int tid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/schedstat");
+  double ns = 0;
+  in >> ns;
+  return ns;
+}
+
+// The numeric entries of a /proc folder.
+std::vector<int> NumberedEntries(const std::string& folder) {
+  std::vector<int> out;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      if (e->d_name[0] >= '1' && e->d_name[0] <= '9') out.push_back(std::atoi(e->d_name));
+    }
+    closedir(d);
+  }
+  return out;
+}
+
+// Run time of every thread of the process and its descendants, in
+// nanoseconds. Threads and processes that ended meanwhile are not counted, so
+// the difference of two readings is a floor.
+double TreeNs(int root) {
+  std::unordered_map<int, std::vector<int>> children;
+  for (int pid : NumberedEntries("/proc")) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int ppid = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2)
+      children[ppid].push_back(pid);
+  }
+  double ns = 0;
+  std::vector<int> queue{root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int pid = queue[i];
+    for (int tid : NumberedEntries("/proc/" + std::to_string(pid) + "/task"))
+      ns += ThreadNs(pid, tid);
+    for (int child : children[pid]) queue.push_back(child);
+  }
+  return ns;
+}
+
 // What going to the next page looked like, counted from the key press.
 struct NextPage {
   double changedMs = -1;
@@ -378,11 +433,14 @@ struct NextPage {
   int draws = 0;
   bool focused = false;
   double keyClockMs = 0;
+  double mainCpuMs = 0;
+  double treeCpuMs = 0;
 };
 
 // The window being watched: its damage events and its reader.
 struct Watched {
   Display* dpy;
+  pid_t pid;  // the program's
   Window window;
   Damage damage;
   int damageEvent;
@@ -426,6 +484,7 @@ NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, std::uint64_t
   Image scratch;
   w.reader.Preload(w.window, region.w, region.h, scratch);
   std::vector<Sample> samples;
+  const double mainNs = ThreadNs(w.pid, w.pid), treeNs = TreeNs(w.pid);
   const Clock::time_point t0 = Clock::now();
   result.keyClockMs = std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count();
   XTestFakeKeyEvent(w.dpy, key, True, CurrentTime);
@@ -454,6 +513,10 @@ NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, std::uint64_t
       return result;
     }
   }
+  // Up to the end of the quiet time: what the program does after its last
+  // drawing counts too.
+  result.mainCpuMs = (ThreadNs(w.pid, w.pid) - mainNs) / 1e6;
+  result.treeCpuMs = (TreeNs(w.pid) - treeNs) / 1e6;
   if (!w.reader.Read(w.window, region, scratch)) return result;
   const Sample after = Summarise(scratch, {0, 0, region.w, region.h}, 0);
   for (const Sample& s : samples) {
@@ -718,12 +781,13 @@ int main(int argc, char** argv) {
     if (!code || !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
       std::fprintf(stderr, "no XTEST extension or no key %s\n", opt.nextKey.c_str());
     } else {
-      const NextPage next = WatchNextPage({dpy, target, damage, damageEvent, *reader}, code, region,
-                                          finalHash, opt.quietMs, opt.timeoutMs);
+      const NextPage next = WatchNextPage({dpy, pid, target, damage, damageEvent, *reader}, code,
+                                          region, finalHash, opt.quietMs, opt.timeoutMs);
       std::printf("next_changed_ms %.1f\nnext_painted_ms %.1f\nnext_settled_ms %.1f\n",
                   next.changedMs, next.paintedMs, next.settledMs);
       std::printf("next_draws %d\nnext_focus %d\nnext_key_clock_ms %.3f\n", next.draws,
                   next.focused ? 1 : 0, next.keyClockMs);
+      std::printf("next_main_cpu_ms %.1f\nnext_tree_cpu_ms %.1f\n", next.mainCpuMs, next.treeCpuMs);
       Image shot;
       if (!opt.nextShot.empty() && reader->Read(target, visible(), shot))
         WritePpm(opt.nextShot, shot);
