@@ -262,14 +262,15 @@ next_page_options() { # <run>
   printf '%s\n' --next-key Down --next-shot "$1-next.ppm"
 }
 
-# Appends "painted changed focus main_cpu tree_cpu" (ms) of a run's probe
-# output to $WORK/<label>-next.txt; painted -1: the page did not change.
+# Appends "painted changed focus main_cpu tree_cpu busy" (ms; focus and busy
+# 0 or 1) of a run's probe output to $WORK/<label>-next.txt; painted -1: the
+# page did not change.
 record_next_page() { # <label> <probe output>
   [[ ${NEXT_PAGE:-1} == 0 ]] && return
   awk '$1 == "next_painted_ms" { p = $2 } $1 == "next_changed_ms" { c = $2 }
     $1 == "next_focus" { f = $2 } $1 == "next_main_cpu_ms" { m = $2 }
-    $1 == "next_tree_cpu_ms" { t = $2 }
-    END { print (p == "" ? -1 : p), (c == "" ? -1 : c), f + 0, m + 0, t + 0 }' \
+    $1 == "next_tree_cpu_ms" { t = $2 } $1 == "next_busy" { b = $2 }
+    END { print (p == "" ? -1 : p), (c == "" ? -1 : c), f + 0, m + 0, t + 0, b + 0 }' \
     "$2" >>"$WORK/$1-next.txt"
 }
 
@@ -283,13 +284,14 @@ next_median() { # <label> <column>
 # The next page's rows of the side-by-side table.
 next_page_rows() {
   [[ ${NEXT_PAGE:-1} == 0 ]] && return
-  local label z b missed=""
+  local label z b missed="" busy=0
   for label in zanthelp before bare; do
     [[ -s $WORK/$label-next.txt ]] || continue
     awk '$1 >= 0' "$WORK/$label-next.txt" >"$WORK/$label-next-seen.txt"
     local lost
     lost=$(awk '$1 < 0' "$WORK/$label-next.txt" | wc -l)
     ((lost == 0)) || missed+=" $label: $lost"
+    busy=$((busy + $(awk '$6 == 1' "$WORK/$label-next.txt" | wc -l)))
   done
   local row target
   for row in "1 next page painted" "2   its first change in viewer" \
@@ -305,6 +307,7 @@ next_page_rows() {
     echo "  next page painted, before: $(next_median before 1) ms"
   fi
   [[ -z $missed ]] || echo "  warning: runs in which the next page never showed (key lost?):$missed"
+  ((busy == 0)) || echo "  warning: $busy next-page keys were pressed while the machine was busy"
 }
 
 # --- One run ----------------------------------------------------------------

@@ -45,6 +45,9 @@
 //   next_draws     drawings reported meanwhile
 //   next_focus     1 when keys went to the window at the key (its focus)
 //   next_key_clock_ms the key press on CLOCK_MONOTONIC
+//   next_busy      1 when the machine never became otherwise idle before the
+//                  key: like the start, the key waits up to 30 s until the
+//                  processors are at least 85 % idle over half a second
 //   next_main_cpu_ms processor time of the program's main thread from the key
 //                  until the window has settled again (its quiet time, when
 //                  an idle program does next to nothing, included)
@@ -83,6 +86,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -425,6 +429,32 @@ double TreeNs(int root) {
   return ns;
 }
 
+// The processors' busy and total time so far, from the first line of
+// /proc/stat.
+std::pair<double, double> ProcessorTimes() {
+  std::ifstream in("/proc/stat");
+  std::string cpu;
+  in >> cpu;
+  double busy = 0, total = 0, v = 0;
+  for (int field = 0; field < 10 && in >> v; ++field) {
+    total += v;
+    if (field != 3 && field != 4) busy += v;  // neither idle nor waiting for I/O
+  }
+  return {busy, total};
+}
+
+// Waits until the processors were at least 85 % idle over half a second, or
+// 30 seconds have passed; false then.
+bool WaitForQuietMachine() {
+  for (int tries = 0; tries < 60; ++tries) {
+    const auto [busy0, total0] = ProcessorTimes();
+    usleep(500000);
+    const auto [busy1, total1] = ProcessorTimes();
+    if (total1 > total0 && (busy1 - busy0) <= 0.15 * (total1 - total0)) return true;
+  }
+  return false;
+}
+
 // What going to the next page looked like, counted from the key press.
 struct NextPage {
   double changedMs = -1;
@@ -435,6 +465,7 @@ struct NextPage {
   double keyClockMs = 0;
   double mainCpuMs = 0;
   double treeCpuMs = 0;
+  bool busy = false;
 };
 
 // The window being watched: its damage events and its reader.
@@ -476,13 +507,22 @@ bool HasFocus(Display* dpy, Window window) {
 // Presses and releases `key` in the settled window and watches `region` (the
 // viewer area, in window coordinates) on every drawing, as for the start,
 // until nothing was drawn for `quietMs` (counted from the key when nothing is
-// drawn at all). `before` is the hash of the area as the start left it.
-NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, std::uint64_t before,
-                       int quietMs, int timeoutMs) {
+// drawn at all).
+NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, int quietMs, int timeoutMs) {
   NextPage result;
+  result.busy = !WaitForQuietMachine();
   result.focused = HasFocus(w.dpy, w.window);
+  // Whatever was drawn while waiting belongs to the page as it was.
+  XSync(w.dpy, False);
+  while (XPending(w.dpy)) {
+    XEvent ev;
+    XNextEvent(w.dpy, &ev);
+  }
+  XDamageSubtract(w.dpy, w.damage, None, None);
   Image scratch;
   w.reader.Preload(w.window, region.w, region.h, scratch);
+  if (!w.reader.Read(w.window, region, scratch)) return result;
+  const std::uint64_t before = Summarise(scratch, {0, 0, region.w, region.h}, 0).hash;
   std::vector<Sample> samples;
   const double mainNs = ThreadNs(w.pid, w.pid), treeNs = TreeNs(w.pid);
   const Clock::time_point t0 = Clock::now();
@@ -782,12 +822,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no XTEST extension or no key %s\n", opt.nextKey.c_str());
     } else {
       const NextPage next = WatchNextPage({dpy, pid, target, damage, damageEvent, *reader}, code,
-                                          region, finalHash, opt.quietMs, opt.timeoutMs);
+                                          region, opt.quietMs, opt.timeoutMs);
       std::printf("next_changed_ms %.1f\nnext_painted_ms %.1f\nnext_settled_ms %.1f\n",
                   next.changedMs, next.paintedMs, next.settledMs);
       std::printf("next_draws %d\nnext_focus %d\nnext_key_clock_ms %.3f\n", next.draws,
                   next.focused ? 1 : 0, next.keyClockMs);
-      std::printf("next_main_cpu_ms %.1f\nnext_tree_cpu_ms %.1f\n", next.mainCpuMs, next.treeCpuMs);
+      std::printf("next_main_cpu_ms %.1f\nnext_tree_cpu_ms %.1f\nnext_busy %d\n", next.mainCpuMs,
+                  next.treeCpuMs, next.busy ? 1 : 0);
       Image shot;
       if (!opt.nextShot.empty() && reader->Read(target, visible(), shot))
         WritePpm(opt.nextShot, shot);
