@@ -33,13 +33,15 @@
 #             the window has drawn nothing for 1.5 s;
 #   PSS       sum of Pss of /proc/<pid>/smaps_rollup over the process tree,
 #             right after the idle measurement;
-#   next page once the start has settled, the Down arrow key (the contents
-#             tree has the keyboard and shows the next page in content order
-#             with it) pressed and released through XTEST, until the viewer
-#             area shows the new page it keeps (measured like "painted",
-#             before the idle measurement). The bare window loads the same
-#             page on that key. Beside it, the processor time the main
-#             thread and the whole process tree spent meanwhile.
+#   next page once the start has settled (and the machine is otherwise
+#             idle), the Down arrow key pressed and released through XTEST
+#             until the viewer area shows the new page it keeps (measured
+#             like "painted", before the idle measurement). The contents
+#             tree has the keyboard on the main page's node, and Down shows
+#             the node below it: the next page in content order. The bare
+#             window loads the same page on that key. Beside it, the
+#             processor time of the main thread and of the whole process
+#             tree meanwhile.
 # The probe polls nothing: it sleeps until the X server reports the window
 # being mapped or drawn into (DAMAGE extension) and then reads the viewer
 # area once, so a figure's resolution is one event delivery plus one read

@@ -54,5 +54,8 @@ int main(int argc, char** argv) {
   app.installEventFilter(&next);
   view.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
   view.show();
+  // Keys go to it as they go to the help viewer's window, which asks for the
+  // keyboard when it is shown.
+  view.activateWindow();
   return app.exec();
 }
