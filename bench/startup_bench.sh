@@ -21,6 +21,8 @@
 #               measured for each binary (default 3; 0: none)
 #   KEEP=1      keep the work folder (program folder, data, screenshots)
 #   QUIET_WAIT_S how long a start waits for an idle machine (default 60)
+#   NEXT_PAGE=0 skip going to the next page (the idle figures then follow
+#               the start alone)
 #
 # Each run launches the program under startup_probe on a private Xvfb
 # display and measures:
@@ -32,7 +34,16 @@
 #             helper processes included) over IDLE_S seconds, starting once
 #             the window has drawn nothing for 1.5 s;
 #   PSS       sum of Pss of /proc/<pid>/smaps_rollup over the process tree,
-#             right after the idle measurement.
+#             right after the idle measurement;
+#   next page once the start has settled (and the machine is otherwise
+#             idle), the Down arrow key pressed and released through XTEST
+#             until the viewer area shows the new page it keeps (measured
+#             like "painted", before the idle measurement). The contents
+#             tree has the keyboard on the main page's node, and Down shows
+#             the node below it: the next page in content order. The bare
+#             window loads the same page on that key. Beside it, the
+#             processor time of the main thread and of the whole process
+#             tree meanwhile.
 # The probe polls nothing: it sleeps until the X server reports the window
 # being mapped or drawn into (DAMAGE extension) and then reads the viewer
 # area once, so a figure's resolution is one event delivery plus one read
@@ -61,6 +72,7 @@ need_packages=()
 command -v Xvfb >/dev/null || need_packages+=(xvfb)
 [[ -e /usr/include/X11/extensions/Xdamage.h ]] || need_packages+=(libxdamage-dev)
 [[ -e /usr/include/X11/Xlib.h ]] || need_packages+=(libx11-dev)
+[[ -e /usr/include/X11/extensions/XTest.h ]] || need_packages+=(libxtst-dev)
 command -v convert >/dev/null || need_packages+=(imagemagick)
 if ((${#need_packages[@]})); then
   [[ $(id -u) -eq 0 ]] || die "missing packages: ${need_packages[*]} (install them as root)"
@@ -244,6 +256,70 @@ MAIN_PAGE=$(sed -n 's/^MAINPAGE=//p' "$SETTINGS" | tr -d '\r')
 find "$PROG/ZANT Docs" -name '*.htm' | sort | awk 'NR <= 50 { printf "Bookmark %d,%s\r\n", NR, $0 }' \
   >"$DATA_FOLDER/~ZANTBookMarks.znt"
 
+# --- Next page ----------------------------------------------------------------
+
+# The page after the main page in content order (the content list holds the
+# pages in that order after its first line): where the next-page key leads.
+NEXT_PAGE_FILE=$(awk -v m="$MAIN_PAGE" '{ sub(/\r$/, "") }
+  NR > 1 && found == 1 { print; found = 2 } NR > 1 && $0 == m && !found { found = 1 }' \
+  "$DATA_FOLDER/~ZANTContent.znt")
+[[ -f $NEXT_PAGE_FILE ]] || die "no page after the main page in the content list"
+
+# The probe's options for going to the next page, one a line (none with
+# NEXT_PAGE=0); <run>: the run's files without their endings.
+next_page_options() { # <run>
+  [[ ${NEXT_PAGE:-1} == 0 ]] && return
+  printf '%s\n' --next-key Down --next-shot "$1-next.ppm"
+}
+
+# Appends "painted changed focus main_cpu tree_cpu busy" (ms; focus and busy
+# 0 or 1) of a run's probe output to $WORK/<label>-next.txt; painted -1: the
+# page did not change.
+record_next_page() { # <label> <probe output>
+  [[ ${NEXT_PAGE:-1} == 0 ]] && return
+  awk '$1 == "next_painted_ms" { p = $2 } $1 == "next_changed_ms" { c = $2 }
+    $1 == "next_focus" { f = $2 } $1 == "next_main_cpu_ms" { m = $2 }
+    $1 == "next_tree_cpu_ms" { t = $2 } $1 == "next_busy" { b = $2 }
+    END { print (p == "" ? -1 : p), (c == "" ? -1 : c), f + 0, m + 0, t + 0, b + 0 }' \
+    "$2" >>"$WORK/$1-next.txt"
+}
+
+# The median of a column over the runs in which the page changed; -1: none.
+next_median() { # <label> <column>
+  [[ -s $WORK/$1-next-seen.txt ]] || { echo -1; return; }
+  awk -v c="$2" '{ print $c }' "$WORK/$1-next-seen.txt" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The next page's rows of the side-by-side table.
+next_page_rows() {
+  [[ ${NEXT_PAGE:-1} == 0 ]] && return
+  local label z b missed="" busy=0
+  for label in zanthelp before bare; do
+    [[ -s $WORK/$label-next.txt ]] || continue
+    awk '$1 >= 0' "$WORK/$label-next.txt" >"$WORK/$label-next-seen.txt"
+    local lost
+    lost=$(awk '$1 < 0' "$WORK/$label-next.txt" | wc -l)
+    ((lost == 0)) || missed+=" $label: $lost"
+    busy=$((busy + $(awk '$6 == 1' "$WORK/$label-next.txt" | wc -l)))
+  done
+  local row target
+  for row in "1 next page painted" "2   its first change in viewer" \
+    "4   CPU of the main thread" "5   CPU of the process tree"; do
+    z=$(next_median zanthelp "${row%% *}") b=$(next_median bare "${row%% *}") target=""
+    [[ ${row%% *} == 1 ]] && target="<= 40 ms"
+    awk -v n="${row#* }" -v z="$z" -v b="$b" -v t="$target" '
+      function shown(v) { return v < 0 ? sprintf("%7s", "-") : sprintf("%7.1f", v) }
+      BEGIN { printf "  %-30s %s %-4s %s %-4s %6s   %s\n", n, shown(z), "ms", shown(b), "ms",
+        (z >= 0 && b > 0 ? sprintf("%.2fx", z / b) : "-"), t }'
+  done
+  if [[ -s $WORK/before-next-seen.txt ]]; then
+    echo "  next page painted, before: $(next_median before 1) ms"
+  fi
+  [[ -z $missed ]] || echo "  warning: runs in which the next page never showed (key lost?):$missed"
+  ((busy == 0)) || echo "  warning: $busy next-page keys were pressed while the machine was busy"
+}
+
 # --- One run ----------------------------------------------------------------
 
 # run_one <label> <name> <region> <program and arguments...>
@@ -259,8 +335,11 @@ run_one() {
   RUN_NO[$label]=$n
   local out=$WORK/$label-$n.probe
   wait_for_quiet
+  local -a next
+  mapfile -t next < <(next_page_options "$WORK/$label-$n")
   "$BUILD_DIR/startup_probe" --name "$name" --region "$region" --quiet "$PROBE_QUIET_MS" \
-    --shot "$WORK/$label-$n.ppm" -- "$@" >"$out" 2>"$WORK/$label-$n.log" || true
+    --shot "$WORK/$label-$n.ppm" "${next[@]}" -- "$@" >"$out" 2>"$WORK/$label-$n.log" || true
+  record_next_page "$label" "$out"
   local pid
   pid=$(awk '$1 == "pid" { print $2 }' "$out")
   [[ -n $pid ]] || die "$label: the probe did not start the program (see $out)"
@@ -324,7 +403,7 @@ if [[ -n ${ZANT_BEFORE:-} ]]; then
   [[ ${#finfo[@]} -eq 2 ]] || die "before: no settled main window (see $WORK/before-calibration.*)"
   FREGION=${finfo[0]}
 fi
-BARE=("$BUILD_DIR/bare_webengine" "$MAIN_PAGE" "${ZWINDOW%x*}" "${ZWINDOW#*x}")
+BARE=("$BUILD_DIR/bare_webengine" "$MAIN_PAGE" "${ZWINDOW%x*}" "${ZWINDOW#*x}" "$NEXT_PAGE_FILE")
 mapfile -t binfo < <(calibrate bare "Bare WebEngine" "${BARE[@]}")
 [[ ${#binfo[@]} -eq 2 ]] || die "bare_webengine: no settled window (see $WORK/bare-calibration.*)"
 BREGION=${binfo[0]}
@@ -404,6 +483,7 @@ awk -v zm="$zm" -v zc="$zc" -v zp="$zp" -v zi="$zi" -v zs="$zs" -v zu="$zu" -v z
     row("idle USS of the process tree", zu / 1024, bu / 1024, "MiB", "", "%7.1f")
   }'
 lowest() { awk -v c="$2" 'NR == 1 || $c < m { m = $c } END { printf "%.3f", m / 1000 }' "$WORK/$1.txt"; }
+next_page_rows
 echo "  fastest run: mapped $(lowest zanthelp 1) s / $(lowest bare 1) s," \
   "painted $(lowest zanthelp 3) s / $(lowest bare 3) s (less touched by other load)"
 ((NOISY_STARTS == 0)) || echo "  warning: $NOISY_STARTS starts began while the machine was busy"

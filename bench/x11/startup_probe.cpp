@@ -13,6 +13,12 @@
 //                        for MS milliseconds (default 1500)
 //     --timeout MS       give up MS milliseconds after the launch (default 30000)
 //     --shot FILE        write the settled window as a PPM image
+//     --next-key KEY     once the window has settled, press and release KEY
+//                        (an X key name such as "Down") through the XTEST
+//                        extension, as a person going to the next page does,
+//                        and watch the viewer area until it settles again
+//                        (needs a --region other than "auto")
+//     --next-shot FILE   write the window settled after KEY as a PPM image
 //
 // It prints "key value" lines and leaves the program running:
 //   pid            the program's process id
@@ -30,6 +36,23 @@
 //                  max), waiting for the server included
 //   probe_cpu_ms   the probe's own processor time from the launch until the
 //                  window settled
+// and with --next-key, counted from the key press:
+//   next_changed_ms until the viewer area first looked different
+//   next_painted_ms until the viewer area first held what it holds once the
+//                  window has settled again (the next page as it stays; -1
+//                  when the area ends up as it was: the key did nothing)
+//   next_settled_ms until the last drawing anywhere in the window
+//   next_draws     drawings reported meanwhile
+//   next_focus     1 when keys went to the window at the key (its focus)
+//   next_key_clock_ms the key press on CLOCK_MONOTONIC
+//   next_busy      1 when the machine never became otherwise idle before the
+//                  key: like the start, the key waits up to 30 s until the
+//                  processors are at least 85 % idle over half a second
+//   next_main_cpu_ms processor time of the program's main thread from the key
+//                  until the window has settled again (its quiet time, when
+//                  an idle program does next to nothing, included)
+//   next_tree_cpu_ms the same for every thread of the program's process tree
+//                  (the web engine's helper processes included)
 //
 // Nothing is polled: the probe sleeps until the X server reports a window
 // being created, mapped, renamed or drawn into (DAMAGE extension). On each
@@ -41,7 +64,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -56,9 +81,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +99,8 @@ struct Options {
   int quietMs = 1500;
   int timeoutMs = 30000;
   std::string shot;
+  std::string nextKey;
+  std::string nextShot;
   std::vector<char*> command;
 };
 
@@ -352,6 +382,197 @@ void WritePpm(const std::string& path, const Image& img) {
   std::fclose(f);
 }
 
+// Run time of one thread in nanoseconds (the first field of its schedstat);
+// 0 once it is gone.
+double ThreadNs(int pid, int tid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/schedstat");
+  double ns = 0;
+  in >> ns;
+  return ns;
+}
+
+// The numeric entries of a /proc folder.
+std::vector<int> NumberedEntries(const std::string& folder) {
+  std::vector<int> out;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      if (e->d_name[0] >= '1' && e->d_name[0] <= '9') out.push_back(std::atoi(e->d_name));
+    }
+    closedir(d);
+  }
+  return out;
+}
+
+// Run time of every thread of the process and its descendants, in
+// nanoseconds. Threads and processes that ended meanwhile are not counted, so
+// the difference of two readings is a floor.
+double TreeNs(int root) {
+  std::unordered_map<int, std::vector<int>> children;
+  for (int pid : NumberedEntries("/proc")) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int ppid = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2)
+      children[ppid].push_back(pid);
+  }
+  double ns = 0;
+  std::vector<int> queue{root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int pid = queue[i];
+    for (int tid : NumberedEntries("/proc/" + std::to_string(pid) + "/task"))
+      ns += ThreadNs(pid, tid);
+    for (int child : children[pid]) queue.push_back(child);
+  }
+  return ns;
+}
+
+// The processors' busy and total time so far, from the first line of
+// /proc/stat.
+std::pair<double, double> ProcessorTimes() {
+  std::ifstream in("/proc/stat");
+  std::string cpu;
+  in >> cpu;
+  double busy = 0, total = 0, v = 0;
+  for (int field = 0; field < 10 && in >> v; ++field) {
+    total += v;
+    if (field != 3 && field != 4) busy += v;  // neither idle nor waiting for I/O
+  }
+  return {busy, total};
+}
+
+// Waits until the processors were at least 85 % idle over half a second, or
+// 30 seconds have passed; false then.
+bool WaitForQuietMachine() {
+  for (int tries = 0; tries < 60; ++tries) {
+    const auto [busy0, total0] = ProcessorTimes();
+    usleep(500000);
+    const auto [busy1, total1] = ProcessorTimes();
+    if (total1 > total0 && (busy1 - busy0) <= 0.15 * (total1 - total0)) return true;
+  }
+  return false;
+}
+
+// What going to the next page looked like, counted from the key press.
+struct NextPage {
+  double changedMs = -1;
+  double paintedMs = -1;
+  double settledMs = -1;
+  int draws = 0;
+  bool focused = false;
+  double keyClockMs = 0;
+  double mainCpuMs = 0;
+  double treeCpuMs = 0;
+  bool busy = false;
+};
+
+// The window being watched: its damage events and its reader.
+struct Watched {
+  Display* dpy;
+  pid_t pid;  // the program's
+  Window window;
+  Damage damage;
+  int damageEvent;
+  WindowReader& reader;
+};
+
+// Whether keys typed now go to the window: it (or a child of it) has the
+// keyboard focus, or the focus follows the pointer and the pointer is in it.
+bool HasFocus(Display* dpy, Window window) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(dpy, &focus, &revert);
+  if (focus == PointerRoot) {
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    focus = child;
+  }
+  // Qt gives the focus to the top-level window; a child of it counts too.
+  for (Window w = focus; w != None && w != PointerRoot;) {
+    if (w == window) return true;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root) break;
+    w = parent;
+  }
+  return false;
+}
+
+// Presses and releases `key` in the settled window and watches `region` (the
+// viewer area, in window coordinates) on every drawing, as for the start,
+// until nothing was drawn for `quietMs` (counted from the key when nothing is
+// drawn at all).
+NextPage WatchNextPage(Watched w, KeyCode key, const Rect& region, int quietMs, int timeoutMs) {
+  NextPage result;
+  result.busy = !WaitForQuietMachine();
+  result.focused = HasFocus(w.dpy, w.window);
+  // Whatever was drawn while waiting belongs to the page as it was.
+  XSync(w.dpy, False);
+  while (XPending(w.dpy)) {
+    XEvent ev;
+    XNextEvent(w.dpy, &ev);
+  }
+  XDamageSubtract(w.dpy, w.damage, None, None);
+  Image scratch;
+  w.reader.Preload(w.window, region.w, region.h, scratch);
+  if (!w.reader.Read(w.window, region, scratch)) return result;
+  const std::uint64_t before = Summarise(scratch, {0, 0, region.w, region.h}, 0).hash;
+  std::vector<Sample> samples;
+  const double mainNs = ThreadNs(w.pid, w.pid), treeNs = TreeNs(w.pid);
+  const Clock::time_point t0 = Clock::now();
+  result.keyClockMs = std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count();
+  XTestFakeKeyEvent(w.dpy, key, True, CurrentTime);
+  XTestFakeKeyEvent(w.dpy, key, False, CurrentTime);
+  XFlush(w.dpy);
+  const int xfd = ConnectionNumber(w.dpy);
+  for (;;) {
+    const double now = MsSince(t0);
+    const double quiet = now - std::max(0.0, result.settledMs);
+    if (now > timeoutMs || quiet > quietMs) break;
+    if (!XPending(w.dpy)) {
+      pollfd p{xfd, POLLIN, 0};
+      poll(&p, 1, std::max(1, quietMs - static_cast<int>(quiet) + 1));
+      continue;
+    }
+    XEvent ev;
+    XNextEvent(w.dpy, &ev);
+    if (ev.type == w.damageEvent + XDamageNotify) {
+      XDamageSubtract(w.dpy, w.damage, None, None);
+      const double ms = MsSince(t0);
+      ++result.draws;
+      result.settledMs = ms;
+      if (w.reader.Read(w.window, region, scratch))
+        samples.push_back(Summarise(scratch, {0, 0, region.w, region.h}, ms));
+    } else if (ev.type == DestroyNotify && ev.xdestroywindow.window == w.window) {
+      return result;
+    }
+  }
+  // Up to the end of the quiet time: what the program does after its last
+  // drawing counts too.
+  result.mainCpuMs = (ThreadNs(w.pid, w.pid) - mainNs) / 1e6;
+  result.treeCpuMs = (TreeNs(w.pid) - treeNs) / 1e6;
+  if (!w.reader.Read(w.window, region, scratch)) return result;
+  const Sample after = Summarise(scratch, {0, 0, region.w, region.h}, 0);
+  for (const Sample& s : samples) {
+    if (s.hash != before) {
+      result.changedMs = s.ms;
+      break;
+    }
+  }
+  if (after.hash == before || after.uniform) return result;
+  for (std::size_t i = samples.size(); i-- > 0;) {
+    if (samples[i].hash != after.hash || samples[i].uniform) break;
+    result.paintedMs = samples[i].ms;
+  }
+  return result;
+}
+
 bool ParseOptions(int argc, char** argv, Options& o) {
   int i = 1;
   for (; i < argc; ++i) {
@@ -372,6 +593,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.timeoutMs = std::atoi(v.c_str());
     } else if (a == "--shot") {
       o.shot = v;
+    } else if (a == "--next-key") {
+      o.nextKey = v;
+    } else if (a == "--next-shot") {
+      o.nextShot = v;
     } else {
       return false;
     }
@@ -388,7 +613,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: %s [--name TEXT] [--region auto|X,Y,W,H] [--quiet MS] [--timeout MS] "
-                 "[--shot FILE] -- program [arguments]\n",
+                 "[--shot FILE] [--next-key KEY [--next-shot FILE]] -- program [arguments]\n",
                  argv[0]);
     return 2;
   }
@@ -396,6 +621,11 @@ int main(int argc, char** argv) {
   const bool autoRegion = opt.region == "auto";
   if (!autoRegion && !ParseRegion(opt.region, regionSpec)) {
     std::fprintf(stderr, "bad --region %s\n", opt.region.c_str());
+    return 2;
+  }
+  const KeySym nextKey = opt.nextKey.empty() ? NoSymbol : XStringToKeysym(opt.nextKey.c_str());
+  if (!opt.nextKey.empty() && (nextKey == NoSymbol || autoRegion)) {
+    std::fprintf(stderr, "--next-key needs a key name and a --region other than auto\n");
     return 2;
   }
 
@@ -585,6 +815,25 @@ int main(int argc, char** argv) {
   if (!lookMs.empty())
     std::printf("look_ms %.2f median %.2f max\n", lookMs[lookMs.size() / 2], lookMs.back());
   std::printf("probe_cpu_ms %.1f\n", cpuWatching);
+  if (nextKey != NoSymbol && paintedMs >= 0) {
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    const KeyCode code = XKeysymToKeycode(dpy, nextKey);
+    if (!code || !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
+      std::fprintf(stderr, "no XTEST extension or no key %s\n", opt.nextKey.c_str());
+    } else {
+      const NextPage next = WatchNextPage({dpy, pid, target, damage, damageEvent, *reader}, code,
+                                          region, opt.quietMs, opt.timeoutMs);
+      std::printf("next_changed_ms %.1f\nnext_painted_ms %.1f\nnext_settled_ms %.1f\n",
+                  next.changedMs, next.paintedMs, next.settledMs);
+      std::printf("next_draws %d\nnext_focus %d\nnext_key_clock_ms %.3f\n", next.draws,
+                  next.focused ? 1 : 0, next.keyClockMs);
+      std::printf("next_main_cpu_ms %.1f\nnext_tree_cpu_ms %.1f\nnext_busy %d\n", next.mainCpuMs,
+                  next.treeCpuMs, next.busy ? 1 : 0);
+      Image shot;
+      if (!opt.nextShot.empty() && reader->Read(target, visible(), shot))
+        WritePpm(opt.nextShot, shot);
+    }
+  }
   reader.reset();
   XCloseDisplay(dpy);
   return paintedMs < 0 ? 4 : 0;
