@@ -2,11 +2,17 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace zant::qt {
 
@@ -22,6 +28,8 @@ struct LoaderState {
   EngineModule* module = nullptr;
   bool entered = false;
   std::function<void(const std::string&)> onFailure;
+  // What waits for the load under way to end (WhenEngineLoaded).
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 };
 
 LoaderState& State() {
@@ -40,6 +48,15 @@ EngineLoad LoadBesideProgram() {
 
 void JoinLoad(LoaderState& state) {
   if (state.thread.joinable()) state.thread.join();
+}
+
+// On the main thread, once the loading thread has ended its load.
+void RunWaiting(LoaderState& state) {
+  JoinLoad(state);
+  auto waiting = std::exchange(state.waiting, {});
+  for (auto& [context, then] : waiting) {
+    if (context) then();
+  }
 }
 
 }  // namespace
@@ -71,7 +88,12 @@ void StartEngineLoad() {
   LoaderState& state = State();
   if (state.loaded || state.thread.joinable()) return;
   try {
-    state.thread = std::thread([&state] { state.loaded = LoadBesideProgram(); });
+    state.thread = std::thread([&state] {
+      state.loaded = LoadBesideProgram();
+      // The application object outlives this thread (EngineLoadWait).
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [&state] { RunWaiting(state); }, Qt::QueuedConnection);
+    });
   } catch (const std::system_error&) {
     // No thread to be had: the first view loads it.
   }
@@ -105,6 +127,15 @@ EngineModule* Engine(bool software) {
     }
   }
   return state.module;
+}
+
+void WhenEngineLoaded(QObject* context, std::function<void()> then) {
+  LoaderState& state = State();
+  if (!state.thread.joinable()) {
+    then();
+    return;
+  }
+  state.waiting.emplace_back(context, std::move(then));
 }
 
 void SetEngineFailureHandler(std::function<void(const std::string& message)> handler) {

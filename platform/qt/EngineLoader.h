@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 #include "platform/qt/EngineView.h"
 
 namespace zant::qt {
@@ -50,6 +52,14 @@ void SetEngineFailureHandler(std::function<void(const std::string& message)> han
 
 // The message shown when the module could not be loaded for `reason`.
 std::string EngineFailureMessage(const std::string& reason);
+
+// Runs `then` once no load begun by StartEngineLoad is under way: at once
+// when none is, else on this thread's event loop when it has ended (never
+// when `context` has gone by then). On the thread of the application object
+// only. A thread made while the engine's libraries load waits for the
+// dynamic loader (the new thread's storage is set up under its lock), so
+// work that starts threads and can wait a moment goes through here.
+void WhenEngineLoaded(QObject* context, std::function<void()> then);
 
 // Waits until a load begun by StartEngineLoad has ended, so the program does
 // not end while the engine's initialisers run.

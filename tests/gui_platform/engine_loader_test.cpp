@@ -4,7 +4,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QThread>
+#include <QtTest/QtTest>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt/EngineLoader.h"
 #include "support/TempDir.h"
@@ -51,6 +56,33 @@ TEST(EngineLoader, LoadsTheModuleAndRefusesAnythingElse) {
   const EngineLoad load = LoadEngineModule(module);
   ASSERT_NE(load.entry, nullptr);
   EXPECT_EQ(load.entry(zant::qt::kEngineInterfaceVersion + 1, true), nullptr);
+}
+
+// Work that waits for the engine's load runs on the main thread once the
+// load has ended, in the order it was given, and never for a context that
+// went meanwhile; with no load under way it runs at once.
+TEST(EngineLoader, WorkWaitingForTheLoadRunsOnceItHasEnded) {
+  std::vector<std::string> ran;
+  const auto record = [&ran](const std::string& name) {
+    return [&ran, name] {
+      EXPECT_EQ(QThread::currentThread(), qApp->thread()) << name;
+      ran.push_back(name);
+    };
+  };
+  QObject kept;
+  auto gone = std::make_unique<QObject>();
+  zant::qt::StartEngineLoad();
+  zant::qt::WhenEngineLoaded(&kept, record("first"));
+  zant::qt::WhenEngineLoaded(gone.get(), record("gone"));
+  zant::qt::WhenEngineLoaded(&kept, record("second"));
+  gone.reset();
+  EXPECT_TRUE(ran.empty());  // never inside the call, while a load is under way
+  QTRY_COMPARE(ran.size(), std::size_t{2});
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_NE(zant::qt::Engine(true), nullptr);
+
+  zant::qt::WhenEngineLoaded(&kept, record("after"));
+  EXPECT_EQ(ran.back(), "after");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "fulltext/FullTextQuery.h"
+#include "platform/qt/EngineLoader.h"
 #include "search/ui/SearchTab.h"
 
 namespace zant::ui {
@@ -29,12 +30,19 @@ void PageTextSearch::Update(const std::string& navListFile, const std::string& i
     indexFile_ = indexFile;
     reader_ = std::make_unique<FullTextReader>(indexFile_);
   }
-  builder_.StartForNavigationList(indexFile_, navListFile_);
   tab_.SetPageTextIndexing(true);
+  // The build's thread is made once the web engine's libraries have loaded:
+  // made meanwhile, it would wait for them, and the window with it.
+  startWaiting_ = true;
+  qt::WhenEngineLoaded(this, [this] {
+    if (!startWaiting_) return;
+    startWaiting_ = false;
+    builder_.StartForNavigationList(indexFile_, navListFile_);
+  });
 }
 
 bool PageTextSearch::Indexing() const {
-  return builder_.State() == FullTextBuilderState::Building;
+  return startWaiting_ || builder_.State() == FullTextBuilderState::Building;
 }
 
 std::vector<PageTextHit> PageTextSearch::Search(const std::string& text) {

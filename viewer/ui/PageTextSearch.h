@@ -37,7 +37,7 @@ class PageTextSearch : public QObject {
   // navigation list; a build under way is stopped first. Returns at once:
   // the box says "(indexing…)" until the build has ended.
   void Update(const std::string& navListFile, const std::string& indexFile);
-  // Whether a build is under way.
+  // Whether a build is under way (or waits to begin).
   bool Indexing() const;
   // The report of the last build that ended.
   FullTextBuildReport LastBuild() const { return builder_.LastReport(); }
@@ -61,6 +61,7 @@ class PageTextSearch : public QObject {
   std::string navListFile_;
   std::string indexFile_;
   std::unique_ptr<FullTextReader> reader_;
+  bool startWaiting_ = false;  // a build waits for the engine's load
   // Last, so its thread has ended before the members it reaches go.
   FullTextBuilder builder_;
 };
