@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -13,6 +12,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/qt/EngineSetup.h"
 
 namespace zant::qt {
 
@@ -105,14 +106,14 @@ void LoadEngineNow() {
   if (!state.loaded) state.loaded = LoadBesideProgram();
 }
 
-EngineModule* Engine(bool software) {
+EngineModule* Engine() {
   LoaderState& state = State();
   LoadEngineNow();
   if (!state.entered) {
     state.entered = true;
     std::string reason = state.loaded->failure;
     if (state.loaded->entry) {
-      state.module = state.loaded->entry(kEngineInterfaceVersion, software);
+      state.module = state.loaded->entry(kEngineInterfaceVersion, DrawsInSoftware());
       if (!state.module) {
         reason = std::string(kEngineModuleFile) + " belongs to another version of the program";
       }

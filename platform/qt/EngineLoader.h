@@ -41,10 +41,10 @@ void StartEngineLoad();
 void LoadEngineNow();
 
 // The module, loaded (waiting for a load under way, or loading it now when
-// nothing began it) and entered; `software` tells it how Qt Quick draws. On
-// the thread of the application object only. Null when it could not be
+// nothing began it) and entered, told how Qt Quick draws (DrawsInSoftware).
+// On the thread of the application object only. Null when it could not be
 // loaded: the first such call hands the reason to the failure handler.
-EngineModule* Engine(bool software);
+EngineModule* Engine();
 
 // What is done with the reason the module could not be loaded (a message
 // that ends the program, say); by default it is written to standard error.

@@ -58,16 +58,12 @@ WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
-  if (start == EngineStart::Now || !DrawnInSoftware()) CreateEngineView();
-}
-
-bool WebView::DrawnInSoftware() {
-  return DrawsInSoftware();
+  if (start == EngineStart::Now || !DrawsInSoftware()) CreateEngineView();
 }
 
 void WebView::CreateEngineView() {
   if (engine_ || engineFailed_) return;
-  EngineModule* module = Engine(DrawsInSoftware());
+  EngineModule* module = Engine();
   if (!module) {
     // The placeholder stays; the commands waiting for the view are dropped.
     engineFailed_ = true;

@@ -65,8 +65,6 @@ class WebView : public QWidget {
   // the last queued navigation leads to.
   // True once the engine's view exists and no command waits.
   bool EngineReady() const { return engine_ != nullptr && pending_.empty() && !awaitingLoad_; }
-  // True when the views are drawn without OpenGL (the software scene graph).
-  static bool DrawnInSoftware();
   // Makes the engine's view now, if it is not there yet (loading the engine
   // module first when it is not loaded yet).
   void CreateEngineView();

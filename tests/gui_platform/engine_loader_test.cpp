@@ -79,7 +79,7 @@ TEST(EngineLoader, WorkWaitingForTheLoadRunsOnceItHasEnded) {
   EXPECT_TRUE(ran.empty());  // never inside the call, while a load is under way
   QTRY_COMPARE(ran.size(), std::size_t{2});
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
-  EXPECT_NE(zant::qt::Engine(true), nullptr);
+  EXPECT_NE(zant::qt::Engine(), nullptr);
 
   zant::qt::WhenEngineLoaded(&kept, record("after"));
   EXPECT_EQ(ran.back(), "after");

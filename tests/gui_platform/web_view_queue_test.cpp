@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/EngineSetup.h"
 #include "platform/qt/WebView.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> Addresses(const QSignalSpy& spy) {
 }
 
 TEST(WebViewQueue, CommandsBeforeTheEngineAreCarriedOutOnceInOrder) {
-  if (!WebView::DrawnInSoftware()) {
+  if (!zant::qt::DrawsInSoftware()) {
     GTEST_SKIP() << "the engine view is made at once where windows are composited with OpenGL";
   }
   TempDir dir;

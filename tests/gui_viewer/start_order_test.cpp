@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "app/HandOff.h"
+#include "platform/qt/EngineSetup.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {
@@ -18,7 +19,7 @@ Texts Addresses(const QSignalSpy& spy) {
 }
 
 TEST_F(ViewerTest, TreeClickAndHandOffBeforeTheEngineAreShownOnceItIsThere) {
-  if (!qt::WebView::DrawnInSoftware()) {
+  if (!qt::DrawsInSoftware()) {
     GTEST_SKIP() << "the engine view is made at once where windows are composited with OpenGL";
   }
   qt::WebView* viewer = window.brwViewer();
