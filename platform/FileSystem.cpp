@@ -69,33 +69,46 @@ bool DeleteFileAt(const std::string& path) {
 }
 
 bool WriteFileWhole(const std::string& path, const std::string& content) {
+  std::string reason;
+  return WriteFileWhole(path, content, reason);
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& content, std::string& reason) {
+  reason.clear();
   fs::path target(path);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   std::error_code ec;
+  const auto fail = [&reason](int error) {
+    reason = std::generic_category().message(error != 0 ? error : EIO);
+    return false;
+  };
   for (int attempt = 0; attempt < 8; ++attempt) {
     fs::path temp = folder / TempFileNameFor(target.filename().string(), rng());
     std::FILE* f = std::fopen(temp.c_str(), "wxb");
     if (!f) {
       if (errno == EEXIST) continue;
-      return false;
+      return fail(errno);
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    int error = 0;
+    if (std::fwrite(content.data(), 1, content.size(), f) != content.size()) error = errno;
+    if (std::fflush(f) != 0 && error == 0) error = errno;
+    if (std::fclose(f) != 0 && error == 0) error = errno;
+    bool ok = error == 0;
     if (ok) {
       // Keep the permissions of a file being replaced.
       auto st = fs::symlink_status(target, ec);
       if (!ec && fs::is_regular_file(st)) fs::permissions(temp, st.permissions(), ec);
       ec.clear();
       fs::rename(temp, target, ec);
+      if (ec) error = ec.value();
       ok = !ec;
     }
     if (!ok) fs::remove(temp, ec);
-    return ok;
+    return ok || fail(error);
   }
-  return false;
+  return fail(EEXIST);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {

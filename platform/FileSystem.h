@@ -49,8 +49,11 @@ bool DeleteFileAt(const std::string& path);
 
 // Replaces the file whole: writes a temporary file in the same folder (named
 // by TempFileNameFor), then renames it over the target. A symbolic link at the target is replaced
-// itself, never written through. False (target unchanged) on any failure.
+// itself, never written through. False (target unchanged) on any failure;
+// the second form then also gives the system's reason ("No space left on
+// device"), for the message that names the file.
 bool WriteFileWhole(const std::string& path, const std::string& content);
+bool WriteFileWhole(const std::string& path, const std::string& content, std::string& reason);
 
 // Reads the whole file as bytes; false when it cannot be opened (only
 // regular files can, see RegularFileReader).
