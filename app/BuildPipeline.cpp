@@ -1,6 +1,7 @@
 #include "app/BuildPipeline.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
@@ -16,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/TempFiles.h"
+#include "platform/WriteFailure.h"
 #include "search/BookmarkStore.h"
 #include "search/SearchIndex.h"
 #include "state/DirPageTexts.h"
@@ -38,8 +40,45 @@ SettingsRecords SettingsOf(RunState& state) {
   return {state.settings, state.window, state.options};
 }
 
+// A data file the build could not write, and the system's reason.
+struct UnwrittenFile {
+  std::string path;
+  std::string reason;
+};
+
+// Before a build deletes or writes anything in the data folder: when no file
+// can be made there (a read-only folder, one that cannot be created), the
+// program ends with a message that names the folder, rather than failing
+// file by file and blaming the collection for what the lists then lack.
+void RequireWritableDataFolder(const std::string& dataFolder, Host& host) {
+  std::string reason;
+  if (FolderWritable(dataFolder, reason)) return;
+  host.MessageBox(DataFolderNotWritableMessage(dataFolder, reason), MsgButtons::Ok,
+                  MsgIcon::Critical);
+  host.EndProgram(1);
+}
+
+// A build that could not write a data file has failed: the stages after it
+// would read a list that is not there, or leave one that no longer fits the
+// others. The message names the file and the system's reason, and the
+// program ends. That file stays as it was; the content list this build wrote
+// goes, so the next start builds the lists again rather than reusing them.
+[[noreturn]] void EndFailedBuild(const DataPaths& paths, const UnwrittenFile& unwritten,
+                                 Host& host) {
+  TellFileNotWritten(host, unwritten.path, unwritten.reason);
+  if (unwritten.path != paths.ContentListFile) {
+    SetFileNormal(paths.ContentListFile);
+    DeleteFileAt(paths.ContentListFile);
+  }
+  host.EndProgram(1);
+  std::abort();  // a host's EndProgram never returns
+}
+
 // The stages. Each takes the run whole: the table below walks them alike.
-void ScanStage(RunState& state, Host& host, SplashPort& splash) {
+// Each gives whether the data files it writes were written; when not, which
+// one and why.
+[[nodiscard]] bool ScanStage(RunState& state, Host& host, SplashPort& splash,
+                             UnwrittenFile& /*unwritten*/) {
   // Every build starts clean of interrupted writes: the scan removes the
   // leftovers in the help tree, this those of the data files.
   RemoveStaleTempFiles(state.paths.DataFolder);
@@ -47,29 +86,42 @@ void ScanStage(RunState& state, Host& host, SplashPort& splash) {
   FindHelpFiles(
       {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
       splash, state.HelpRoot, kHelpPattern);
+  return true;
 }
 
-void ContentListStage(RunState& state, Host& host, SplashPort& /*splash*/) {
-  WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+[[nodiscard]] bool ContentListStage(RunState& state, Host& host, SplashPort& /*splash*/,
+                                    UnwrittenFile& unwritten) {
+  unwritten.path = state.paths.ContentListFile;
+  return WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host,
+                          unwritten.reason);
 }
 
 // The directory pages give the main page, and hand its parts on to the
-// stages after them in the part sets.
-void DirectoryPagesStage(RunState& state, Host& host, SplashPort& splash) {
+// stages after them in the part sets. They lie in the help tree, not the data
+// folder: pages that could not be written are reported by the stage itself,
+// and the build goes on.
+[[nodiscard]] bool DirectoryPagesStage(RunState& state, Host& host, SplashPort& splash,
+                                       UnwrittenFile& /*unwritten*/) {
   state.settings.MainPage =
       BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
                           host, splash, state.paths.ContentListFile);
   HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+  return true;
 }
 
-void SearchIndexStage(RunState& state, Host& host, SplashPort& /*splash*/) {
-  WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
-                   state.paths.SearchIndexFile, host);
+[[nodiscard]] bool SearchIndexStage(RunState& state, Host& host, SplashPort& /*splash*/,
+                                    UnwrittenFile& unwritten) {
+  unwritten.path = state.paths.SearchIndexFile;
+  return WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                          state.paths.SearchIndexFile, host, unwritten.reason);
 }
 
-void NavigationListStage(RunState& state, Host& host, SplashPort& /*splash*/) {
-  WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                      state.paths.ContentListFile, state.paths.NavListFile, host);
+[[nodiscard]] bool NavigationListStage(RunState& state, Host& host, SplashPort& /*splash*/,
+                                       UnwrittenFile& unwritten) {
+  unwritten.path = state.paths.NavListFile;
+  return WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                             state.paths.ContentListFile, state.paths.NavListFile, host,
+                             unwritten.reason);
 }
 
 void ResetRootNameUnlessKept(Settings& settings) {
@@ -94,7 +146,7 @@ struct StageStep {
 };
 
 struct BuildStage {
-  void (*run)(RunState&, Host&, SplashPort&);
+  bool (*run)(RunState&, Host&, SplashPort&, UnwrittenFile&);
   Shown shown;
   std::array<StageStep, kBuildColumns> steps;  // by BuildColumn
 };
@@ -126,7 +178,8 @@ constexpr BuildStage kBuildStages[] = {
        {"Loading Navigation Panel...", false}}}},
 };
 
-// Walks the stage table for one build.
+// Walks the stage table for one build. A data file that could not be
+// written ends the build there (EndFailedBuild).
 void RunStages(BuildColumn build, RunState& state, Host& host, SplashPort& splash) {
   for (const BuildStage& stage : kBuildStages) {
     const StageStep& step = stage.steps[build];
@@ -135,13 +188,15 @@ void RunStages(BuildColumn build, RunState& state, Host& host, SplashPort& splas
       if (stage.shown == Shown::Repaint) splash.RepaintSplash();
       if (stage.shown == Shown::Events) host.DoEvents();
     }
-    stage.run(state, host, splash);
+    UnwrittenFile unwritten;
+    if (!stage.run(state, host, splash, unwritten)) EndFailedBuild(state.paths, unwritten, host);
     if (step.eventsAfter) host.DoEvents();
   }
 }
 
 // Settings kept, both lists rebuilt from a new scan.
 void BuildPartial(RunState& state, Host& host, SplashPort& splash) {
+  RequireWritableDataFolder(state.paths.DataFolder, host);
   ReadSettings(SettingsOf(state), state.paths.SettingsFile, host);
   ResetRootNameUnlessKept(state.settings);
   RunStages(kPartialColumn, state, host, splash);
@@ -151,6 +206,7 @@ void BuildPartial(RunState& state, Host& host, SplashPort& splash) {
 // under the root name just read.
 void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) {
   const DataPaths& p = state.paths;
+  RequireWritableDataFolder(p.DataFolder, host);
   splash.SetSplashMessage("Cannot find main page...Rebuilding...");
   splash.ShowSplashWarning();
   host.Delay(2);
@@ -165,8 +221,13 @@ void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) 
 
 // No settings file: default settings and everything built.
 void BuildFirst(RunState& state, Host& host, SplashPort& splash) {
+  RequireWritableDataFolder(state.paths.DataFolder, host);
   splash.ShowSplashWarning();
-  WriteDefaultSettings(SettingsOf(state), state.program.fileName, state.paths.SettingsFile);
+  UnwrittenFile unwritten{state.paths.SettingsFile, {}};
+  if (!WriteDefaultSettings(SettingsOf(state), state.program.fileName, state.paths.SettingsFile,
+                            unwritten.reason)) {
+    EndFailedBuild(state.paths, unwritten, host);
+  }
   SetFileHidden(state.paths.SettingsFile);
   ResetRootNameUnlessKept(state.settings);
   state.settings.ManualName = "Manual";
@@ -227,17 +288,22 @@ void BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
   host.DoEvents();
 }
 
-// The settings saved at the end of a rebuild. False when they could not be.
-bool SaveSettingsAfterRebuild(RunState& state) {
-  const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile);
+// The settings saved at the end of a rebuild. False, and told (the file and
+// the system's reason), when they could not be.
+[[nodiscard]] bool SaveSettingsAfterRebuild(RunState& state, Host& host) {
+  std::string reason;
+  const bool saved = SaveSettings(SettingsOf(state), state.paths.SettingsFile, reason);
+  if (!saved) TellFileNotWritten(host, state.paths.SettingsFile, reason);
   state.settings.KeepRootName = false;
   return saved;
 }
 
 // The two rebuild commands of the running window: the window un-maximised
-// and hidden while it is built again, given its default size after.
-void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
-                    bool fromOptions) {
+// and hidden while it is built again, given its default size after. Settings
+// that cannot be saved before are not dropped either: the rebuild stops
+// there (told), the window shown again as it was. False then.
+[[nodiscard]] bool RebuildInPlace(RunState& state, Host& host, SplashPort& splash,
+                                  const WindowPorts& ports, bool fromOptions) {
   MainWindowPort& window = ports.window;
   if (state.window.state == WindowState::Maximized || window.MainWindowMaximized()) {
     window.SetMainWindowNormal();
@@ -245,17 +311,29 @@ void RebuildInPlace(RunState& state, Host& host, SplashPort& splash, const Windo
   }
   window.SetMainWindowEnabled(true);
   window.FocusMainWindow();
+  const std::int16_t helpFileCount = state.settings.HelpFileCount;
   state.settings.HelpFileCount = 0;
   splash.SetSplashTop(kRebuildingTop);
   state.scan.ContentListBuffer.clear();
   if (fromOptions) ports.options.HideOptionsDialog();
   window.HideMainWindow();
   state.flags.RebuildRequested = true;
+  const std::string rootName = state.settings.RootName;
   if (fromOptions) state.settings.RootName = state.options.RootNameField;
-  SaveSettings(SettingsOf(state), state.paths.SettingsFile);
+  std::string reason;
+  if (!SaveSettings(SettingsOf(state), state.paths.SettingsFile, reason)) {
+    state.flags.RebuildRequested = false;
+    state.settings.RootName = rootName;
+    state.settings.HelpFileCount = helpFileCount;
+    window.ShowMainWindow();
+    TellFileNotWritten(host, state.paths.SettingsFile, reason);
+    return false;
+  }
   BuildEverythingAgain(state, host, splash, ports);
-  SaveSettingsAfterRebuild(state);
+  // Told when it fails; the rebuild itself is done.
+  static_cast<void>(SaveSettingsAfterRebuild(state, host));
   ApplyDefaultWindowSize(state.window, window);
+  return true;
 }
 
 }  // namespace
@@ -403,9 +481,9 @@ bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const Wi
     host.MessageBox(kEmptyRootNameMessage);
     return false;
   }
-  RebuildInPlace(state, host, splash, ports, true);
+  const bool rebuilt = RebuildInPlace(state, host, splash, ports, true);
   ports.options.CloseOptionsDialog();
-  return true;
+  return rebuilt;
 }
 
 bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
@@ -414,8 +492,7 @@ bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const Wind
     return false;
   }
   splash.ShowSplashWarning();
-  RebuildInPlace(state, host, splash, ports, false);
-  return true;
+  return RebuildInPlace(state, host, splash, ports, false);
 }
 
 void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
@@ -425,6 +502,8 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   state.scan.ContentListBuffer.clear();
   state.flags.RebuildRequested = true;
   state.settings.RootName = kDefaultRootName;
+  // Nothing is dropped from a data folder that cannot take the new files.
+  RequireWritableDataFolder(state.paths.DataFolder, host);
   BuildEverythingAgain(state, host, splash, ports);
   // Scripts get a complete data folder. The index is an addition to the
   // lists: a failure is told but does not change the run's status.
@@ -433,7 +512,7 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   if (index.outcome != FullTextBuildOutcome::Built) {
     splash.SetSplashMessage("The full-text index could not be built: " + index.error);
   }
-  host.EndProgram(SaveSettingsAfterRebuild(state) ? 0 : 1);
+  host.EndProgram(SaveSettingsAfterRebuild(state, host) ? 0 : 1);
 }
 
 }  // namespace zant

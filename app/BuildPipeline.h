@@ -41,7 +41,10 @@ enum class BuildCase {
 // or writes the settings and runs the stages, with their messages on the
 // splash. Ends by setting the options dialog's root-name field to RootName
 // and telling the dialog. The stages' fatal faults end the program through
-// the host.
+// the host, and so does a build that cannot write its data files: a data
+// folder in which no file can be made is named before anything there is
+// touched; a data file that could not be written is named with the system's
+// reason, and stays as it was (status 1 for both).
 BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options);
 
 // Empties the scan's found-pages list and folder queue and the content
@@ -63,16 +66,22 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
 
 // The options dialog's "Rebuild Navigation" under the root name typed in its
 // field (state.options.RootNameField). False, with only the message shown,
-// when that field is empty.
+// when that field is empty; false too when the settings could not be saved
+// before the rebuild (told, nothing dropped, the dialog closed and the main
+// window shown again).
 bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The main window's hidden "Rebuild Navigation" command: asks first (OK and
-// Cancel) and rebuilds under the current root name. False when cancelled.
+// Cancel) and rebuilds under the current root name. False when cancelled,
+// or when the settings could not be saved before the rebuild (as above).
 bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 // The "-rebuild" run: builds everything under the default root name without
 // showing the main window, then the full-text index, saves the settings and
-// ends the program (status 0, or 1 when the settings could not be saved).
+// ends the program (status 0, or 1 when the settings could not be saved,
+// told). A data folder in which no file can be made ends it at once, before
+// anything there is dropped, and a data file the build could not write ends
+// it there (both told, status 1).
 void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
 
 }  // namespace zant

@@ -191,11 +191,12 @@ std::string DefaultSettingsText(const Settings& settings, const std::string& pro
 }
 
 bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
-                          const std::string& settingsFile) {
+                          const std::string& settingsFile, std::string& reason) {
   records.settings.DefaultsWritten = true;
   SetFileNormal(settingsFile);
   const bool written = WriteFileWhole(
-      settingsFile, DefaultSettingsText(records.settings, programFileName, GeneralDateTimeNow()));
+      settingsFile, DefaultSettingsText(records.settings, programFileName, GeneralDateTimeNow()),
+      reason);
   if (Product p = ProductForProgramName(programFileName); p != Product::None) {
     records.settings.ChosenProduct = p;
   }
@@ -269,12 +270,18 @@ std::string SavedSettingsText(const SettingsRecords& records, const std::string&
   return out;
 }
 
-bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile) {
+bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile,
+                  std::string& reason) {
   SetFileNormal(settingsFile);
   const bool written =
-      WriteFileWhole(settingsFile, SavedSettingsText(records, GeneralDateTimeNow()));
+      WriteFileWhole(settingsFile, SavedSettingsText(records, GeneralDateTimeNow()), reason);
   SetFileHidden(settingsFile);
   return written;
+}
+
+bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile) {
+  std::string reason;
+  return SaveSettings(records, settingsFile, reason);
 }
 
 }  // namespace zant

@@ -38,9 +38,11 @@ std::string DefaultSettingsText(const Settings& settings, const std::string& pro
 // Writes the default file at settingsFile and applies the defaults to the
 // records (colours, window size 14685 x 10095, splitter 3900, right pane
 // 10305, scale 9405 x 14265); sets DefaultsWritten and, for one of the three
-// program names, ChosenProduct. False when the file could not be written.
-bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
-                          const std::string& settingsFile);
+// program names, ChosenProduct. False, with the system's reason, when the
+// file could not be written (the defaults are applied all the same).
+[[nodiscard]] bool WriteDefaultSettings(const SettingsRecords& records,
+                                        const std::string& programFileName,
+                                        const std::string& settingsFile, std::string& reason);
 
 // Applies every setting of the file in file order, up to the first empty
 // line. A value that is not a number where one is expected, an integer
@@ -56,9 +58,13 @@ void ApplySettingLines(const SettingsRecords& records, Host& host,
 // Cleans a MainPage that begins with "-f" (stored back into the settings).
 std::string SavedSettingsText(const SettingsRecords& records, const std::string& builtOn);
 
-// Rewrites the file at settingsFile from the records. False when it could
-// not be written.
-bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile);
+// Rewrites the file at settingsFile from the records. False, with the
+// system's reason, when it could not be written (the old file stays whole);
+// the caller tells the user (TellFileNotWritten, or standard error where a
+// box would stand in the way).
+[[nodiscard]] bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile,
+                                std::string& reason);
+[[nodiscard]] bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile);
 
 // Number conversions of the file, independent of the locale.
 std::optional<std::int16_t> ParseSettingInt(const std::string& value);

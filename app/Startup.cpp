@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "platform/ProgramInfo.h"
 #include "platform/TempFiles.h"
+#include "platform/WriteFailure.h"
 
 namespace zant {
 
@@ -49,10 +50,13 @@ void RunMain(RunState& state, Host& host, SplashPort& splash, const WindowPorts&
 
 void UnloadMainWindow(const SettingsRecords& records, const std::string& settingsFile, Host& host,
                       MainWindowPort& window) {
-  SaveSettings(records, settingsFile);
+  std::string reason;
+  const bool saved = SaveSettings(records, settingsFile, reason);
+  // Told while the window is still there, in front of the user who closed it.
+  if (!saved) TellFileNotWritten(host, settingsFile, reason);
   window.HideMainWindow();
   host.DoEvents();
-  host.EndProgram(0);
+  host.EndProgram(saved ? 0 : 1);
 }
 
 }  // namespace zant

@@ -37,6 +37,8 @@ void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const Win
 
 // Unloading the main window (Exit or its close box): saves the settings to
 // settingsFile, hides the window, yields and ends the program (status 0).
+// Settings that could not be saved are told first (the file and the
+// system's reason), and the status is 1.
 void UnloadMainWindow(const SettingsRecords& records, const std::string& settingsFile, Host& host,
                       MainWindowPort& window);
 

@@ -31,6 +31,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// A list a stage could not write makes every figure after it meaningless.
+void RequireWritten(bool written, const char* what, const std::string& reason) {
+  if (written) return;
+  std::fprintf(stderr, "%s could not be written: %s\n", what, reason.c_str());
+  std::exit(1);
+}
+
 struct Collection {
   zant::test::TempDir tmp;
   std::string root;
@@ -91,8 +98,10 @@ void RunSize(int total, int runs) {
                     {}});
   stages.push_back({"WriteContentList",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
-                      zant::WriteContentList(s.scan, s.settings.RootName, s.paths.ContentListFile,
-                                             h);
+                      std::string reason;
+                      RequireWritten(zant::WriteContentList(s.scan, s.settings.RootName,
+                                                            s.paths.ContentListFile, h, reason),
+                                     "The content list", reason);
                     },
                     {}});
   stages.push_back({"BuildDirectoryPages",
@@ -105,14 +114,20 @@ void RunSize(int total, int runs) {
                     {}});
   stages.push_back({"WriteSearchIndex",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
-                      zant::WriteSearchIndex(s.parts, s.settings.RootName, s.paths.ContentListFile,
-                                             s.paths.SearchIndexFile, h);
+                      std::string reason;
+                      RequireWritten(zant::WriteSearchIndex(s.parts, s.settings.RootName,
+                                                            s.paths.ContentListFile,
+                                                            s.paths.SearchIndexFile, h, reason),
+                                     "The search index", reason);
                     },
                     {}});
   stages.push_back({"WriteNavigationList",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
-                      zant::WriteNavigationList(s.parts, s.settings.RootName, s.HelpRoot,
-                                                s.paths.ContentListFile, s.paths.NavListFile, h);
+                      std::string reason;
+                      RequireWritten(zant::WriteNavigationList(s.parts, s.settings.RootName,
+                                                               s.HelpRoot, s.paths.ContentListFile,
+                                                               s.paths.NavListFile, h, reason),
+                                     "The navigation list", reason);
                     },
                     {}});
 

@@ -39,6 +39,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// A list a stage could not write makes every figure after it meaningless.
+void RequireWritten(bool written, const char* what, const std::string& reason) {
+  if (written) return;
+  std::fprintf(stderr, "%s could not be written: %s\n", what, reason.c_str());
+  std::exit(1);
+}
+
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -64,15 +71,22 @@ std::vector<zant::FullTextPage> BuildLists(const std::string& root, const std::s
   zant::FindHelpFiles(
       {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
       host, state.HelpRoot, "*.htm");
-  zant::WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+  std::string reason;
+  RequireWritten(zant::WriteContentList(state.scan, state.settings.RootName,
+                                        state.paths.ContentListFile, host, reason),
+                 "The content list", reason);
   state.settings.MainPage = zant::BuildDirectoryPages(
       {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
       state.paths.ContentListFile);
   zant::HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
-  zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
-                         state.paths.SearchIndexFile, host);
-  zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                            state.paths.ContentListFile, state.paths.NavListFile, host);
+  RequireWritten(
+      zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+                             state.paths.SearchIndexFile, host, reason),
+      "The search index", reason);
+  RequireWritten(
+      zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                                state.paths.ContentListFile, state.paths.NavListFile, host, reason),
+      "The navigation list", reason);
   return zant::NavigationListPages(state.paths.NavListFile);
 }
 

@@ -5,8 +5,8 @@
 
 namespace zant {
 
-void WriteContentList(ScanState& scan, const std::string& rootName,
-                      const std::string& contentListPath, Host& host) {
+bool WriteContentList(ScanState& scan, const std::string& rootName,
+                      const std::string& contentListPath, Host& host, std::string& reason) {
   const std::string& path = contentListPath;
   std::string& text = scan.ContentListBuffer;
   EventPacer pacer(host);
@@ -28,8 +28,9 @@ void WriteContentList(ScanState& scan, const std::string& rootName,
   text += "\r\n";
 
   SetFileNormal(path);
-  WriteFileWhole(path, text + "\r\n");
+  const bool written = WriteFileWhole(path, text + "\r\n", reason);
   SetFileHidden(path);
+  return written;
 }
 
 }  // namespace zant

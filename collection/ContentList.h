@@ -10,8 +10,10 @@ namespace zant {
 
 // Writes the root name and the found pages (scan.FindFilesResults2) to the
 // file at contentListPath, through the content list's text buffer
-// (scan.ContentListBuffer), which keeps the text.
-void WriteContentList(ScanState& scan, const std::string& rootName,
-                      const std::string& contentListPath, Host& host);
+// (scan.ContentListBuffer), which keeps the text. False, with the system's
+// reason, when the file could not be written (an old one stays whole).
+[[nodiscard]] bool WriteContentList(ScanState& scan, const std::string& rootName,
+                                    const std::string& contentListPath, Host& host,
+                                    std::string& reason);
 
 }  // namespace zant

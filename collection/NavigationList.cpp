@@ -36,9 +36,9 @@ void AppendOutlineLine(std::string& out, int depth, const std::string& title,
 
 }  // namespace
 
-void WriteNavigationList(PartSets& sets, const std::string& rootName, const std::string& helpRoot,
+bool WriteNavigationList(PartSets& sets, const std::string& rootName, const std::string& helpRoot,
                          const std::string& contentListPath, const std::string& navListPath,
-                         Host& host) {
+                         Host& host, std::string& reason) {
   std::vector<std::string> lines;
   ReadListWithEmptyLines(host, contentListPath, kNavListLineSlots, lines);
 
@@ -74,7 +74,7 @@ void WriteNavigationList(PartSets& sets, const std::string& rootName, const std:
     pacer.Step();
   }
 
-  WriteFileWhole(navListPath, out);
+  return WriteFileWhole(navListPath, out, reason);
 }
 
 }  // namespace zant

@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& path = state.paths.ContentListFile;
   try {
-    WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot, path,
-                        state.paths.NavListFile, host);
+    std::string reason;
+    FUZZ_CHECK(WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot, path,
+                                   state.paths.NavListFile, host, reason));
     DirectoryBuildHooks hooks;
     hooks.buildTime = [] { return std::string("then"); };
     state.settings.MainPage =
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ProgramEnded&) {
     // A numbering fault: the program would have ended here.
   }
-  WriteSearchIndex(state.parts, state.settings.RootName, path, state.paths.SearchIndexFile, host);
+  std::string reason;
+  FUZZ_CHECK(WriteSearchIndex(state.parts, state.settings.RootName, path,
+                              state.paths.SearchIndexFile, host, reason));
   return 0;
 }

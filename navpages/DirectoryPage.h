@@ -49,8 +49,9 @@ bool DirectoryPageWritable(const std::string& path);
 // Writes the page whole at path (temporary file + rename, so a symbolic link
 // there is replaced, never written through). A read-only page or folder is
 // left as it is. Gives whether the page was written.
-bool WriteDirectoryPage(const DirPageTexts& head, const std::string& helpRoot,
-                        const std::string& pagePath, DirPageKind kind,
-                        const std::vector<DirEntry>& entries, const std::string& buildTime);
+[[nodiscard]] bool WriteDirectoryPage(const DirPageTexts& head, const std::string& helpRoot,
+                                      const std::string& pagePath, DirPageKind kind,
+                                      const std::vector<DirEntry>& entries,
+                                      const std::string& buildTime);
 
 }  // namespace zant

@@ -55,6 +55,31 @@ void MakeFolder(const std::string& path) {
   fs::create_directory(path, ec);
 }
 
+bool FolderWritable(const std::string& folder, std::string& reason) {
+  reason.clear();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    reason = ec.message();
+    return false;
+  }
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const fs::path probe = fs::path(folder) / TempFileNameFor("probe", rng());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      reason = std::generic_category().message(errno);
+      return false;
+    }
+    ::close(fd);
+    fs::remove(probe, ec);
+    return true;
+  }
+  reason = std::generic_category().message(EEXIST);
+  return false;
+}
+
 bool SetFileNormal(const std::string&) {
   return true;
 }

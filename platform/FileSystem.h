@@ -39,6 +39,13 @@ bool FileExists(const std::string& path);
 // Creates that one folder; every failure (exists already, parent missing) is ignored.
 void MakeFolder(const std::string& path);
 
+// Whether files can be made in the folder: creates it where it is missing
+// (with the folders above it), then creates and removes an empty temporary
+// file in it (named by TempFileNameFor). False, with the system's reason
+// ("Read-only file system"), when either fails. A full disk passes: its
+// writes fail one by one, each with its own reason.
+[[nodiscard]] bool FolderWritable(const std::string& folder, std::string& reason);
+
 // File attributes. Normal and hidden have no POSIX equivalent: both are
 // no-ops that succeed. Data files are never renamed to hide them.
 bool SetFileNormal(const std::string& path);
@@ -52,8 +59,9 @@ bool DeleteFileAt(const std::string& path);
 // itself, never written through. False (target unchanged) on any failure;
 // the second form then also gives the system's reason ("No space left on
 // device"), for the message that names the file.
-bool WriteFileWhole(const std::string& path, const std::string& content);
-bool WriteFileWhole(const std::string& path, const std::string& content, std::string& reason);
+[[nodiscard]] bool WriteFileWhole(const std::string& path, const std::string& content);
+[[nodiscard]] bool WriteFileWhole(const std::string& path, const std::string& content,
+                                  std::string& reason);
 
 // Reads the whole file as bytes; false when it cannot be opened (only
 // regular files can, see RegularFileReader).

@@ -1,5 +1,7 @@
 #include "platform/WriteFailure.h"
 
+#include <cstdio>
+
 namespace zant {
 
 namespace {
@@ -17,6 +19,16 @@ std::string FileNotWrittenMessage(const std::string& path, const std::string& re
 
 std::string DataFolderNotWritableMessage(const std::string& folder, const std::string& reason) {
   return WithReason("Could not write to the data folder \"" + folder + "\"", reason);
+}
+
+void TellFileNotWritten(Host& host, const std::string& path, const std::string& reason) {
+  host.MessageBox(FileNotWrittenMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+void TellOnStandardError(const std::string& text) {
+  const std::string line = std::string(kProgramTitle) + ": " + text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace zant

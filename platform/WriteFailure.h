@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/Host.h"
+
 namespace zant {
 
 // "Could not write the file "<path>": <reason>."
@@ -13,5 +15,15 @@ std::string FileNotWrittenMessage(const std::string& path, const std::string& re
 
 // "Could not write to the data folder "<folder>": <reason>."
 std::string DataFolderNotWritableMessage(const std::string& folder, const std::string& reason);
+
+// Tells the user that the file could not be written: FileNotWrittenMessage
+// in a message box with the critical-stop icon (which the host writes to
+// standard error where there is no display).
+void TellFileNotWritten(Host& host, const std::string& path, const std::string& reason);
+
+// Writes the text to standard error as one line of the program's own,
+// "ZANT Help: " + text: for a failure where a message box would stand in
+// the user's way at every turn (a save after each drag of the splitter).
+void TellOnStandardError(const std::string& text);
 
 }  // namespace zant

@@ -122,9 +122,9 @@ void AppendKeywordField(std::string& out, const std::string& line) {
 
 }  // namespace
 
-void WriteSearchIndex(PartSets& sets, const std::string& rootName,
-                      const std::string& contentListPath, const std::string& indexPath,
-                      Host& host) {
+bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
+                      const std::string& contentListPath, const std::string& indexPath, Host& host,
+                      std::string& reason) {
   std::vector<std::string> lines;
   ReadTextLines(contentListPath, lines);
 
@@ -163,7 +163,7 @@ void WriteSearchIndex(PartSets& sets, const std::string& rootName,
   }
 
   SetFileNormal(indexPath);
-  WriteFileWhole(indexPath, out);
+  return WriteFileWhole(indexPath, out, reason);
 }
 
 }  // namespace zant

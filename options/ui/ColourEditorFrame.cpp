@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "app/SettingsFile.h"
+#include "platform/WriteFailure.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -39,10 +40,11 @@ void SetSlider(QSlider& slider, int value) {
 }  // namespace
 
 ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
-                                     const std::string& settingsFile, QWidget* parent)
+                                     const std::string& settingsFile, Host& host, QWidget* parent)
     : QGroupBox(QStringLiteral("Background and Font Color for Web pages"), parent),
       records_(records),
-      settingsFile_(settingsFile) {
+      settingsFile_(settingsFile),
+      host_(host) {
   setObjectName(QStringLiteral("ColourEditor"));
 
   lblSampleArea_ = MakeLabel(this, QStringLiteral("Sample Font Color"), 240, 360, 1815, 1335);
@@ -140,7 +142,9 @@ void ColourEditorFrame::SliderMoved(ColourComponent which, int value) {
 }
 
 void ColourEditorFrame::Apply() {
-  SaveSettings(records_, settingsFile_);
+  std::string reason;
+  if (!SaveSettings(records_, settingsFile_, reason))
+    TellFileNotWritten(host_, settingsFile_, reason);
 }
 
 void ColourEditorFrame::ShowPanel() {

@@ -10,6 +10,7 @@
 
 #include "app/SettingsFile.h"
 #include "options/PageColourPanel.h"
+#include "platform/Host.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,8 @@ class ColourEditorFrame : public QGroupBox {
 
  public:
   // The colours are the options' own; Apply saves the settings records to
-  // settingsFile.
-  ColourEditorFrame(const SettingsRecords& records, const std::string& settingsFile,
+  // settingsFile, and a save that failed is told through host.
+  ColourEditorFrame(const SettingsRecords& records, const std::string& settingsFile, Host& host,
                     QWidget* parent);
 
   // The load steps: background edited, both colours on the sample.
@@ -46,6 +47,7 @@ class ColourEditorFrame : public QGroupBox {
 
   SettingsRecords records_;
   const std::string& settingsFile_;
+  Host& host_;
   PageColourPanel panel_;
   QSlider* sldRedColor_;
   QSlider* sldGreenColor_;

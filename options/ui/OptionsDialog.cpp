@@ -46,12 +46,13 @@ void FitCaption(QGroupBox& frame) {
 }  // namespace
 
 OptionsDialog::OptionsDialog(const SettingsRecords& records, const std::string& settingsFile,
-                             MainWindowPort& mainWindow, std::function<void()> rebuild,
+                             MainWindowPort& mainWindow, Host& host, std::function<void()> rebuild,
                              QWidget* owner)
     : QDialog(nullptr, qt::FixedDialogFlags(true)),
       records_(records),
       settingsFile_(settingsFile),
       mainWindow_(mainWindow),
+      host_(host),
       rebuild_(std::move(rebuild)),
       owner_(owner),
       modal_([&mainWindow](bool enabled) { mainWindow.SetMainWindowEnabled(enabled); },
@@ -92,7 +93,7 @@ OptionsDialog::OptionsDialog(const SettingsRecords& records, const std::string& 
                           2040, 1215, 495);
 
   // The colour panel lies below the visible area and is not shown.
-  colourEditor_ = new ColourEditorFrame(records_, settingsFile_, this);
+  colourEditor_ = new ColourEditorFrame(records_, settingsFile_, host_, this);
   qt::MoveInTwips(*colourEditor_, 120, 3000, 7095, 3255);
   colourEditor_->setVisible(false);
 
@@ -153,7 +154,7 @@ void OptionsDialog::Rebuild() {
 }
 
 void OptionsDialog::SetDefaultSize() {
-  if (SetDefaultWindowSize(records_, settingsFile_, mainWindow_)) {
+  if (SetDefaultWindowSize(records_, settingsFile_, mainWindow_, host_)) {
     activateWindow();
     cmdDefault_->setFocus();
   }

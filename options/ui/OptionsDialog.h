@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/SettingsFile.h"
+#include "platform/Host.h"
 #include "platform/qt/WindowPlacement.h"
 #include "viewer/MainWindowPort.h"
 
@@ -34,11 +35,12 @@ class OptionsDialog : public QDialog {
   // records are the settings the dialog shows and edits (the root-name
   // field, the page colours, the window geometry "Default" sets), saved to
   // settingsFile; mainWindow is the main window's port (held while the
-  // dialog is open, sized by "Default"); rebuild runs the rebuild under the
-  // typed root name (records.options.RootNameField); owner is the main
-  // window's widget, for placing the dialog.
+  // dialog is open, sized by "Default"); host tells a save that failed;
+  // rebuild runs the rebuild under the typed root name
+  // (records.options.RootNameField); owner is the main window's widget, for
+  // placing the dialog.
   OptionsDialog(const SettingsRecords& records, const std::string& settingsFile,
-                MainWindowPort& mainWindow, std::function<void()> rebuild,
+                MainWindowPort& mainWindow, Host& host, std::function<void()> rebuild,
                 QWidget* owner = nullptr);
 
   // mnuOptions: disables the main window and shows the dialog without
@@ -71,6 +73,7 @@ class OptionsDialog : public QDialog {
   SettingsRecords records_;
   const std::string& settingsFile_;
   MainWindowPort& mainWindow_;
+  Host& host_;
   std::function<void()> rebuild_;
   QPointer<QWidget> owner_;
   qt::OwnerModal modal_;

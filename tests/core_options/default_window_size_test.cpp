@@ -4,8 +4,10 @@
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "options/DefaultWindowSize.h"
+#include "platform/WriteFailure.h"
 #include "state/DataFiles.h"
 #include "support/RecordingWindowPort.h"
+#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
 namespace zant {
@@ -13,6 +15,7 @@ namespace {
 
 struct Fixture {
   test::TempDir tmp;
+  test::ScriptedHost host;
   RunState state;
   Fixture() {
     FormDataFilePaths(state.paths, tmp.path());
@@ -25,7 +28,7 @@ TEST(DefaultWindowSize, NormalWindowTakesTheDefaultSizeAndIsSaved) {
   Fixture f;
   test::RecordingWindowPort port;
   EXPECT_TRUE(SetDefaultWindowSize({f.state.settings, f.state.window, f.state.options},
-                                   f.state.paths.SettingsFile, port));
+                                   f.state.paths.SettingsFile, port, f.host));
   EXPECT_EQ(port.log, (std::vector<std::string>{"ApplyGeometry", "Enable", "Focus", "Disable"}));
   EXPECT_EQ(f.state.window.width, 14580);
   EXPECT_EQ(f.state.window.height, 10020);
@@ -46,8 +49,8 @@ TEST(DefaultWindowSize, MaximisedOrMinimisedWindowIsMadeNormalFirst) {
     port.maximized = before == WindowState::Maximized;
     f.state.window.state = before;
     EXPECT_FALSE(SetDefaultWindowSize({f.state.settings, f.state.window, f.state.options},
-                                      f.state.paths.SettingsFile,
-                                      port));  // the dialog does not take the focus
+                                      f.state.paths.SettingsFile, port,
+                                      f.host));  // the dialog does not take the focus
     EXPECT_EQ(port.log.front(), "SetNormal");
     EXPECT_EQ(port.log.back(), "Disable");
     EXPECT_EQ(f.state.window.state, WindowState::Normal);
@@ -57,6 +60,21 @@ TEST(DefaultWindowSize, MaximisedOrMinimisedWindowIsMadeNormalFirst) {
     EXPECT_NE(saved.find("WINSTATE=NOR\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("WINSTATE=MAX"), std::string::npos);
   }
+}
+
+// Settings that cannot be saved are told, naming the file and the reason;
+// the window keeps its new size all the same.
+TEST(DefaultWindowSize, SettingsThatCannotBeSavedAreTold) {
+  Fixture f;
+  f.tmp.MakeDir("~ZANTOptions.ini");  // a folder where the file should go
+  test::RecordingWindowPort port;
+  EXPECT_TRUE(SetDefaultWindowSize({f.state.settings, f.state.window, f.state.options},
+                                   f.state.paths.SettingsFile, port, f.host));
+  ASSERT_EQ(f.host.messages.size(), 1u);
+  EXPECT_EQ(f.host.messages[0].text,
+            FileNotWrittenMessage(f.state.paths.SettingsFile, "Is a directory"));
+  EXPECT_EQ(f.host.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(f.state.window.width, 14580);
 }
 
 // Each default size sets only its own parts; place, state and the rest of

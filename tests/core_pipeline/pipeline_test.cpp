@@ -99,8 +99,9 @@ TEST_F(PipelineTest, FirstStartBuildsEverything) {
 
 TEST_F(PipelineTest, SecondStartWithNothingChangedBuildsNothing) {
   RunState first = Start();
-  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
-  WriteFileWhole(first.paths.SearchIndexFile, "marker");
+  ASSERT_TRUE(
+      SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile));
+  ASSERT_TRUE(WriteFileWhole(first.paths.SearchIndexFile, "marker"));
 
   RunState s = Start();
   EXPECT_EQ(host.splashMessages, (Texts{"Gathering File Information...", "Loading Print Menu...",
@@ -118,9 +119,10 @@ TEST_F(PipelineTest, MissingNavigationListRebuildsTheListsUnderTheDefaultRoot) {
   RunState first = Start();
   first.options.RootNameField = "Custom Root";
   first.settings.HelpFileCount = 999;
-  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
+  ASSERT_TRUE(
+      SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile));
   DeleteFileAt(first.paths.NavListFile);
-  WriteFileWhole(first.paths.SearchIndexFile, "marker");
+  ASSERT_TRUE(WriteFileWhole(first.paths.SearchIndexFile, "marker"));
 
   RunState s = Start();
   EXPECT_EQ(host.splashMessages, (Texts{"Gathering File Information...", "Organizing Help Files...",
@@ -138,7 +140,8 @@ TEST_F(PipelineTest, MissingNavigationListRebuildsTheListsUnderTheDefaultRoot) {
 TEST_F(PipelineTest, PartialBuildKeepsTheStoredRootNameOnlyWhenAsked) {
   RunState first = Start();
   first.options.RootNameField = "Stored Root";
-  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
+  ASSERT_TRUE(
+      SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile));
   for (bool keep : {true, false}) {
     DeleteFileAt(first.paths.ContentListFile);
     RunState s = BuildState();
@@ -153,11 +156,12 @@ TEST_F(PipelineTest, PartialBuildKeepsTheStoredRootNameOnlyWhenAsked) {
 TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
   RunState first = Start();
   first.options.RootNameField = "Stored Root";
-  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
+  ASSERT_TRUE(
+      SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile));
   // The stored main page is gone; the collection still has its main page.
   std::string settings = ReadAll(first.paths.SettingsFile);
   settings.replace(settings.find("MAINPAGE=") + 9, mainPage.size(), docs + "/gone.htm");
-  WriteFileWhole(first.paths.SettingsFile, settings);
+  ASSERT_TRUE(WriteFileWhole(first.paths.SettingsFile, settings));
 
   host = test::ScriptedHost{};
   RunState s = BuildState();
@@ -179,7 +183,8 @@ TEST_F(PipelineTest, MissingMainPageRebuildsEverythingUnderTheStoredRootName) {
 
 TEST_F(PipelineTest, BuildCaseFollowsTheFilesPresent) {
   RunState first = Start();
-  SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile);
+  ASSERT_TRUE(
+      SaveSettings({first.settings, first.window, first.options}, first.paths.SettingsFile));
   RunState whole = BuildState();
   EXPECT_EQ(RunBuild(whole, host, host, port), BuildCase::Reused);
 
@@ -292,7 +297,7 @@ TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
 
 TEST_F(PipelineTest, RebuildWithAnEmptyRootNameOnlyShowsItsMessage) {
   RunState s = Start();
-  SaveSettings({s.settings, s.window, s.options}, s.paths.SettingsFile);
+  ASSERT_TRUE(SaveSettings({s.settings, s.window, s.options}, s.paths.SettingsFile));
   const std::string before = ReadAll(s.paths.SettingsFile);
   s.options.RootNameField = "";
   port.log.clear();
@@ -331,7 +336,7 @@ TEST_F(PipelineTest, HiddenMenuRebuildAsksAndKeepsTheRootName) {
 TEST_F(PipelineTest, RebuildOnlyRunBuildsUnderTheDefaultRootAndEnds) {
   RunState old = Start();
   old.options.RootNameField = "Old Root";
-  SaveSettings({old.settings, old.window, old.options}, old.paths.SettingsFile);
+  ASSERT_TRUE(SaveSettings({old.settings, old.window, old.options}, old.paths.SettingsFile));
 
   host = test::ScriptedHost{};
   port = test::RecordingWindowPort{};

@@ -305,7 +305,10 @@ struct BuiltCopy {
     zant::FindHelpFiles(
         {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
         host, root, "*.htm");
-    zant::WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
+    std::string reason;
+    EXPECT_TRUE(zant::WriteContentList(state.scan, state.settings.RootName,
+                                       state.paths.ContentListFile, host, reason))
+        << reason;
     state.settings.MainPage = zant::BuildDirectoryPages(
         {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
         state.paths.ContentListFile);

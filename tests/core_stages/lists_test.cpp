@@ -27,8 +27,10 @@ TEST(ContentList, RootLinePathsAndTwoEmptyLines) {
     f.state.settings.RootName = c.rootName;
     f.state.scan.FindFilesResults2 = c.pages;
     f.state.scan.ContentListBuffer = "stale";
-    WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile,
-                     f.host);
+    std::string reason;
+    ASSERT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
+                                 f.state.paths.ContentListFile, f.host, reason))
+        << reason;
     EXPECT_EQ(ReadAll(f.state.paths.ContentListFile), c.file);
     // The buffer holds the text before the closing line end.
     EXPECT_EQ(f.state.scan.ContentListBuffer + "\r\n", c.file);
@@ -40,9 +42,14 @@ TEST(ContentList, RootLinePathsAndTwoEmptyLines) {
 std::string Outline(CollectionFixture& f, const std::vector<std::string>& below) {
   f.state.scan.FindFilesResults2.clear();
   for (const auto& rel : below) f.state.scan.FindFilesResults2.push_back(f.Path(rel));
-  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
-  WriteNavigationList(f.state.parts, f.state.settings.RootName, f.state.HelpRoot,
-                      f.state.paths.ContentListFile, f.state.paths.NavListFile, f.host);
+  std::string reason;
+  EXPECT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
+                               f.state.paths.ContentListFile, f.host, reason))
+      << reason;
+  EXPECT_TRUE(WriteNavigationList(f.state.parts, f.state.settings.RootName, f.state.HelpRoot,
+                                  f.state.paths.ContentListFile, f.state.paths.NavListFile, f.host,
+                                  reason))
+      << reason;
   return ReadAll(f.state.paths.NavListFile);
 }
 

@@ -90,14 +90,20 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
     f.state.scan.FindFilesResults2.push_back(f.Path(c.page));
     expected += c.title + "," + f.Path(c.page) + c.keywords + "\r\n";
   }
-  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
+  std::string reason;
+  ASSERT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
+                               f.state.paths.ContentListFile, f.host, reason))
+      << reason;
   f.state.parts.CurrentParts[0] = "left over";
+  bool written = false;
   EXPECT_TRUE(test::ReturnsWithoutBlocking(
       [&] {
-        WriteSearchIndex(f.state.parts, f.state.settings.RootName, f.state.paths.ContentListFile,
-                         f.state.paths.SearchIndexFile, f.host);
+        written = WriteSearchIndex(f.state.parts, f.state.settings.RootName,
+                                   f.state.paths.ContentListFile, f.state.paths.SearchIndexFile,
+                                   f.host, reason);
       },
       fifos));
+  EXPECT_TRUE(written) << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
   EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 0);
 }
@@ -115,9 +121,14 @@ TEST(SearchIndex, TitleComesFromTheFirstPartEndingInHtm) {
     f.state.scan.FindFilesResults2.push_back(f.Path(rel));
     expected += title + "," + f.Path(rel) + "\r\n";
   }
-  WriteContentList(f.state.scan, f.state.settings.RootName, f.state.paths.ContentListFile, f.host);
-  WriteSearchIndex(f.state.parts, f.state.settings.RootName, f.state.paths.ContentListFile,
-                   f.state.paths.SearchIndexFile, f.host);
+  std::string reason;
+  ASSERT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
+                               f.state.paths.ContentListFile, f.host, reason))
+      << reason;
+  ASSERT_TRUE(WriteSearchIndex(f.state.parts, f.state.settings.RootName,
+                               f.state.paths.ContentListFile, f.state.paths.SearchIndexFile, f.host,
+                               reason))
+      << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
 }
 
@@ -126,8 +137,10 @@ TEST(SearchIndex, RootAndEmptyLinesGiveNoRecord) {
   const std::string page = f.Page("0100 A.htm");
   const std::string list = f.tmp.Write(
       "list.znt", "ZANT Help Content\r\n\r\n" + page + "\r\nZANT Help Content\r\n\r\n\r\n");
-  WriteSearchIndex(f.state.parts, f.state.settings.RootName, list, f.state.paths.SearchIndexFile,
-                   f.host);
+  std::string reason;
+  ASSERT_TRUE(WriteSearchIndex(f.state.parts, f.state.settings.RootName, list,
+                               f.state.paths.SearchIndexFile, f.host, reason))
+      << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), "A," + page + "\r\n");
 }
 

@@ -47,8 +47,10 @@ std::string SeventeenEmptyLines() {
 }
 
 TEST_F(SettingsFileTest, DefaultFileByteForByte) {
+  std::string reason;
   ASSERT_TRUE(WriteDefaultSettings({state.settings, state.window, state.options},
-                                   state.program.fileName, state.paths.SettingsFile));
+                                   state.program.fileName, state.paths.SettingsFile, reason))
+      << reason;
   const std::string text = FileText();
   const std::string expected = kComments +
                                "NAVROOTNAME=ZANT Help Content\r\n"
@@ -86,8 +88,10 @@ TEST_F(SettingsFileTest, DefaultFileKeepsAGivenRootNameAndPicksTheProductByName)
     s.settings.ChosenProduct = Product::FV;
     s.settings.KeepRootName = true;
     s.settings.RootName = "My Help";
+    std::string reason;
     ASSERT_TRUE(WriteDefaultSettings({s.settings, s.window, s.options}, s.program.fileName,
-                                     s.paths.SettingsFile));
+                                     s.paths.SettingsFile, reason))
+        << reason;
     const std::string text = FileText();
     EXPECT_NE(text.find("\r\nNAVROOTNAME=My Help\r\n"), std::string::npos);
     EXPECT_NE(text.find(std::string("#Debug\r\n") + c.productLine + "\r\n\r\n"), std::string::npos);
@@ -100,8 +104,10 @@ TEST_F(SettingsFileTest, DefaultsAreAppliedToTheWindows) {
   state.options.colours.BackBlue = 3;
   state.window.width = 500;
   state.window.splitLeft = 10;
-  WriteDefaultSettings({state.settings, state.window, state.options}, state.program.fileName,
-                       state.paths.SettingsFile);
+  std::string reason;
+  ASSERT_TRUE(WriteDefaultSettings({state.settings, state.window, state.options},
+                                   state.program.fileName, state.paths.SettingsFile, reason))
+      << reason;
   EXPECT_TRUE(state.settings.DefaultsWritten);
   const PageColours& c = state.options.colours;
   EXPECT_EQ(c.FontRed, 0);
@@ -115,8 +121,10 @@ TEST_F(SettingsFileTest, DefaultsAreAppliedToTheWindows) {
 }
 
 TEST_F(SettingsFileTest, DefaultFileReadBack) {
-  WriteDefaultSettings({state.settings, state.window, state.options}, state.program.fileName,
-                       state.paths.SettingsFile);
+  std::string reason;
+  ASSERT_TRUE(WriteDefaultSettings({state.settings, state.window, state.options},
+                                   state.program.fileName, state.paths.SettingsFile, reason))
+      << reason;
   RunState fresh;
   fresh.paths.SettingsFile = state.paths.SettingsFile;
   fresh.settings.RootName = "other";

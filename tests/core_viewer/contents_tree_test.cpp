@@ -203,9 +203,14 @@ TEST_F(ContentsTreeTest, ListOfAFullCollectionFitsWhole) {
     pages.push_back(page + "/010 P" + std::to_string(i) + ".htm");
   }
   state.scan.FindFilesResults2 = pages;
-  WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host);
-  WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                      state.paths.ContentListFile, state.paths.NavListFile, host);
+  std::string reason;
+  ASSERT_TRUE(WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile,
+                               host, reason))
+      << reason;
+  ASSERT_TRUE(WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+                                  state.paths.ContentListFile, state.paths.NavListFile, host,
+                                  reason))
+      << reason;
   LoadContentsTree(state.tree, state.settings.RootName, state.program.folder, host,
                    state.paths.NavListFile, tree);
 

@@ -75,6 +75,10 @@ class Installation {
     return paths;
   }
 
+  // Later runs (and Paths) keep their data below this folder instead of the
+  // installation's own data home: a small or read-only mount, say.
+  void UseDataHome(const std::string& folder) { dataHome_ = folder; }
+
   // Later runs show their windows on this X display (":N") instead of
   // running without one.
   void UseDisplay(const QString& display) { display_ = display; }

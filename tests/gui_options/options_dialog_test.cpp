@@ -32,7 +32,7 @@ struct OptionsRun {
   void CreateDialog() {
     dialog = std::make_unique<OptionsDialog>(
         SettingsRecords{state.settings, state.window, state.options}, state.paths.SettingsFile,
-        port, [this] { RebuildNavigation(state, host, host, port); });
+        port, host, [this] { RebuildNavigation(state, host, host, port); });
     port.options = dialog.get();
   }
   template <typename W>

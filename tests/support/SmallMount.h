@@ -5,6 +5,7 @@
 // missing, Usable() is false and Why() says so, for GTEST_SKIP.
 
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstring>
@@ -61,6 +62,19 @@ class SmallMount {
     std::ofstream tail(path_ + "/" + name + ".tail", std::ios::binary);
     while (tail.put('x') && tail.flush()) {
     }
+  }
+
+  // Fills the free space but for `room` bytes (a whole number of blocks), so
+  // that writes up to that size still fit and a larger one fails with "No
+  // space left on device".
+  void FillLeaving(std::size_t room, const std::string& name = "filler") const {
+    struct statvfs st {};
+    if (::statvfs(path_.c_str(), &st) != 0) return;
+    const std::size_t free = static_cast<std::size_t>(st.f_bavail) * st.f_frsize;
+    if (free <= room) return;
+    std::ofstream out(path_ + "/" + name, std::ios::binary);
+    const std::string filler(free - room, 'x');
+    out.write(filler.data(), static_cast<std::streamsize>(filler.size()));
   }
 
  private:

@@ -12,6 +12,7 @@
 
 #include "app/BuildPipeline.h"
 #include "app/SettingsFile.h"
+#include "platform/WriteFailure.h"
 #include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
@@ -129,7 +130,13 @@ void MainWindow::DragSplitter(int x) {
 
 void MainWindow::ReleaseSplitter() {
   RecordGeometry();
-  SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile);
+  // Said on standard error only: a box after every drag would stand in the
+  // way, and the save at the end tells the user in one.
+  std::string reason;
+  if (!SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
+                    reason)) {
+    TellOnStandardError(FileNotWrittenMessage(state_.paths.SettingsFile, reason));
+  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
