@@ -105,6 +105,15 @@ class TreeView::Tree : public QTreeWidget {
       owner_->keyMoved_ = false;
     }
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    // A press that hits no node (below the last one, right of a node's
+    // text) leaves the selection as it is; the base class would clear it.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+      event->accept();
+      return;
+    }
+    QTreeWidget::mousePressEvent(event);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) emit owner_->Click();

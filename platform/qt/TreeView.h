@@ -7,7 +7,8 @@
 //
 // Events: Click (a left click anywhere in the tree), KeyUp (Windows key code
 // and shift state) and KeyPress (character code) are raised after the tree
-// has moved the selection by its own mouse or keyboard handling.
+// has moved the selection by its own mouse or keyboard handling. A click
+// that hits no node keeps the selection as it is.
 
 #include <QWidget>
 #include <string>

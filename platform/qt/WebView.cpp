@@ -20,6 +20,7 @@
 #include "platform/qt/EngineLoader.h"
 #include "platform/qt/EngineSetup.h"
 #include "platform/qt/PageMenu.h"
+#include "platform/qt/PendingEngineView.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -55,6 +56,17 @@ bool HasUrlScheme(const QString& address) {
 }  // namespace
 
 WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
+  PendingViewEvents waiting;
+  waiting.recorded = [this] {
+    // In a window on screen, a view that is hidden (or in a minimised
+    // window) paints nothing, so nothing can come first: the engine starts
+    // now.
+    if (window()->isVisible() && (!isVisible() || window()->isMinimized())) PostCreation();
+  };
+  waiting.loadStarted = [this] { busy_ = true; };
+  waiting.printTitle = [this] { return TitleQ(); };
+  pending_ = std::make_unique<PendingEngineView>(std::move(waiting));
+  view_ = pending_.get();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
@@ -62,13 +74,12 @@ WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
 }
 
 void WebView::CreateEngineView() {
-  if (engine_ || engineFailed_) return;
+  if (!pending_ || pending_->Engine() || engineFailed_) return;
   EngineModule* module = Engine();
   if (!module) {
     // The placeholder stays; the commands waiting for the view are dropped.
     engineFailed_ = true;
-    pending_.clear();
-    awaitingLoad_ = false;
+    pending_->Drop();
     busy_ = false;
     return;
   }
@@ -78,56 +89,55 @@ void WebView::CreateEngineView() {
   events.titleChanged = [this] { emit TitleChanged(TitleQ()); };
   events.findFinished = [this](int active, int count) { emit FindFinished(active, count); };
   events.menuRequested = [this](const QPoint& at) { ShowPageMenu(at); };
-  engine_ = module->MakeView(this, std::move(events));
-  if (opener_) engine_->SetOpener(opener_);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, engine_->Widget());
-  setFocusProxy(engine_->Widget());
-  if (zoomPercent_ != 100) engine_->SetZoomFactor(zoomPercent_ / 100.0);
-  WatchEngineWidget();
-  RunPending();
+  EngineView* engine = module->MakeView(this, std::move(events));
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, engine->Widget());
+  setFocusProxy(engine->Widget());
+  WatchEngineWidget(engine->Widget());
+  // The link opener and the zoom given meanwhile go with the queue.
+  if (pending_->Start(*engine)) TakeEngineView();
 }
 
-void WebView::WatchEngineWidget() {
+void WebView::TakeEngineView() {
+  view_ = pending_->Engine();
+  pending_.reset();
+  emit EngineViewReady();
+}
+
+void WebView::WatchEngineWidget(QWidget* widget) {
   // The wheel reaches the engine's own widget inside the view; it is watched
   // for Ctrl held (see eventFilter), whenever the engine makes it.
-  QWidget* widget = engine_->Widget();
   widget->installEventFilter(this);
   for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 void WebView::SetLinkOpener(std::function<void(const QUrl&)> opener) {
-  opener_ = std::move(opener);
-  if (engine_) engine_->SetOpener(opener_);
+  view_->SetOpener(std::move(opener));
 }
 
 void WebView::ShowPageMenu(const QPoint& at) {
   PageMenuState menuState;
-  menuState.canGoBack = engine_->CanGoBack();
-  menuState.canGoForward = engine_->CanGoForward();
-  menuState.hasSelection = !engine_->MenuSelectedText().isEmpty();
-  menuState.link = engine_->MenuLink();
+  menuState.canGoBack = view_->CanGoBack();
+  menuState.canGoForward = view_->CanGoForward();
+  menuState.hasSelection = !view_->MenuSelectedText().isEmpty();
+  menuState.link = view_->MenuLink();
   PageMenuCommands commands;
   commands.back = [this] { GoBack(); };
   commands.forward = [this] { GoForward(); };
   commands.reload = [this] { Refresh(); };
   commands.copy = [this] { Copy(); };
   commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
-  MakePageMenu(menuState, commands, this)->popup(engine_->Widget()->mapToGlobal(at));
+  MakePageMenu(menuState, commands, this)->popup(view_->Widget()->mapToGlobal(at));
 }
 
 void WebView::PageLoaded() {
   busy_ = false;
   // The engine keeps the zoom from page to page; should it ever fall back
   // (a new renderer process, another site), the next page gets it again.
-  if (qRound(engine_->ZoomFactor() * 100) != zoomPercent_) {
-    engine_->SetZoomFactor(zoomPercent_ / 100.0);
-  }
+  if (qRound(view_->ZoomFactor() * 100) != zoomPercent_) view_->SetZoomFactor(zoomPercent_ / 100.0);
   emit DocumentComplete(LocationQ());
   emit TitleChanged(TitleQ());
-  if (awaitingLoad_) {
-    awaitingLoad_ = false;
-    RunPending();
-  }
+  // A load of the queue: the next commands follow.
+  if (pending_ && pending_->LoadFinished()) TakeEngineView();
 }
 
 void WebView::SetPlaceholderColor(const QColor& color) {
@@ -137,7 +147,7 @@ void WebView::SetPlaceholderColor(const QColor& color) {
 }
 
 void WebView::PostCreation() {
-  if (engine_ || engineFailed_ || creationPosted_) return;
+  if (!pending_ || pending_->Engine() || engineFailed_ || creationPosted_) return;
   creationPosted_ = true;
   QTimer::singleShot(0, this, &WebView::CreateEngineView);
 }
@@ -157,77 +167,10 @@ void WebView::showEvent(QShowEvent* event) {
   if (window()->isMinimized()) PostCreation();
 }
 
-void WebView::Queue(Pending command) {
-  // Without an engine nothing is ever carried out.
-  if (engineFailed_) return;
-  switch (command.kind) {
-    case Pending::Kind::Load: {
-      // Loading the address shown again replaces its entry.
-      const bool same = plannedIndex_ >= 0 &&
-                        plannedHistory_[static_cast<std::size_t>(plannedIndex_)] == command.url;
-      if (!same) {
-        plannedHistory_.resize(static_cast<std::size_t>(plannedIndex_ + 1));
-        plannedHistory_.push_back(command.url);
-        ++plannedIndex_;
-      }
-      busy_ = true;
-      break;
-    }
-    case Pending::Kind::Back:
-      --plannedIndex_;
-      busy_ = true;
-      break;
-    case Pending::Kind::Forward:
-      ++plannedIndex_;
-      busy_ = true;
-      break;
-    case Pending::Kind::Stop:
-      busy_ = false;
-      break;
-    case Pending::Kind::Reload:
-      break;
-  }
-  pending_.push_back(std::move(command));
-  // In a window on screen, a view that is hidden (or in a minimised window)
-  // paints nothing, so nothing can come first: the engine starts now.
-  if (window()->isVisible() && (!isVisible() || window()->isMinimized())) PostCreation();
-}
-
-void WebView::RunPending() {
-  if (!engine_ || awaitingLoad_) return;
-  while (!pending_.empty()) {
-    const Pending command = pending_.front();
-    pending_.pop_front();
-    switch (command.kind) {
-      case Pending::Kind::Load:
-        engine_->Load(command.url);
-        break;
-      case Pending::Kind::Back:
-        engine_->Back();
-        break;
-      case Pending::Kind::Forward:
-        engine_->Forward();
-        break;
-      case Pending::Kind::Reload:
-        engine_->Reload();
-        break;
-      case Pending::Kind::Stop:
-        engine_->Stop();
-        continue;
-    }
-    busy_ = true;
-    awaitingLoad_ = true;
-    return;
-  }
-  plannedHistory_.clear();
-  plannedIndex_ = -1;
-  emit EngineViewReady();
-}
-
 WebView::~WebView() {
   // The engine's view goes first, while everything it reports to is still
   // there.
-  if (engine_) delete engine_->Widget();
+  delete view_->Widget();
 }
 
 QUrl WebView::TargetFor(const QString& address) {
@@ -292,12 +235,8 @@ QString WebView::ReportedAddress(const QUrl& url) const {
 }
 
 void WebView::Navigate(const std::string& address) {
-  if (!EngineReady()) {
-    Queue({Pending::Kind::Load, TargetFor(ToQ(address))});
-    return;
-  }
   busy_ = true;
-  engine_->Load(TargetFor(ToQ(address)));
+  view_->Load(TargetFor(ToQ(address)));
 }
 
 void WebView::Navigate2(const std::string& address) {
@@ -305,54 +244,33 @@ void WebView::Navigate2(const std::string& address) {
 }
 
 bool WebView::GoBack() {
-  if (!EngineReady()) {
-    if (plannedIndex_ <= 0) return false;
-    Queue({Pending::Kind::Back, {}});
-    return true;
-  }
-  if (!engine_->CanGoBack()) return false;
-  engine_->Back();
+  if (!view_->CanGoBack()) return false;
+  view_->Back();
   return true;
 }
 
 bool WebView::GoForward() {
-  if (!EngineReady()) {
-    if (plannedIndex_ + 1 >= static_cast<int>(plannedHistory_.size())) return false;
-    Queue({Pending::Kind::Forward, {}});
-    return true;
-  }
-  if (!engine_->CanGoForward()) return false;
-  engine_->Forward();
+  if (!view_->CanGoForward()) return false;
+  view_->Forward();
   return true;
 }
 
 void WebView::Stop() {
-  if (!EngineReady()) {
-    Queue({Pending::Kind::Stop, {}});
-    return;
-  }
-  engine_->Stop();
+  view_->Stop();
   busy_ = false;
 }
 
 void WebView::Refresh() {
-  if (!EngineReady()) {
-    if (plannedIndex_ >= 0) Queue({Pending::Kind::Reload, {}});
-    return;
-  }
-  engine_->Reload();
+  view_->Reload();
 }
 
 QString WebView::LocationQ() const {
-  if (engine_) return ReportedAddress(engine_->Url());
-  if (plannedIndex_ < 0) return {};
-  return ReportedAddress(plannedHistory_[static_cast<std::size_t>(plannedIndex_)]);
+  return ReportedAddress(view_->Url());
 }
 
 QString WebView::TitleQ() const {
-  if (!engine_) return LocationQ();
-  const QString title = engine_->Title();
-  const QUrl url = engine_->Url();
+  const QString title = view_->Title();
+  const QUrl url = view_->Url();
   // The engine names a page without a title after its address, or a local
   // file after the file's name.
   if (title.isEmpty() || title == url.toString() || title == url.toDisplayString() ||
@@ -371,7 +289,8 @@ std::string WebView::LocationName() const {
 }
 
 bool WebView::Busy() const {
-  return busy_;
+  // Nothing loads without the engine.
+  return busy_ && !engineFailed_;
 }
 
 void WebView::Move(double left, double top, double width, double height) {
@@ -379,7 +298,11 @@ void WebView::Move(double left, double top, double width, double height) {
 }
 
 bool WebView::HasDocument() const {
-  return engine_ && !engine_->Url().isEmpty();
+  return !view_->Url().isEmpty();
+}
+
+bool WebView::ShowsDocument() const {
+  return view_->Widget() != nullptr && HasDocument();
 }
 
 ExecResult WebView::ExecWB(int command, int option) {
@@ -387,9 +310,8 @@ ExecResult WebView::ExecWB(int command, int option) {
     case kExecPrint:
       return Print(option);
     case kExecSelectAll: {
-      if (!HasDocument()) return {false, "There is no document to select."};
-      if (!engine_->RunScript(QStringLiteral("document.execCommand('selectAll'); true;"),
-                              nullptr)) {
+      if (!ShowsDocument()) return {false, "There is no document to select."};
+      if (!view_->RunScript(QStringLiteral("document.execCommand('selectAll'); true;"), nullptr)) {
         return {false, "The page did not answer."};
       }
       return {};
@@ -402,23 +324,23 @@ ExecResult WebView::ExecWB(int command, int option) {
 }
 
 ExecResult WebView::Copy() {
-  if (!HasDocument()) return {false, "There is no document to copy from."};
+  if (!ShowsDocument()) return {false, "There is no document to copy from."};
   // The selection is read from the page and placed on the clipboard here, as
   // text and as HTML, so the copy is done when the call returns and does not
   // depend on where the keyboard focus is.
   QVariant value;
   const bool finished =
-      engine_->RunScript(QStringLiteral("(function() {"
-                                        "  var s = window.getSelection();"
-                                        "  if (!s || s.rangeCount === 0) return [];"
-                                        "  var text = String(s);"
-                                        "  if (!text) return [];"
-                                        "  var box = document.createElement('div');"
-                                        "  for (var i = 0; i < s.rangeCount; ++i)"
-                                        "    box.appendChild(s.getRangeAt(i).cloneContents());"
-                                        "  return [text, box.innerHTML];"
-                                        "})()"),
-                         &value);
+      view_->RunScript(QStringLiteral("(function() {"
+                                      "  var s = window.getSelection();"
+                                      "  if (!s || s.rangeCount === 0) return [];"
+                                      "  var text = String(s);"
+                                      "  if (!text) return [];"
+                                      "  var box = document.createElement('div');"
+                                      "  for (var i = 0; i < s.rangeCount; ++i)"
+                                      "    box.appendChild(s.getRangeAt(i).cloneContents());"
+                                      "  return [text, box.innerHTML];"
+                                      "})()"),
+                       &value);
   if (!finished) return {false, "The page did not answer."};
   const QVariantList selection = value.toList();
   if (selection.size() != 2) return {};  // nothing selected: nothing to copy
@@ -441,23 +363,23 @@ ExecResult WebView::Print(int option) {
   if (!HasDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
   const PrintGuard guard(printing_);
-  return engine_->Print(option, TitleQ(), RunningWithoutScreen());
+  return view_->Print(option, TitleQ(), RunningWithoutScreen());
 }
 
 ExecResult WebView::PrintOn(QPrinter& printer) {
-  if (!HasDocument()) return {false, "There is no document to print."};
+  if (!ShowsDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
   const PrintGuard guard(printing_);
-  return engine_->PrintOn(printer);
+  return view_->PrintOn(printer);
 }
 
 void WebView::FindText(const QString& text, bool backward) {
-  if (engine_) engine_->FindText(text, backward);
+  view_->FindText(text, backward);
 }
 
 void WebView::SetZoomPercent(int percent) {
   zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
-  if (engine_) engine_->SetZoomFactor(zoomPercent_ / 100.0);
+  view_->SetZoomFactor(zoomPercent_ / 100.0);
 }
 
 void WebView::AddBarBelowPage(QWidget* bar) {
@@ -465,7 +387,7 @@ void WebView::AddBarBelowPage(QWidget* bar) {
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ChildAdded && engine_ && watched == engine_->Widget()) {
+  if (event->type() == QEvent::ChildAdded && watched == view_->Widget()) {
     QObject* child = static_cast<QChildEvent*>(event)->child();
     if (child->isWidgetType()) child->installEventFilter(this);
   } else if (event->type() == QEvent::Wheel && wheelZoom_) {
@@ -482,9 +404,9 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WebView::PrintToPdf(const QString& path) {
-  if (!HasDocument() || printing_) return false;
+  if (!ShowsDocument() || printing_) return false;
   const PrintGuard guard(printing_);
-  return engine_->PrintToPdf(path, TitleQ()).ok;
+  return view_->PrintToPdf(path, TitleQ()).ok;
 }
 
 }  // namespace zant::qt

@@ -26,11 +26,9 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/qt/EngineView.h"
 
@@ -39,6 +37,8 @@ class QPrinter;
 class QTemporaryDir;
 
 namespace zant::qt {
+
+class PendingEngineView;
 
 class WebView : public QWidget {
   Q_OBJECT
@@ -57,14 +57,15 @@ class WebView : public QWidget {
   ~WebView() override;
 
   // Until the engine's view is ready, the commands that need it (Navigate,
-  // Navigate2, GoBack, GoForward, Stop, Refresh) wait in a queue and are
-  // carried out in order once it is, each navigation after the one before
-  // has finished loading, so each is done once and the history comes out as
-  // if the view had been there all along. GoBack and GoForward answer from
-  // the history the queued commands lead to; LocationURL gives the address
-  // the last queued navigation leads to.
+  // Navigate2, GoBack, GoForward, Stop, Refresh, FindText and the print of
+  // ExecWB) wait in a queue and are carried out in order once it is, each
+  // navigation after the one before has finished loading, so each is done
+  // once and the history comes out as if the view had been there all along
+  // (PendingEngineView.h). GoBack and GoForward answer from the history the
+  // queued commands lead to; LocationURL gives the address the last queued
+  // navigation leads to.
   // True once the engine's view exists and no command waits.
-  bool EngineReady() const { return engine_ != nullptr && pending_.empty() && !awaitingLoad_; }
+  bool EngineReady() const { return pending_ == nullptr; }
   // Makes the engine's view now, if it is not there yet (loading the engine
   // module first when it is not loaded yet).
   void CreateEngineView();
@@ -88,9 +89,10 @@ class WebView : public QWidget {
   // folder, or the home folder when there is none). A PDF file is the
   // engine's own PDF output; a printer gets the sheets rendered at its
   // resolution. Long work shows progress with Cancel; a cancelled print
-  // counts as done. kExecSelectAll: selects the whole page. kExecCopy: puts
-  // the selection on the clipboard and returns once the clipboard holds it.
-  // Other commands fail.
+  // counts as done. A print given while the queue waits (see above) joins
+  // it and counts as done. kExecSelectAll: selects the whole page.
+  // kExecCopy: puts the selection on the clipboard and returns once the
+  // clipboard holds it. Other commands fail.
   ExecResult ExecWB(int command, int option);
 
   // The address of the page shown ("" before the first navigation).
@@ -159,23 +161,19 @@ class WebView : public QWidget {
 
  private:
   struct PrintGuard;
-  // A command waiting for the engine's view.
-  struct Pending {
-    enum class Kind { Load, Back, Forward, Stop, Reload } kind;
-    QUrl url;  // Load
-  };
-  void Queue(Pending command);
-  // Carries out waiting commands until one starts a navigation; the next
-  // ones follow when it has finished loading.
-  void RunPending();
   void PageLoaded();
+  // The queue has been carried out: the commands go to the engine's view.
+  void TakeEngineView();
   // Makes the engine's view once the events queued now are handled.
   void PostCreation();
 
   QUrl TargetFor(const QString& address);
   QUrl AboutTextFile(const QString& html);
   QString ReportedAddress(const QUrl& url) const;
+  // A page is shown, or will be once the queue has been carried out.
   bool HasDocument() const;
+  // A page is shown now.
+  bool ShowsDocument() const;
   ExecResult Print(int option);
   ExecResult Copy();
 
@@ -183,18 +181,15 @@ class WebView : public QWidget {
   // Select All), shown at `at` in the engine view.
   void ShowPageMenu(const QPoint& at);
   // The engine's widget, watched for the wheel (and its children).
-  void WatchEngineWidget();
+  void WatchEngineWidget(QWidget* widget);
 
-  EngineView* engine_ = nullptr;             // a child widget
-  bool engineFailed_ = false;                // the module could not be loaded
-  std::function<void(const QUrl&)> opener_;  // none: the desktop's handler
+  // The queue, until it has been carried out.
+  std::unique_ptr<PendingEngineView> pending_;
+  // Where the commands go: the queue, then the engine's view (a child
+  // widget).
+  EngineView* view_ = nullptr;
+  bool engineFailed_ = false;  // the module could not be loaded
   bool creationPosted_ = false;
-  std::deque<Pending> pending_;
-  bool awaitingLoad_ = false;  // a queued navigation is loading
-  // The history the waiting commands lead to: its addresses and the current
-  // entry (-1: none).
-  std::vector<QUrl> plannedHistory_;
-  int plannedIndex_ = -1;
   bool busy_ = false;
   bool printing_ = false;
   int zoomPercent_ = 100;

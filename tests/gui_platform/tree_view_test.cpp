@@ -151,4 +151,31 @@ TEST_F(TreeViewTest, EventsComeAfterTheSelectionMoved) {
   EXPECT_EQ(seen, expected);
 }
 
+TEST_F(TreeViewTest, AClickThatHitsNoNodeKeepsTheSelectionAndIsRaised) {
+  tree.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  tree.SetExpanded(1, true);
+  std::vector<int> clicks;  // the node selected when each Click arrived
+  QObject::connect(&tree, &TreeView::Click, [&] { clicks.push_back(tree.SelectedItem()); });
+
+  QTreeWidget* control = tree.Control();
+  const QRect safety = control->visualItemRect(control->topLevelItem(0)->child(1));
+  struct Case {
+    const char* where;
+    QPoint at;
+  };
+  for (const Case& c :
+       {Case{"below the last node", {safety.center().x(), safety.bottom() + 40}},
+        Case{"right of a node's text", {safety.right() + 40, safety.center().y()}}}) {
+    SCOPED_TRACE(c.where);
+    ASSERT_TRUE(control->viewport()->rect().contains(c.at));
+    ASSERT_EQ(control->itemAt(c.at), nullptr);
+    tree.SetSelected(2);
+    clicks.clear();
+    QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, c.at);
+    EXPECT_EQ(tree.SelectedItem(), 2);
+    EXPECT_EQ(clicks, std::vector<int>{2});
+  }
+}
+
 }  // namespace

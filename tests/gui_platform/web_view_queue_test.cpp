@@ -1,5 +1,6 @@
 // A page view whose engine starts after its first paint: the commands given
-// before are carried out once each, in order, once the engine is there.
+// before (navigation, find) are carried out once each, in order, once the
+// engine is there.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -130,6 +131,26 @@ TEST(WebViewQueue, CommandsBeforeTheEngineAreCarriedOutOnceInOrder) {
       EXPECT_FALSE(view.GoBack());
     }
   }
+}
+
+TEST(WebViewQueue, AFindBeforeTheEngineRunsOnThePageLoadedBeforeIt) {
+  if (!zant::qt::DrawsInSoftware()) {
+    GTEST_SKIP() << "the engine view is made at once where windows are composited with OpenGL";
+  }
+  TempDir dir;
+  const std::string page = dir.Write("p.htm", "<title>P</title><p>axis</p><p>axis</p>");
+  WebView view(nullptr, WebView::EngineStart::AfterFirstPaint);
+  view.resize(300, 200);
+  QSignalSpy found(&view, &WebView::FindFinished);
+  view.Navigate(page);
+  view.FindText(QStringLiteral("axis"), false);
+  EXPECT_FALSE(view.EngineReady());
+
+  view.show();
+  ASSERT_TRUE(found.wait(kReadyTimeoutMs) || found.count() == 1);
+  ASSERT_EQ(found.count(), 1);
+  EXPECT_EQ(found.first().at(0).toInt(), 1);
+  EXPECT_EQ(found.first().at(1).toInt(), 2);
 }
 
 TEST(WebViewQueue, CommandsAfterTheEngineIsThereAreNotQueued) {

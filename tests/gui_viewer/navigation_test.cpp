@@ -38,6 +38,29 @@ TEST_F(ViewerTest, ClickingNodesShowsTheirPagesAndTheStatusText) {
   }
 }
 
+TEST_F(ViewerTest, AClickOnTheTreesEmptyPartShowsTheSelectedNodesPageAgain) {
+  Start();
+  ClickNode(kSpindle);
+  ASSERT_TRUE(Shows(PathOf(kSpindle)));
+  // A page outside the collection selects no node: Spindle stays selected.
+  const std::string outside = tmp.Write("elsewhere/notes.htm", "<title>Notes</title>notes");
+  window.Viewer().ViewerNavigate(outside);
+  ASSERT_TRUE(Shows(outside));
+  qt::TreeView* tree = window.tvContent();
+  ASSERT_EQ(tree->SelectedItem(), kSpindle);
+
+  QTreeWidget* control = tree->Control();
+  const QRect last = control->visualItemRect(NodeItem(kAxisTools));
+  const QPoint below(last.center().x(), last.bottom() + last.height());
+  ASSERT_TRUE(control->viewport()->rect().contains(below));
+  ASSERT_EQ(control->itemAt(below), nullptr);
+  QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(tree->SelectedItem(), kSpindle);
+  EXPECT_EQ(Panel(3), "Current Location: " + PathOf(kSpindle));
+  EXPECT_EQ(state.tree.CurrentNode.NodeIndex, kSpindle);
+  EXPECT_TRUE(Shows(PathOf(kSpindle)));
+}
+
 TEST_F(ViewerTest, ArrowKeysShowTheNewlySelectedNode) {
   Start();
   ClickNode(kWelcome);
