@@ -39,10 +39,10 @@ bool MayReplaceAddedName(const std::string& chosen, const std::string& path, Hos
                          MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes;
 }
 
-void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
+void ReleaseMainWindow(ContentTree& tree, ManualPort& port) {
   ClearManualMarks(tree);
-  mainWindow.SetMainWindowEnabled(true);
-  mainWindow.FocusMainWindow();
+  port.SetMainWindowEnabled(true);
+  port.FocusMainWindow();
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
   manual.CancelRequested = false;
   manual.SaveLocation = UntitledManualPath(programFolder);
   port.SetBuilderCaption(kBuilderCaption);
-  port.SetBuilderStatus(1, "Unsaved");
-  port.SetBuilderStatus(2, manual.SaveLocation);
+  port.ShowSaveState("Unsaved");
+  port.ShowSaveLocation(manual.SaveLocation);
   port.PreviewNavigate(kManualWelcomeText);
   port.SetPrintManualEnabled(false);
   host.DoEvents();
@@ -96,8 +96,8 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   }
   manual.SaveLocation = path;
   manual.ManualSaved = true;
-  port.SetBuilderStatus(1, "Saved");
-  port.SetBuilderStatus(2, "Save Location: " + path);
+  port.ShowSaveState("Saved");
+  port.ShowSaveLocation("Save Location: " + path);
   return true;
 }
 
@@ -151,24 +151,23 @@ bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort&
   ClearManualMarks(tree);
   port.PreviewNavigate("about: Manual cleared");
   manual.ManualSaved = true;
-  port.SetBuilderStatus(1, "Not Saved");
-  port.SetBuilderStatus(2, "Cleared Manual");
+  port.ShowSaveState("Not Saved");
+  port.ShowSaveLocation("Cleared Manual");
   port.SetPrintManualEnabled(false);
   return true;
 }
 
-void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port,
-                        MainWindowPort& mainWindow) {
+void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port) {
   if (!manual.ManualSaved) {
     if (host.MessageBox("You have not saved changes to your current manual, would you like to "
                         "save before you exit",
                         MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
       SaveManual(manual, host, port);
     }
-    ReleaseMainWindow(tree, mainWindow);
+    ReleaseMainWindow(tree, port);
   }
   if (manual.ManualSaved) {
-    ReleaseMainWindow(tree, mainWindow);
+    ReleaseMainWindow(tree, port);
     manual.ManualSaved = false;
   }
   port.SetMainMenusEnabled(true);

@@ -79,7 +79,6 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
       records_(records),
       host_(host),
       owner_(owner),
-      ownerPort_(owner),
       setMainMenusEnabled_(std::move(setMainMenusEnabled)),
       hooks_(std::move(hooks)),
       leftWidth_(qt::TwipsToPixelsX(kBuilderLeftPane)),
@@ -265,7 +264,7 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
   }
   {
     CommandScope scope(*this);
-    CloseManualBuilder(records_.manual, records_.tree, host_, *this, ownerPort_);
+    CloseManualBuilder(records_.manual, records_.tree, host_, *this);
   }
   wait_->hide();
   notice_->hide();
@@ -322,7 +321,7 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
     if (preview_->PrintToPdf(hooks_.printFile)) return {};
     return {false, "The manual could not be printed to " + qt::FromQ(hooks_.printFile) + "."};
   }
-  const qt::ExecResult result = preview_->ExecWB(qt::kExecPrint, qt::kExecOptDoDefault);
+  const qt::ExecResult result = preview_->ExecWB(PageCommand::Print, PageCommandOption::DoDefault);
   return {result.ok, result.description};
 }
 
@@ -339,16 +338,20 @@ PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const s
 }
 
 void ManualBuilderWindow::PreviewSelectAllAndCopy() {
-  preview_->ExecWB(qt::kExecSelectAll, qt::kExecOptDontPromptUser);
-  preview_->ExecWB(qt::kExecCopy, qt::kExecOptPromptUser);
+  preview_->ExecWB(PageCommand::SelectAll, PageCommandOption::DontPromptUser);
+  preview_->ExecWB(PageCommand::Copy, PageCommandOption::PromptUser);
 }
 
 std::string ManualBuilderWindow::ClipboardText() {
   return qt::FromQ(QGuiApplication::clipboard()->text());
 }
 
-void ManualBuilderWindow::SetBuilderStatus(int panel, const std::string& text) {
-  if (QLabel* label = StatusPanel(panel)) label->setText(qt::ToQ(text));
+void ManualBuilderWindow::ShowSaveState(const std::string& text) {
+  statusSaved_->setText(qt::ToQ(text));
+}
+
+void ManualBuilderWindow::ShowSaveLocation(const std::string& text) {
+  statusLocation_->setText(qt::ToQ(text));
 }
 
 void ManualBuilderWindow::SetBuilderCaption(const std::string& text) {
@@ -406,16 +409,16 @@ void ManualBuilderWindow::CloseNotice() {
   notice_->hide();
 }
 
-void OwnerWindowPort::SetMainWindowEnabled(bool enabled) {
+void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
+  if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
+}
+
+void ManualBuilderWindow::SetMainWindowEnabled(bool enabled) {
   if (owner_) owner_->setEnabled(enabled);
 }
 
-void OwnerWindowPort::FocusMainWindow() {
+void ManualBuilderWindow::FocusMainWindow() {
   if (owner_) owner_->activateWindow();
-}
-
-void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
-  if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
 }
 
 std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter) {

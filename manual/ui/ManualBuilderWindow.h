@@ -28,7 +28,6 @@
 #include "state/ManualState.h"
 #include "state/PartSets.h"
 #include "state/Settings.h"
-#include "viewer/MainWindowPort.h"
 
 class QAction;
 class QLabel;
@@ -75,18 +74,6 @@ struct ManualBuilderHooks {
   // When set, Print Manual prints into this PDF file instead of showing the
   // print dialog.
   QString printFile;
-};
-
-// The main window as the builder reaches it: the owner widget, enabled
-// again and activated when the builder closes.
-class OwnerWindowPort : public MainWindowPort {
- public:
-  explicit OwnerWindowPort(QWidget* owner) : owner_(owner) {}
-  void SetMainWindowEnabled(bool enabled) override;
-  void FocusMainWindow() override;
-
- private:
-  QPointer<QWidget> owner_;
 };
 
 class ManualBuilderWindow : public QMainWindow, public ManualPort {
@@ -148,7 +135,8 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   PrintOutcome WriteManualPdf(const ManualBook& book, const std::string& path) override;
   void PreviewSelectAllAndCopy() override;
   std::string ClipboardText() override;
-  void SetBuilderStatus(int panel, const std::string& text) override;
+  void ShowSaveState(const std::string& text) override;
+  void ShowSaveLocation(const std::string& text) override;
   void SetBuilderCaption(const std::string& text) override;
   void SetPrintManualEnabled(bool enabled) override;
   void SetShowRtfEnabled(bool enabled) override;
@@ -162,6 +150,8 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void ShowNotice(const std::string& label, bool okEnabled) override;
   void CloseNotice() override;
   void SetMainMenusEnabled(bool enabled) override;
+  void SetMainWindowEnabled(bool enabled) override;
+  void FocusMainWindow() override;
   std::string ShowSaveDialog(const std::string& filter) override;
   void OpenWithDefaultHandler(const std::string& path) override;
 
@@ -180,7 +170,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   BuilderRecords records_;
   Host& host_;
   QPointer<QWidget> owner_;
-  OwnerWindowPort ownerPort_;
   std::function<void(bool)> setMainMenusEnabled_;
   ManualBuilderHooks hooks_;
   int running_ = 0;

@@ -131,11 +131,11 @@ TEST_F(NavigationTest, LocateSelectsTheResultsNodeOnTheContentsTab) {
     LocateSearchItem(state.tree, state.search, viewer, viewer);
   }
   EXPECT_TRUE(viewer.selections.empty());
-  EXPECT_EQ(viewer.contentsTabs, 0);
+  EXPECT_EQ(viewer.tabsLeft, 0);
 
   viewer.resultSelected = 0;
   LocateSearchItem(state.tree, state.search, viewer, viewer);
-  EXPECT_EQ(viewer.contentsTabs, 1);
+  EXPECT_EQ(viewer.tabsLeft, 1);
   EXPECT_EQ(viewer.tabEnables, 1);
   EXPECT_EQ(viewer.ensured, std::vector<int>{4});
   EXPECT_EQ(viewer.selected, 4);
@@ -244,12 +244,14 @@ TEST_F(NavigationTest, ToolbarKeysRunTheirCommands) {
   EXPECT_EQ(viewer.refreshes, 1);
   EXPECT_EQ(viewer.forwards, 1);
   EXPECT_EQ(viewer.backs, 1);
-  EXPECT_EQ(viewer.execs, (std::vector<std::pair<int, int>>{{kCmdPrint, kOptDoDefault}}));
+  EXPECT_EQ(viewer.execs, (std::vector<std::pair<PageCommand, PageCommandOption>>{
+                              {PageCommand::Print, PageCommandOption::DoDefault}}));
 
   CopyFromViewer(viewer);
   SelectAllInViewer(viewer);
-  EXPECT_EQ(viewer.execs[1], std::make_pair(kCmdCopy, kOptPromptUser));
-  EXPECT_EQ(viewer.execs[2], std::make_pair(kCmdSelectAll, kOptDontPromptUser));
+  EXPECT_EQ(viewer.execs[1], std::make_pair(PageCommand::Copy, PageCommandOption::PromptUser));
+  EXPECT_EQ(viewer.execs[2],
+            std::make_pair(PageCommand::SelectAll, PageCommandOption::DontPromptUser));
 
   viewer.title = "Axes";
   ShowCurrentPageStatus(viewer);

@@ -129,7 +129,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   int SplitterTag() const { return splitterTag_; }
 
   // MainWindowPort
-  void LoadMainWindow() override;
+  void StartMainWindowLoad() override;
   void ShowMainWindow() override;
   void HideMainWindow() override;
   void SetMainWindowEnabled(bool enabled) override;
