@@ -108,32 +108,6 @@ void LocateSearchItem(const ContentTree& tree, const SearchState& search, Search
   port.TreeFocus();
 }
 
-bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
-                       ViewerPort& port, SearchPort& results, const std::string& key) {
-  if (key == "last") {
-    NavigateBack(port);
-  } else if (key == "forward") {
-    NavigateForward(port);
-  } else if (key == "prev") {
-    PreviousInContent(tree, port);
-  } else if (key == "next") {
-    NextInContent(tree, port);
-  } else if (key == "stop") {
-    StopLoading(port);
-  } else if (key == "refresh") {
-    RefreshPage(port);
-  } else if (key == "home") {
-    GoHomePage(tree, port, homePage);
-  } else if (key == "print") {
-    PrintPage(port);
-  } else if (key == "locate") {
-    LocateSearchItem(tree, search, results, port);
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address) {
   if (address.empty()) return;
   for (int i = 1; i <= tree.nodeCount; ++i) {

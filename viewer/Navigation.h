@@ -42,12 +42,6 @@ void SelectAllInViewer(ViewerPort& port);
 void LocateSearchItem(const ContentTree& tree, const SearchState& search, SearchPort& results,
                       ViewerPort& port);
 
-// Runs the command of a toolbar button key ("last", "forward", "prev",
-// "next", "stop", "refresh", "home", "print", "locate"); false for any
-// other key, which does nothing.
-bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
-                       ViewerPort& port, SearchPort& results, const std::string& key);
-
 // The viewer finished loading `address`: selects every node whose page is
 // exactly that address, in order, so the last one stays selected.
 void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address);

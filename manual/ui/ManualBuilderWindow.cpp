@@ -28,7 +28,9 @@
 #include "platform/qt/PageKeys.h"
 #include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/SplitPanes.h"
 #include "platform/qt/SplitterBar.h"
+#include "platform/qt/StatusPanels.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -39,23 +41,16 @@ namespace zant::ui {
 
 namespace {
 
-constexpr double kStatusStateWidth = 1800;  // twips
+constexpr qt::StatusPanelDesign kPanels[] = {
+    {"sbcoolPanel1", "Unsaved", "", 1800, true},
+    {"sbcoolPanel2", "Save Location:", "", 0},
+};
 
-QWidget* PaneWithChild(const char* name, QWidget* parent, QWidget* child) {
-  auto* pane = new QWidget(parent);
-  pane->setObjectName(QString::fromUtf8(name));
-  auto* layout = new QVBoxLayout(pane);
+// The pane holds the control alone, filling it.
+void FillPane(QWidget& pane, QWidget* child) {
+  auto* layout = new QVBoxLayout(&pane);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child);
-  return pane;
-}
-
-QLabel* StatusPanelLabel(const char* name, const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  return label;
 }
 
 }  // namespace
@@ -80,29 +75,24 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
       host_(host),
       owner_(owner),
       setMainMenusEnabled_(std::move(setMainMenusEnabled)),
-      hooks_(std::move(hooks)),
-      leftWidth_(qt::TwipsToPixelsX(kBuilderLeftPane)),
-      splitterWidth_(qt::TwipsToPixelsX(kBuilderSplitter)) {
+      hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmPrint"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(WindowIcon());
 
-  paneArea_ = new QWidget(this);
-  paneArea_->installEventFilter(this);
-  setCentralWidget(paneArea_);
+  panes_ = new qt::SplitPanes(qt::TwipsToPixelsX(kBuilderSplitter),
+                              qt::TwipsToPixelsX(kBuilderLeftPane), this);
+  setCentralWidget(panes_);
 
   tree_ = new qt::TreeView;
   tree_->setObjectName(QStringLiteral("tvPrint"));
-  leftPane_ = PaneWithChild("picLeftPane", paneArea_, tree_);
-
-  splitter_ = new qt::SplitterBar(paneArea_);
-  splitter_->setObjectName(QStringLiteral("picSplitter"));
-  connect(splitter_, &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
+  FillPane(*panes_->LeftPane(), tree_);
+  connect(panes_->Bar(), &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
 
   // The manual's text itself (txtPreview's role) is kept in the manual's record.
   preview_ = new qt::WebView;
   preview_->setObjectName(QStringLiteral("brwPrint"));
-  rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
+  FillPane(*panes_->RightPane(), preview_);
   findBar_ = new qt::FindBar(*preview_);
   pageZoom_ = new qt::PageZoom(*this, *preview_, records_.preferences);
   qt::AddPageKeys(*this, *findBar_, *pageZoom_);
@@ -111,17 +101,11 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
   // the find bar has the keyboard it closes the bar.
   qt::AddEscapeKey(*this, *findBar_, [this] { close(); });
 
-  QStatusBar* status = statusBar();
-  status->setObjectName(QStringLiteral("sbcool"));
-  status->setSizeGripEnabled(true);
-  status->setFixedHeight(qt::TwipsToPixelsY(kBuilderStatusHeight));
-  statusSaved_ = StatusPanelLabel("sbcoolPanel1", "Unsaved", status);
-  statusSaved_->setMinimumWidth(qt::TwipsToPixelsX(kStatusStateWidth));
-  statusLocation_ = StatusPanelLabel("sbcoolPanel2", "Save Location:", status);
-  status->addWidget(statusSaved_, 0);
-  status->addWidget(statusLocation_, 1);
-  // Never lower than the panels need (a large font).
-  status->setFixedHeight(std::max(status->height(), status->sizeHint().height()));
+  statusBar()->setSizeGripEnabled(true);
+  const std::vector<QLabel*> panels =
+      qt::SetUpStatusBar(*statusBar(), kBuilderStatusHeight, kPanels);
+  statusSaved_ = panels[0];
+  statusLocation_ = panels[1];
 
   BuildMenus();
 
@@ -275,37 +259,34 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
 // Panes and splitter
 // ---------------------------------------------------------------------------
 
-bool ManualBuilderWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == paneArea_ && event->type() == QEvent::Resize) LayOutPanes();
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void ManualBuilderWindow::LayOutPanes() {
-  if (isMinimized()) return;
-  const int height = paneArea_->height();
-  leftPane_->setGeometry(0, 0, leftWidth_, height);
-  splitter_->setGeometry(leftWidth_, 0, splitterWidth_, height);
-  rightPane_->setGeometry(leftWidth_ + splitterWidth_, 0,
-                          std::max(0, PaneAreaWidth() - leftWidth_ - splitterWidth_), height);
-}
-
 void ManualBuilderWindow::DragSplitter(int x) {
-  const int position = splitter_->x() + x;
+  const int position = panes_->Bar()->x() + x;
   if (!SplitterPositionAccepted(position, PaneAreaWidth())) return;
-  leftWidth_ = position;
-  LayOutPanes();
+  panes_->SetLeftWidth(position);
 }
 
 int ManualBuilderWindow::PaneAreaWidth() const {
-  return paneArea_->width();
+  return panes_->width();
 }
 
 int ManualBuilderWindow::LeftPaneWidth() const {
-  return leftPane_->width();
+  return panes_->LeftPane()->width();
 }
 
 int ManualBuilderWindow::RightPaneWidth() const {
-  return rightPane_->width();
+  return panes_->RightPane()->width();
+}
+
+qt::SplitterBar* ManualBuilderWindow::picSplitter() const {
+  return panes_->Bar();
+}
+
+QWidget* ManualBuilderWindow::picLeftPane() const {
+  return panes_->LeftPane();
+}
+
+QWidget* ManualBuilderWindow::picRightPane() const {
+  return panes_->RightPane();
 }
 
 // ---------------------------------------------------------------------------
@@ -370,7 +351,7 @@ void ManualBuilderWindow::SetShowRtfEnabled(bool enabled) {
 // so that Cancel can be clicked during an import.
 void ManualBuilderWindow::SetBuilderEnabled(bool enabled) {
   menuBar()->setEnabled(enabled);
-  paneArea_->setEnabled(enabled);
+  panes_->setEnabled(enabled);
 }
 
 void ManualBuilderWindow::FocusBuilder() {

@@ -36,6 +36,7 @@ class QMenu;
 namespace zant::qt {
 class FindBar;
 class PageZoom;
+class SplitPanes;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -119,9 +120,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // The preview's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
   qt::PageZoom* pageZoom() const { return pageZoom_; }
-  qt::SplitterBar* picSplitter() const { return splitter_; }
-  QWidget* picLeftPane() const { return leftPane_; }
-  QWidget* picRightPane() const { return rightPane_; }
+  qt::SplitterBar* picSplitter() const;
+  QWidget* picLeftPane() const;
+  QWidget* picRightPane() const;
   ManualWaitWindow* WaitWindow() const { return wait_; }
   NoticeWindow* Notice() const { return notice_; }
   // Status panel 1 (save state) or 2 (save location).
@@ -157,7 +158,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class CommandScope;
@@ -165,7 +165,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void BuildMenus();
   QAction* AddEntry(QMenu* menu, const char* name, const char* caption,
                     void (ManualBuilderWindow::*command)());
-  void LayOutPanes();
 
   BuilderRecords records_;
   Host& host_;
@@ -174,10 +173,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   ManualBuilderHooks hooks_;
   int running_ = 0;
 
-  QWidget* paneArea_;
-  QWidget* leftPane_;
-  qt::SplitterBar* splitter_;
-  QWidget* rightPane_;
+  qt::SplitPanes* panes_;
   qt::TreeView* tree_;
   qt::WebView* preview_;
   qt::FindBar* findBar_;
@@ -186,8 +182,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   QLabel* statusLocation_;
   ManualWaitWindow* wait_;
   NoticeWindow* notice_;
-  int leftWidth_;
-  int splitterWidth_;
 };
 
 }  // namespace zant::ui

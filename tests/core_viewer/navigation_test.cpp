@@ -227,17 +227,19 @@ TEST_F(NavigationTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {
                 "Debug DeActivated"}));
 }
 
-TEST_F(NavigationTest, ToolbarKeysRunTheirCommands) {
-  EXPECT_FALSE(
-      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, "Back"));
-  EXPECT_FALSE(
-      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, ""));
-  for (const char* key :
-       {"next", "next", "prev", "stop", "refresh", "print", "home", "forward", "last", "locate"}) {
-    EXPECT_TRUE(
-        RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, key))
-        << key;
-  }
+// The toolbar's commands in a row, as its buttons run them (which key runs
+// which command is the window's command table, tested with the window).
+TEST_F(NavigationTest, ToolbarCommandsDriveTheViewer) {
+  NextInContent(state.tree, viewer);
+  NextInContent(state.tree, viewer);
+  PreviousInContent(state.tree, viewer);
+  StopLoading(viewer);
+  RefreshPage(viewer);
+  PrintPage(viewer);
+  GoHomePage(state.tree, viewer, state.flags.HomePage);
+  NavigateForward(viewer);
+  NavigateBack(viewer);
+  LocateSearchItem(state.tree, state.search, viewer, viewer);
   EXPECT_EQ(viewer.navigated,
             (std::vector<std::string>{kPages[0], kPages[1], kPages[0], kPages[0]}));
   EXPECT_EQ(viewer.stops, 1);

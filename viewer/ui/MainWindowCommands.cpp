@@ -21,7 +21,6 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "viewer/BookmarkTitle.h"
-#include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -29,7 +28,6 @@ namespace zant::ui {
 // ---- commands ----
 
 void MainWindow::SetMainMenusEnabled(bool enabled) {
-  menusEnabled_ = enabled;
   for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuGo, menus_.mnuTools}) {
     menu->menuAction()->setEnabled(enabled);
   }
@@ -112,9 +110,9 @@ void MainWindow::TabChanged(int index) {
   const bool search = caption == QLatin1String(kTabSearch);
   const bool bookmarks = caption == QLatin1String(kTabBookmarks);
   // Previous and next work only on the Contents tab.
-  for (int button : {kButtonPrev, kButtonNext}) toolbar_->SetButtonEnabled(button, contents);
-  menus_.mnuPrev->setEnabled(contents);
-  menus_.mnuNxt->setEnabled(contents);
+  for (MainCommand command : {MainCommand::Previous, MainCommand::Next}) {
+    SetEnabled(command, contents);
+  }
 
   if (bookmarks) {
     bookmarksTab_->SetRemoveShown(true);
@@ -127,7 +125,7 @@ void MainWindow::TabChanged(int index) {
   }
   if (contents) {
     searchPort_.SetLocateEnabled(false);
-    for (int button : {kButtonBack, kButtonForward}) toolbar_->SetButtonEnabled(button, true);
+    for (MainCommand command : {MainCommand::Back, MainCommand::Forward}) SetEnabled(command, true);
   }
   if (search) {
     searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);

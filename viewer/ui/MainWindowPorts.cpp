@@ -12,7 +12,6 @@
 #include "app/ui/BuildErrorWindow.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/Display.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
@@ -243,8 +242,7 @@ int MainSearchPort::SelectedSearchResult() const {
 }
 
 void MainSearchPort::SetLocateEnabled(bool enabled) {
-  window_.Toolbar1()->SetButtonEnabled(kButtonLocate, enabled);
-  window_.Menus().mnuLocate->setEnabled(enabled);
+  window_.SetEnabled(MainCommand::Locate, enabled);
 }
 
 void MainSearchPort::ShowWaitWindow() {
