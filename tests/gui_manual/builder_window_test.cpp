@@ -175,6 +175,29 @@ TEST_F(BuilderTest, EscapeClosesTheWindowWithTheSaveQuestion) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
 }
 
+// The save question on a screen: a second Escape, or the close box, does
+// not answer it (it used to mean No and threw the manual away); Yes still
+// saves.
+TEST_F(BuilderTest, EscapeAndTheCloseBoxLeaveTheSaveQuestionUnanswered) {
+  Open();
+  ASSERT_TRUE(ActivateWindow(*builder));
+  Add(kWelcome);
+  host.messages.clear();
+  host.realBoxes = true;
+  saveAnswer = tmp / "kept";
+  BoxDriver driver(QMessageBox::Yes);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_EQ(driver.boxes.size(), 1u);
+  EXPECT_EQ(driver.boxes[0].text,
+            "You have not saved changes to your current manual, would you like to save before you "
+            "exit");
+  EXPECT_TRUE(driver.boxes[0].upAfterEscape);
+  EXPECT_TRUE(driver.boxes[0].upAfterClose);
+  EXPECT_FALSE(driver.boxes[0].closeButtonHint);
+  EXPECT_NE(ReadAll(tmp / "kept.html").find(Body("Welcome")), std::string::npos);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
+}
+
 TEST_F(BuilderTest, ClosingWithYesShowsTheSaveDialog) {
   Open();
   Add(kWelcome);
