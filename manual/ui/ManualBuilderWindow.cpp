@@ -327,9 +327,10 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
 }
 
 PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const std::string& path) {
+  // The bookmarks follow the contents: folders over their pages.
   QList<qt::PdfChapter> chapters;
-  for (const BookChapter& chapter : book.chapters) {
-    chapters.append({qt::ToQ(chapter.title), qt::ToQ(chapter.anchor)});
+  for (const BookContentsLine& line : book.contents) {
+    chapters.append({qt::ToQ(line.title), qt::ToQ(line.anchor), line.level});
   }
   const QString file = qt::ToQ(path);
   const qt::BookOutcome outcome =

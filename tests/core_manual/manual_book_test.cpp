@@ -16,6 +16,14 @@ namespace {
 
 using test::ManualTree;
 
+// A page start of a page added on its own.
+ManualPageStart PageAt(std::size_t offset, const std::string& title) {
+  ManualPageStart start;
+  start.offset = offset;
+  start.title = title;
+  return start;
+}
+
 class BookPort : public test::RecordingManualPort {
  public:
   std::vector<std::pair<ManualBook, std::string>> written;
@@ -56,6 +64,69 @@ TEST_F(ManualBookTest, EveryAddedPageIsNotedWhereItBeginsUnderItsNodesTitle) {
   EXPECT_EQ(state.manual.PageStarts.size(), 6u);
 }
 
+// The contents list an added folder as the builder's tree shows it: the
+// folder as a heading over its pages, a subfolder as a heading one level in
+// (linked to its own directory page) over its own pages.
+TEST_F(ManualBookTest, ContentsShowAddedFoldersAsHeadingsOverTheirPages) {
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  ASSERT_EQ(Add(kA), AddResult::Added);
+  ASSERT_EQ(Add(kC), AddResult::Added);  // an empty folder: its own page
+  const ManualBook book = MakeManualBook(state.manual, "");
+  const struct {
+    const char* title;
+    int anchor;  // the chapter it leads to
+    int level;
+    bool heading;
+  } expected[] = {
+      {"P", 1, 0, false}, {"A", 2, 0, true},   {"A1", 2, 1, false}, {"A2", 3, 1, false},
+      {"B", 4, 1, true},  {"B1", 5, 2, false}, {"E", 6, 1, true},   {"C", 7, 0, true},
+  };
+  ASSERT_EQ(book.contents.size(), std::size(expected));
+  for (std::size_t i = 0; i < book.contents.size(); ++i) {
+    const BookContentsLine& line = book.contents[i];
+    SCOPED_TRACE(line.title);
+    EXPECT_EQ(line.title, expected[i].title);
+    EXPECT_EQ(line.anchor, ChapterAnchor(expected[i].anchor));
+    EXPECT_EQ(line.level, expected[i].level);
+    EXPECT_EQ(line.heading, expected[i].heading);
+  }
+  EXPECT_EQ(book.chapters.size(), 7u);  // one a page, headings or not
+
+  // Headings are headings of their level, every line indented by its own.
+  const std::string& html = book.html;
+  const std::size_t a = html.find("<h2 style=\"margin: 0.8em 0 0.35em 0em;");
+  const std::size_t a1 =
+      html.find("<p style=\"margin: 0.35em 0 0.35em 1.5em\"><a href=\"#zant-page-2\">A1</a></p>");
+  const std::size_t b = html.find("<h3 style=\"margin: 0.8em 0 0.35em 1.5em;");
+  const std::size_t b1 =
+      html.find("<p style=\"margin: 0.35em 0 0.35em 3em\"><a href=\"#zant-page-5\">B1</a>");
+  ASSERT_NE(a, std::string::npos) << html;
+  EXPECT_LT(a, a1);
+  EXPECT_LT(a1, b);
+  EXPECT_LT(b, b1);
+  EXPECT_NE(b1, std::string::npos) << html;
+}
+
+// Headings follow the folders, not their names: two added folders of the
+// same title each get theirs, and a page added between them stands apart.
+TEST(ManualBook, EachFolderGetsItsOwnHeadingWhateverItsName) {
+  ManualState manual;
+  manual.ManualText = "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n";
+  const std::vector<ManualFolder> first = {{10, "Intro"}}, second = {{20, "Intro"}};
+  manual.PageStarts = {{0, "One", first, 11, false},
+                       {10, "Two", second, 21, false},
+                       {20, "Three", second, 22, false},
+                       {30, "Alone", {}, 30, false}};
+  std::vector<std::pair<std::string, int>> lines;
+  for (const BookContentsLine& line : MakeManualBook(manual, "").contents) {
+    lines.push_back({(line.heading ? "# " : "") + line.title, line.level});
+  }
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::pair<std::string, int>>{
+          {"# Intro", 0}, {"One", 1}, {"# Intro", 0}, {"Two", 1}, {"Three", 1}, {"Alone", 0}}));
+}
+
 TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
   ASSERT_EQ(Add(kP), AddResult::Added);
   host.onEvents = [this] {
@@ -78,7 +149,7 @@ TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
 TEST(ManualBook, ContentsFirstThenEachPageOnANewSheetWithTheTextUnchanged) {
   ManualState manual;
   manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n<p>three</p>\r\n";
-  manual.PageStarts = {{0, "One & Only"}, {12, "<Two>"}, {24, "Three \"3\""}};
+  manual.PageStarts = {PageAt(0, "One & Only"), PageAt(12, "<Two>"), PageAt(24, "Three \"3\"")};
   const ManualBook book = MakeManualBook(manual, "/data");
   EXPECT_EQ(book.folder, "/data");
   ASSERT_EQ(book.chapters.size(), 3u);
@@ -116,7 +187,8 @@ TEST(ManualBook, ContentsFirstThenEachPageOnANewSheetWithTheTextUnchanged) {
 TEST(ManualBook, PageStartsThatDoNotFitTheTextArePassedOver) {
   ManualState manual;
   manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n";
-  manual.PageStarts = {{5, "Late"}, {0, "Before"}, {5, "Again"}, {99, "Past"}, {12, "Two"}};
+  manual.PageStarts = {PageAt(5, "Late"), PageAt(0, "Before"), PageAt(5, "Again"),
+                       PageAt(99, "Past"), PageAt(12, "Two")};
   const ManualBook book = MakeManualBook(manual, "");
   ASSERT_EQ(book.chapters.size(), 2u);
   EXPECT_EQ(book.chapters[0].title, "Late");

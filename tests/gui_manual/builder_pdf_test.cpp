@@ -31,14 +31,29 @@ const std::vector<std::string> kChapterTexts = {"Page Welcome",     "Page Axes",
                                                 "Drives Directory", "Page Servo", "Page Encoder",
                                                 "Page Tools"};
 
+// The bookmarks, each indented two blanks a level.
+void AddOutlineTitles(std::vector<QPDFOutlineObjectHelper> items, const std::string& indent,
+                      std::vector<std::string>& titles) {
+  for (QPDFOutlineObjectHelper& item : items) {
+    titles.push_back(indent + item.getTitle());
+    AddOutlineTitles(item.getKids(), indent + "  ", titles);
+  }
+}
 std::vector<std::string> OutlineTitles(const std::string& pdf) {
   QPDF file;
   file.processFile(pdf.c_str());
   std::vector<std::string> titles;
-  for (QPDFOutlineObjectHelper& item : QPDFOutlineDocumentHelper(file).getTopLevelOutlines()) {
-    titles.push_back(item.getTitle());
-  }
+  AddOutlineTitles(QPDFOutlineDocumentHelper(file).getTopLevelOutlines(), "", titles);
   return titles;
+}
+
+// Where the word begins on the sheet, from its left edge in points.
+double LeftOf(const PdfSheetWords& sheet, const std::string& word) {
+  for (const PdfWord& w : sheet.words) {
+    if (w.text == word) return w.left;
+  }
+  ADD_FAILURE() << word << " is not on the sheet";
+  return -1;
 }
 
 TEST_F(BuilderPdfTest, BookHasContentsThenEveryAddedPageOnItsOwnNumberedSheets) {
@@ -88,7 +103,25 @@ TEST_F(BuilderPdfTest, BookHasContentsThenEveryAddedPageOnItsOwnNumberedSheets) 
     EXPECT_NE(sheet.find(std::to_string(i + 2)), std::string::npos) << sheet;
   }
   EXPECT_NE(sheets[0].find('1'), std::string::npos);
-  EXPECT_EQ(OutlineTitles(pdf), kChapters);
+
+  // The added folder is a heading with its sheet, its pages and its
+  // subfolder indented below it as the tree shows them; so are the bookmarks.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*Setup\\s+3\\s*\\n"))
+                  .match(QString::fromStdString(contents))
+                  .hasMatch())
+      << contents;
+  const PdfSheetWords contentsWords = PdfWordBoxes(pdf)[0];
+  const double top = LeftOf(contentsWords, "Welcome");
+  EXPECT_NEAR(LeftOf(contentsWords, "Setup"), top, 0.5);
+  EXPECT_NEAR(LeftOf(contentsWords, "Tools"), top, 0.5);
+  const double inFolder = LeftOf(contentsWords, "Axes");
+  EXPECT_GT(inFolder, top + 10);
+  EXPECT_NEAR(LeftOf(contentsWords, "Drives"), inFolder, 0.5);
+  EXPECT_GT(LeftOf(contentsWords, "Servo"), inFolder + 10);
+  EXPECT_NEAR(LeftOf(contentsWords, "Encoder"), LeftOf(contentsWords, "Servo"), 0.5);
+  EXPECT_EQ(OutlineTitles(pdf),
+            (std::vector<std::string>{"Welcome", "Setup", "  Axes", "  Spindle", "  Drives",
+                                      "    Servo", "    Encoder", "Tools"}));
 
   // Only the printed document had the contents and the sheet breaks.
   EXPECT_EQ(ReadAll(state.paths.WorkingManualFile), working);
