@@ -271,6 +271,56 @@ TEST_F(SaveAsPdfTest, AFileOfTheNameWithTheAddedExtensionIsReplacedOnlyWhenAllow
   }
 }
 
+// "Save as PDF..." starts where the last save went, under the manual's name;
+// a new manual keeps the folder but not the name. Save's own dialog starts
+// empty as ever.
+TEST_F(SaveAsPdfTest, StartsInTheFolderOfTheLastSaveWithTheManualsName) {
+  const auto reopen = [this] {
+    ClearManualMarks(state.tree);  // as closing the window does
+    LoadManualBuilder(state.manual, state.tree, state.program.folder, "ZANT Help",
+                      state.paths.NavListFile, host, book);
+    ASSERT_EQ(
+        AddSelectionToManual({state.manual, state.tree, state.parts, state.paths.WorkingManualFile},
+                             host, book, kA1),
+        AddResult::Added);
+  };
+  reopen();
+  const auto pdf = [this](const std::string& answer) {
+    book.saveAnswer = answer;
+    return SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book);
+  };
+  dir.MakeDir("out");
+  dir.MakeDir("pdfs");
+
+  EXPECT_FALSE(pdf(""));  // cancelled: nothing noted
+  EXPECT_FALSE(pdf(""));
+  book.saveAnswer = dir / "out/Guide.html";
+  ASSERT_TRUE(SaveManual(state.manual, host, book));
+  ASSERT_TRUE(pdf(dir / "pdfs/Book"));
+  EXPECT_FALSE(pdf(""));
+  reopen();
+  EXPECT_FALSE(pdf(""));
+
+  const struct {
+    const char* filter;
+    std::string folder, name;
+  } expected[] = {
+      {kManualPdfFilter, "", "Untitled Manual"},
+      {kManualPdfFilter, "", "Untitled Manual"},
+      {kManualSaveFilter, "", ""},
+      {kManualPdfFilter, dir / "out", "Guide"},
+      {kManualPdfFilter, dir / "pdfs", "Book"},
+      {kManualPdfFilter, dir / "pdfs", "Untitled Manual"},
+  };
+  ASSERT_EQ(book.saveStarts.size(), std::size(expected));
+  for (std::size_t i = 0; i < book.saveStarts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(book.saveFilters[i], expected[i].filter);
+    EXPECT_EQ(book.saveStarts[i].folder, expected[i].folder);
+    EXPECT_EQ(book.saveStarts[i].name, expected[i].name);
+  }
+}
+
 TEST_F(SaveAsPdfTest, AnEmptyManualIsNotOffered) {
   EXPECT_FALSE(SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book));
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kManualPdfEmpty});

@@ -54,6 +54,12 @@ TEST_F(BuilderTest, OpensWithWelcomeTreeStatusAndMenus) {
   QStringList menus;
   for (QAction* a : builder->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"File", "View", "Document Management", "Tools"}));
+  // The File menu's added entry comes after the ones it always had.
+  QStringList file;
+  for (QAction* a : builder->MenuAction(QStringLiteral("mnuFile"))->menu()->actions()) {
+    file << a->objectName();
+  }
+  EXPECT_EQ(file, (QStringList{"mnuSave", "mnuPage", "mnuSavePdf"}));
   struct Entry {
     const char* name;
     const char* caption;
