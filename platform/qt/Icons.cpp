@@ -90,6 +90,7 @@ class SvgIconEngine final : public QIconEngine {
     QPixmap pm;
     if (QPixmapCache::find(cacheKey, &pm)) return pm;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return pm;  // a size past what memory holds
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer_->render(&painter, QRectF(QPointF(0, 0), size));
