@@ -48,7 +48,7 @@ int RasterResolution(const QList<int>& supported);
 
 // Writes data to a file whole (a temporary file renamed over it), so a
 // failed write leaves an existing file as it was.
-bool WriteFileAtomically(const QString& path, const QByteArray& data);
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
 // The narrowest margin a printed sheet gets: half an inch, clear of what
 // printers cannot print on and of the fingers holding the sheet.
