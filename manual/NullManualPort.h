@@ -34,7 +34,7 @@ class NullManualPort : public ManualPort {
   void SetMainMenusEnabled(bool) override {}
   void SetMainWindowEnabled(bool) override {}
   void FocusMainWindow() override {}
-  std::string ShowSaveDialog(const std::string&) override { return {}; }
+  std::string ShowSaveDialog(const std::string&, const SaveStart&) override { return {}; }
   void OpenWithDefaultHandler(const std::string&) override {}
 };
 

@@ -153,7 +153,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void SetMainMenusEnabled(bool enabled) override;
   void SetMainWindowEnabled(bool enabled) override;
   void FocusMainWindow() override;
-  std::string ShowSaveDialog(const std::string& filter) override;
+  std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) override;
   void OpenWithDefaultHandler(const std::string& path) override;
 
  protected:
