@@ -29,7 +29,6 @@
 #include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SplitPanes.h"
-#include "platform/qt/SplitterBar.h"
 #include "platform/qt/StatusPanels.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
@@ -87,7 +86,7 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
   tree_ = new qt::TreeView;
   tree_->setObjectName(QStringLiteral("tvPrint"));
   FillPane(*panes_->LeftPane(), tree_);
-  connect(panes_->Bar(), &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
+  connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &ManualBuilderWindow::DragSplitter);
 
   // The manual's text itself (txtPreview's role) is kept in the manual's record.
   preview_ = new qt::WebView;
@@ -262,8 +261,7 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
 // Panes and splitter
 // ---------------------------------------------------------------------------
 
-void ManualBuilderWindow::DragSplitter(int x) {
-  const int position = panes_->Bar()->x() + x;
+void ManualBuilderWindow::DragSplitter(int position) {
   if (!SplitterPositionAccepted(position, PaneAreaWidth())) return;
   panes_->SetLeftWidth(position);
 }

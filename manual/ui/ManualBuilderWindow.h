@@ -107,9 +107,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // True while a command of the window (or an addition) is running.
   bool Busy() const;
 
-  // Moves the pane boundary as a drag of the splitter bar does; x is the
-  // mouse position from the bar's left edge, in pixels.
-  void DragSplitter(int x);
+  // Moves the pane boundary as a drag of the splitter bar does, to
+  // `position` pixels from the panes' left edge where the rule lets it.
+  void DragSplitter(int position);
   int PaneAreaWidth() const;
   int LeftPaneWidth() const;
   int RightPaneWidth() const;

@@ -17,6 +17,9 @@ SplitPanes::SplitPanes(int barWidth, int leftWidth, QWidget* parent)
   left_->setObjectName(QStringLiteral("picLeftPane"));
   bar_->setObjectName(QStringLiteral("picSplitter"));
   right_->setObjectName(QStringLiteral("picRightPane"));
+  connect(bar_, &SplitterBar::Dragged, this,
+          [this](int x) { emit BoundaryDragged(bar_->x() + x); });
+  connect(bar_, &SplitterBar::Released, this, &SplitPanes::BarReleased);
 }
 
 void SplitPanes::SetLeftWidth(int pixels) {

@@ -4,7 +4,8 @@
 // pane as wide as set, the bar as wide as designed, the right pane the rest.
 // They are laid out again whenever the widget's size changes (unless the
 // window is minimised) or the left pane's width is set; the window lays out
-// what the panes hold on LaidOut.
+// what the panes hold on LaidOut. A drag of the bar says where it would put
+// the boundary; the window decides whether it goes there.
 
 #include <QWidget>
 
@@ -30,6 +31,11 @@ class SplitPanes : public QWidget {
 
  signals:
   void LaidOut();
+  // The bar is dragged with the left button held: the boundary would go
+  // `position` pixels from the panes' left edge.
+  void BoundaryDragged(int position);
+  // The left button was released on the bar.
+  void BarReleased();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -25,7 +25,6 @@
 #include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SplitPanes.h"
-#include "platform/qt/SplitterBar.h"
 #include "platform/qt/StatusPanels.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
@@ -192,8 +191,8 @@ void MainWindow::ConnectPanes() {
     }
   });
 
-  connect(panes_->Bar(), &qt::SplitterBar::Dragged, this, &MainWindow::DragSplitter);
-  connect(panes_->Bar(), &qt::SplitterBar::Released, this, &MainWindow::ReleaseSplitter);
+  connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &MainWindow::DragSplitter);
+  connect(panes_, &qt::SplitPanes::BarReleased, this, &MainWindow::ReleaseSplitter);
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {

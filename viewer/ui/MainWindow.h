@@ -17,7 +17,6 @@
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
 #include "platform/Host.h"
-#include "platform/SplashPort.h"
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ui/MainCommands.h"
@@ -30,6 +29,7 @@ class QTabWidget;
 class QTimer;
 
 namespace zant {
+class SplashPort;
 class AboutDialog;
 class OptionsDialog;
 class ProductDialog;
@@ -128,9 +128,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void RemoveBookmarkCommand();
   void ChooseBookmark(int row);
 
-  // The splitter bar dragged with the left button: x is the mouse position
-  // from the bar's left edge, in pixels. Released: the settings are saved.
-  void DragSplitter(int x);
+  // The splitter bar dragged with the left button would put the pane
+  // boundary `boundary` pixels from the window's left edge. Released: the
+  // settings are saved.
+  void DragSplitter(int boundary);
   void ReleaseSplitter();
   int LeftPaneWidth() const;
 

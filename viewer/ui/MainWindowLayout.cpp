@@ -13,7 +13,6 @@
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
 #include "platform/qt/SplitPanes.h"
-#include "platform/qt/SplitterBar.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -105,9 +104,8 @@ void MainWindow::CentreMainWindow() {
   w.top = qt::PixelsToTwipsY(pos().y() - area.top());
 }
 
-void MainWindow::DragSplitter(int x) {
+void MainWindow::DragSplitter(int boundary) {
   const double inner = qt::PixelsToTwipsX(QMainWindow::width());
-  const int boundary = panes_->Bar()->x() + x;
   const int percent = SplitterPercent(qt::PixelsToTwipsX(boundary), inner);
   if (!SplitterPercentAccepted(percent)) return;
   WindowGeometry& w = state_.window;
