@@ -4,8 +4,9 @@
 // keyword search, bookmarks), the splitter bar, and the right pane with the
 // page viewer brwViewer. It is the main window's port the start-up drives;
 // the ports of its parts (viewer, search tab, bookmarks tab) and of its
-// options dialog are small objects it owns and hands to the core. It
-// receives the pages a second instance hands over.
+// options dialog are small objects it owns and hands to the core. Its menu
+// entries, toolbar buttons and keys run the commands of one table
+// (MainCommands.h). It receives the pages a second instance hands over.
 
 #include <QMainWindow>
 #include <memory>
