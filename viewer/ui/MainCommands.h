@@ -44,7 +44,8 @@ enum class MainCommand {
   Stop,
   Refresh,
 };
-// How many commands there are: the last one's value and one.
+// How many commands there are: the last one's value and one (a new command
+// goes before Stop and Refresh, the toolbar's own, which stay last).
 inline constexpr int kMainCommands = static_cast<int>(MainCommand::Refresh) + 1;
 
 // Where a command came from. A command from a menu entry (or its shortcut)

@@ -117,7 +117,7 @@ void MainWindow::TabChanged(int index) {
 
   if (bookmarks) {
     bookmarksTab_->SetRemoveShown(true);
-    searchPort_.SetLocateEnabled(false);
+    SetEnabled(MainCommand::Locate, false);
     bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
     bookmarksTab_->ClearSelection();
     bookmarksTab_->cmdRemove()->setEnabled(false);
@@ -125,13 +125,13 @@ void MainWindow::TabChanged(int index) {
     bookmarksTab_->SetRemoveShown(false);
   }
   if (contents) {
-    searchPort_.SetLocateEnabled(false);
+    SetEnabled(MainCommand::Locate, false);
     for (MainCommand command : {MainCommand::Back, MainCommand::Forward}) SetEnabled(command, true);
   }
   if (search) {
     searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
     searchTab_->txtSearch()->selectAll();
-    searchPort_.SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
+    SetEnabled(MainCommand::Locate, !searchTab_->SelectedResultText().isEmpty());
   }
 }
 
