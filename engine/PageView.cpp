@@ -71,8 +71,12 @@ PageView::PageView(QWidget* parent, EngineViewEvents events)
     if (events_.loadStarted) events_.loadStarted();
   });
   connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+    // Nor are the searches of the page while it loaded; a search given from
+    // now on goes to the page loaded.
+    ForgetFind();
     if (events_.loadFinished) events_.loadFinished();
   });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { ForgetFind(); });
   connect(this, &QWebEngineView::titleChanged, this, [this] {
     if (events_.titleChanged) events_.titleChanged();
   });
