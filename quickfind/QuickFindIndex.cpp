@@ -22,6 +22,7 @@ QuickFindIndex BuildQuickFindIndex(const std::vector<SearchRecord>& records,
       entry.node = node->second;
       entry.place = PlaceInContents(tree, rootName, entry.node);
       entry.title = entry.place.back();
+      entry.directoryPage = tree.At(entry.node)->IsFolder != kFalse;
     } else {
       entry.place = {entry.title};
     }

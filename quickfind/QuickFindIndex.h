@@ -19,6 +19,9 @@ struct QuickFindEntry {
   std::string title;               // the node's title; the record's for a page without a node
   std::vector<std::string> place;  // PlaceInContents; the title alone without a node
   int node = 0;                    // the tree node that shows the page, 0 for none
+  // The page of a folder's node (or the root's): the directory page the
+  // build writes, whose text lists the titles below it.
+  bool directoryPage = false;
   std::vector<std::string> titleWords;
   std::vector<std::string> keywordWords;
   std::string keywords;  // the page's keyword texts, each once, joined by ", "

@@ -77,7 +77,7 @@ void AddTextRows(std::vector<QuickFindRow>& rows, const QuickFindIndex& index,
                  const std::vector<FullTextHit>& hits, std::size_t limit) {
   for (const FullTextHit& hit : hits) {
     const auto known = index.byPath.find(hit.path);
-    if (known == index.byPath.end()) continue;
+    if (known == index.byPath.end() || index.entries[known->second].directoryPage) continue;
     const auto listed = std::find_if(rows.begin(), rows.end(), [&](const QuickFindRow& row) {
       return row.entry == known->second;
     });

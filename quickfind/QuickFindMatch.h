@@ -42,9 +42,10 @@ std::vector<QuickFindRow> MatchTitlesAndKeywords(const QuickFindIndex& index,
 
 // Adds the pages the text search found (best first) to the rows: a page
 // listed already takes the hit's snippet where its row has none; the others
-// follow in the hits' order, until there are `limit` rows. A hit on a page
-// quick find does not know (an index older than the contents) is passed
-// over.
+// follow in the hits' order, until there are `limit` rows. Passed over: a
+// directory page (its text is the list of the titles below it, which are
+// found by their own titles) and a page quick find does not know (an index
+// older than the contents).
 void AddTextRows(std::vector<QuickFindRow>& rows, const QuickFindIndex& index,
                  const std::vector<FullTextHit>& hits, std::size_t limit = kQuickFindRows);
 

@@ -203,6 +203,9 @@ TEST(QuickFindMatch, TextHitsFollowTheTitlesBestFirstAndLendTitlesTheirSnippets)
              {F::kMaintenance, kTitle},
              {F::kForeignKeys, kText}}},
            {"wal_level", {{F::kVacuuming, kText}}},
+           // A directory page's text lists the titles below it: it is
+           // found by its own title alone.
+           {"first look", {}},
            {"wal_lev", {{F::kVacuuming, kText}}},
            {"level wal", {{F::kVacuuming, kText}}},
            // The one-letter word being typed is not searched in the text.

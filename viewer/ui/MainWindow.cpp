@@ -39,6 +39,7 @@
 #include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/PageTextSearch.h"
+#include "viewer/ui/QuickFind.h"
 
 namespace zant::ui {
 
@@ -76,6 +77,10 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
   pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
+  quickFind_ = new QuickFind(
+      state_.tree, state_.settings, state_.paths, *pageText_,
+      [this](const QuickFindEntry& entry) { ShowQuickFindPage(entry.node, entry.path); },
+      *panes_->RightPane());
   BuildStatusBar();
   ConnectCommands();
   ConnectPanes();

@@ -22,6 +22,7 @@
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 #include "viewer/ui/PageTextSearch.h"
+#include "viewer/ui/QuickFind.h"
 
 namespace zant::ui {
 
@@ -231,6 +232,7 @@ void MainSearchPort::AddPageTextResult(const std::string& title, const std::stri
 void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
                                          const std::string& indexFile) {
   window_.pageTextSearch()->Update(navListFile, indexFile);
+  window_.quickFind()->ListsChanged();
 }
 
 int MainSearchPort::SearchResultCount() const {

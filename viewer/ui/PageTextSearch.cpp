@@ -46,6 +46,14 @@ bool PageTextSearch::Indexing() const {
   return startWaiting_ || builder_.State() == FullTextBuilderState::Building;
 }
 
+bool PageTextSearch::TextSearchable() const {
+  return reader_ && !Indexing();
+}
+
+void PageTextSearch::IndexLost() {
+  if (reader_ && !Indexing()) Update(navListFile_, indexFile_);
+}
+
 std::vector<PageTextHit> PageTextSearch::Search(const std::string& text) {
   std::vector<PageTextHit> hits;
   if (!tab_.chkPageText()->isChecked() || !reader_) return hits;
