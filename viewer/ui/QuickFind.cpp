@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,6 +39,51 @@ QString OneLine(const std::string& text) {
   line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
   return line;
 }
+
+// A row on two lines: the page's place in the contents, and below it the
+// snippet in a paler colour. The item's text holds both, a line break
+// between them, for screen readers and tooltips.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    // The option's text has its line breaks made line separators.
+    const QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    painter->save();
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    const QColor text =
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    QColor pale = text;
+    pale.setAlphaF(0.7f);
+    const QRect area = opt.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const int lineHeight = opt.fontMetrics.height();
+    for (int i = 0; i < lines.size(); ++i) {
+      painter->setPen(i == 0 ? text : pale);
+      const QRect line(area.left(), area.top() + i * lineHeight, area.width(), lineHeight);
+      painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                        opt.fontMetrics.elidedText(lines[i], Qt::ElideRight, area.width()));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int lines = static_cast<int>(index.data().toString().count(QLatin1Char('\n'))) + 1;
+    return {option.rect.width(), lines * option.fontMetrics.height() + 2 * kPadding};
+  }
+
+ private:
+  static constexpr int kPadding = 3;
+};
 
 }  // namespace
 
@@ -75,6 +122,7 @@ QuickFind::QuickFind(const ContentTree& tree, const Settings& settings, const Da
   results_->setTextElideMode(Qt::ElideRight);
   results_->setWordWrap(false);
   results_->setUniformItemSizes(false);
+  results_->setItemDelegate(new RowDelegate(results_));
   results_->hide();
   note_->setObjectName(QStringLiteral("lblQuickFindNote"));
   note_->setTextFormat(Qt::PlainText);
