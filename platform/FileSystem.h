@@ -81,7 +81,8 @@ struct FolderEntry {
   bool isFile = false;  // a regular file, or a link to one
 };
 
-// Case-insensitive wildcard match with '*' and '?'. Of the Windows rule that
+// Case-insensitive wildcard match with '*' and '?' (the C library's fnmatch;
+// a backslash is a character like any other). Of the Windows rule that
 // lets "*.htm" match every extension that begins with "htm" (the short names
 // of long extensions), only ".html" is kept: a pattern ending in ".htm" also
 // matches a name ending in ".html". An editor's "a.htm~", "a.htmx" or
