@@ -1,10 +1,8 @@
 #include "platform/GraphicsChoice.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "platform/AsciiText.h"
@@ -18,12 +16,6 @@ std::string Env(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-// The first platform named: "offscreen:fontengine=freetype" or "xcb;wayland"
-// give "offscreen" and "xcb".
-std::string FirstPlatform(const std::string& platform) {
-  return ToLowerAscii(platform.substr(0, platform.find_first_of(":;")));
-}
-
 bool IsSet(const std::string& flag) {
   const std::string f = ToLowerAscii(flag);
   return !f.empty() && f != "0" && f != "false" && f != "no";
@@ -31,18 +23,22 @@ bool IsSet(const std::string& flag) {
 
 }  // namespace
 
+std::string FirstPlatform(const std::string& platform) {
+  return ToLowerAscii(platform.substr(0, platform.find_first_of(":;")));
+}
+
+bool IsHeadlessPlatform(const std::string& name) {
+  return name == "offscreen" || name == "minimal";
+}
+
 Rendering ChooseRendering(const GraphicsFacts& facts) {
   const std::string forced = ToLowerAscii(facts.forced);
   if (forced == "on") return Rendering::OpenGL;
   if (forced == "off") return Rendering::Software;
 
   const std::string platform = FirstPlatform(facts.platform);
-  constexpr std::array<std::string_view, 4> kNoGpuPlatforms = {"offscreen", "minimal", "vnc",
-                                                               "linuxfb"};
-  if (std::find(kNoGpuPlatforms.begin(), kNoGpuPlatforms.end(), platform) !=
-      kNoGpuPlatforms.end()) {
+  if (IsHeadlessPlatform(platform) || platform == "vnc" || platform == "linuxfb")
     return Rendering::Software;
-  }
   if (platform.empty() && !facts.displayGiven) return Rendering::Software;
 
   const std::string gallium = ToLowerAscii(facts.galliumDriver);
