@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ZoomSteps.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/EngineLoader.h"
 #include "platform/qt/EngineSetup.h"
@@ -33,9 +34,6 @@ const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
 
 // The wheel's turn of one notch.
 constexpr int kWheelNotch = 120;
-// The zoom range the engine takes, in percent.
-constexpr int kZoomMin = 25;
-constexpr int kZoomMax = 500;
 
 // A path the file system knows: the text itself, or the text without blanks
 // at its end when only that names a file.
@@ -378,7 +376,7 @@ void WebView::FindText(const QString& text, bool backward) {
 }
 
 void WebView::SetZoomPercent(int percent) {
-  zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
+  zoomPercent_ = std::clamp(percent, kZoomMinPercent, kZoomMaxPercent);
   view_->SetZoomFactor(zoomPercent_ / 100.0);
 }
 
