@@ -5,7 +5,7 @@
 namespace zant {
 
 bool WriteHandOff(const std::string& handOffPath, const std::string& page) {
-  SetFileNormal(handOffPath);
+  SetFileNormalNoOp(handOffPath);
   return WriteFileWhole(handOffPath, page + "\r\n");
 }
 
@@ -20,7 +20,7 @@ std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
 }
 
 void CompleteHandOff(const std::string& handOffPath) {
-  SetFileNormal(handOffPath);
+  SetFileNormalNoOp(handOffPath);
   DeleteFileAt(handOffPath);
 }
 

@@ -226,7 +226,7 @@ std::string DefaultSettingsText(const Settings& settings, const std::string& pro
 bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
                           const std::string& settingsFile, std::string& reason) {
   records.settings.DefaultsWritten = true;
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   const bool written = WriteFileWhole(
       settingsFile, DefaultSettingsText(records.settings, programFileName, GeneralDateTimeNow()),
       reason);
@@ -253,7 +253,7 @@ void ApplySettingLines(const SettingsRecords& records, Host& host,
 
 void ReadSettings(const SettingsRecords& records, const std::string& settingsFile, Host& host) {
   records.settings.DefaultsWritten = false;
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   std::vector<std::string> lines;
   if (!ReadTextLines(settingsFile, lines)) return;
   ApplySettingLines(records, host, lines);
@@ -305,10 +305,10 @@ std::string SavedSettingsText(const SettingsRecords& records, const std::string&
 
 bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile,
                   std::string& reason) {
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   const bool written =
       WriteFileWhole(settingsFile, SavedSettingsText(records, GeneralDateTimeNow()), reason);
-  SetFileHidden(settingsFile);
+  SetFileHiddenNoOp(settingsFile);
   return written;
 }
 

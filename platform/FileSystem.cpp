@@ -82,13 +82,6 @@ bool FolderWritable(const std::string& folder, std::string& reason) {
   return false;
 }
 
-bool SetFileNormal(const std::string&) {
-  return true;
-}
-bool SetFileHidden(const std::string&) {
-  return true;
-}
-
 bool DeleteFileAt(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(path, ec))) return false;

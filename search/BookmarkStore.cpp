@@ -41,7 +41,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
   splash.SetSplashMessage("Loading Bookmarks...");
   splash.RepaintSplash();
   host.DoEvents();
-  SetFileNormal(path);
+  SetFileNormalNoOp(path);
   std::vector<std::string> lines;
   ReadTextLines(path, lines);
   EventPacer pacer(host);
@@ -56,7 +56,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
     ++table.BookmarkCount;
     pacer.Step();
   }
-  SetFileHidden(path);
+  SetFileHiddenNoOp(path);
   return true;
 }
 
@@ -65,9 +65,9 @@ bool SaveBookmarks(const BookmarkState& table, const std::string& path) {
   for (int i = 0; i < Count(table); ++i) {
     text += Entry(table, i).Title + "," + Entry(table, i).Location + "\r\n";
   }
-  SetFileNormal(path);
+  SetFileNormalNoOp(path);
   const bool written = WriteFileWhole(path, text);
-  SetFileHidden(path);
+  SetFileHiddenNoOp(path);
   return written;
 }
 

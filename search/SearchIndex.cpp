@@ -161,7 +161,7 @@ bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
     pacer.Step();
   }
 
-  SetFileNormal(indexPath);
+  SetFileNormalNoOp(indexPath);
   return WriteFileWhole(indexPath, out, reason);
 }
 
