@@ -14,13 +14,13 @@ FullTextBuilder::~FullTextBuilder() {
 void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
   StartBuilding();
   thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
-                             std::stop_token stop) { Run(stop, dbPath, pages); });
+                             const std::stop_token& stop) { Run(stop, dbPath, pages); });
 }
 
 void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
   StartBuilding();
   thread_ = std::jthread([this, dbPath = std::move(dbPath),
-                          navListPath = std::move(navListPath)](std::stop_token stop) {
+                          navListPath = std::move(navListPath)](const std::stop_token& stop) {
     Run(stop, dbPath, NavigationListPages(navListPath));
   });
 }
@@ -48,7 +48,7 @@ FullTextBuildReport FullTextBuilder::LastReport() const {
   return lastReport_;
 }
 
-void FullTextBuilder::Run(std::stop_token stop, const std::string& dbPath,
+void FullTextBuilder::Run(const std::stop_token& stop, const std::string& dbPath,
                           const std::vector<FullTextPage>& pages) {
   const FullTextBuildReport report =
       BuildFullTextIndex(dbPath, pages, stop, [this](int done, int total) {

@@ -59,7 +59,8 @@ class FullTextBuilder {
  private:
   // Ends a running build and marks the new one as running.
   void StartBuilding();
-  void Run(std::stop_token stop, const std::string& dbPath, const std::vector<FullTextPage>& pages);
+  void Run(const std::stop_token& stop, const std::string& dbPath,
+           const std::vector<FullTextPage>& pages);
 
   FullTextProgress onProgress_;
   Finished onFinished_;

@@ -175,7 +175,7 @@ QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
     if (address == QLatin1String("about:blank")) return QUrl(address);
     const QString html = address.mid(kAboutPrefix.size());
-    const QUrl url = AboutTextFile(html);
+    QUrl url = AboutTextFile(html);
     if (url.isEmpty()) {
       return QUrl(kDataPrefix + QString::fromLatin1(QUrl::toPercentEncoding(html)));
     }
@@ -184,7 +184,7 @@ QUrl WebView::TargetFor(const QString& address) {
   }
   if (QDir::isAbsolutePath(address)) {
     const QString path = ExistingPath(address);
-    const QUrl url = QUrl::fromLocalFile(path);
+    QUrl url = QUrl::fromLocalFile(path);
     reported_.insert(url, path);
     return url;
   }
@@ -267,7 +267,7 @@ QString WebView::LocationQ() const {
 }
 
 QString WebView::TitleQ() const {
-  const QString title = view_->Title();
+  QString title = view_->Title();
   const QUrl url = view_->Url();
   // The engine names a page without a title after its address, or a local
   // file after the file's name.

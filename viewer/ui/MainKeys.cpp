@@ -8,7 +8,7 @@
 namespace zant::ui {
 
 void AddMainWindowKeys(QWidget& window, qt::FindBar& find,
-                       std::function<void(const std::string& key)> command) {
+                       const std::function<void(const std::string& key)>& command) {
   struct Key {
     const char* name;
     QKeySequence key;

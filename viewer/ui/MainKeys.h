@@ -19,6 +19,6 @@ namespace zant::ui {
 // `command` runs the toolbar command of a button key ("last", "forward",
 // "refresh", "print", "stop").
 void AddMainWindowKeys(QWidget& window, qt::FindBar& find,
-                       std::function<void(const std::string& key)> command);
+                       const std::function<void(const std::string& key)>& command);
 
 }  // namespace zant::ui
