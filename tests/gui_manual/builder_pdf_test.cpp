@@ -1,15 +1,13 @@
 // "Save as PDF..." in the manual builder: a PDF book with a contents page,
 // every added page on new sheets, numbered sheets and bookmarks, while the
 // manual, its working file and a saved HTML file stay as they are.
-#define POINTERHOLDER_TRANSITION 4
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include "builder_fixture.h"
 #include "manual/ManualCommands.h"
+#include "pdf_outline.h"
 #include "support/PdfTools.h"
 
 namespace zant::test {
@@ -30,16 +28,6 @@ const std::vector<std::string> kChapters = {"Welcome", "Axes",    "Spindle", "Dr
 const std::vector<std::string> kChapterTexts = {"Page Welcome",     "Page Axes",  "Page Spindle",
                                                 "Drives Directory", "Page Servo", "Page Encoder",
                                                 "Page Tools"};
-
-std::vector<std::string> OutlineTitles(const std::string& pdf) {
-  QPDF file;
-  file.processFile(pdf.c_str());
-  std::vector<std::string> titles;
-  for (QPDFOutlineObjectHelper& item : QPDFOutlineDocumentHelper(file).getTopLevelOutlines()) {
-    titles.push_back(item.getTitle());
-  }
-  return titles;
-}
 
 TEST_F(BuilderPdfTest, BookHasContentsThenEveryAddedPageOnItsOwnNumberedSheets) {
   Open();

@@ -17,6 +17,9 @@
 
 namespace zant::test {
 
+// The reserved name clang-tidy sees here, __i0, is clang's own, of a member
+// the compiler declares.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 class RecordingWindowPort : public MainWindowPort,
                             public ViewerPort,
                             public SearchPort,

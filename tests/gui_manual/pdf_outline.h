@@ -1,0 +1,12 @@
+#pragma once
+// The bookmarks of a written PDF file, as qpdf reads them.
+
+#include <string>
+#include <vector>
+
+namespace zant::test {
+
+// The titles of the file's top-level bookmarks, in order.
+std::vector<std::string> OutlineTitles(const std::string& pdf);
+
+}  // namespace zant::test
