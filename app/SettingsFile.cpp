@@ -91,14 +91,21 @@ void ApplySetting(const SettingsRecords& records, const std::string& line) {
   WindowGeometry& w = records.window;
   PageColours& c = records.options.colours;
 
-  auto number = [&](double& target) {
-    if (auto v = ParseSettingNumber(value)) target = *v;
-  };
-  auto optionalNumber = [&](std::optional<double>& target) {
+  // A number (plain or optional); a value that is none leaves it as it is.
+  auto number = [&](auto& target) {
     if (auto v = ParseSettingNumber(value)) target = *v;
   };
   auto colour = [&](std::int16_t& target) {
     if (auto v = ParseColour(value)) target = *v;
+  };
+  // The number and its 16-bit copy are applied together or not at all.
+  auto numberWithCopy = [&](auto& target, std::int16_t& copy) {
+    auto v = ParseSettingNumber(value);
+    auto i = ParseSettingInt(value);
+    if (v && i) {
+      target = *v;
+      copy = *i;
+    }
   };
 
   if (key == kKeyMainPage) {
@@ -126,20 +133,14 @@ void ApplySetting(const SettingsRecords& records, const std::string& line) {
   } else if (key == kKeyHeight) {
     number(w.height);
   } else if (key == kKeyTop) {
-    optionalNumber(w.top);
+    number(w.top);
   } else if (key == kKeyLeft) {
-    optionalNumber(w.left);
+    number(w.left);
   } else if (key == kKeyWinState) {
     if (value == "NOR") w.state = WindowState::Normal;
     if (value == "MAX") w.state = WindowState::Maximized;
   } else if (key == kKeySplit) {
-    // The number and its 16-bit copy are applied together or not at all.
-    auto v = ParseSettingNumber(value);
-    auto i = ParseSettingInt(value);
-    if (v && i) {
-      w.splitLeft = *v;
-      s.SavedSplitterLeft = *i;
-    }
+    numberWithCopy(w.splitLeft, s.SavedSplitterLeft);
   } else if (key == kKeyRight) {
     number(w.rightWidth);
   } else if (key == kKeyScaleH) {
@@ -147,12 +148,7 @@ void ApplySetting(const SettingsRecords& records, const std::string& line) {
   } else if (key == kKeyScaleW) {
     number(w.scaleWidth);
   } else if (key == kKeyLeftSide) {
-    auto v = ParseSettingNumber(value);
-    auto i = ParseSettingInt(value);
-    if (v && i) {
-      w.leftWidth = *v;
-      s.SavedLeftWidth = *i;
-    }
+    numberWithCopy(w.leftWidth, s.SavedLeftWidth);
   } else if (key == kKeyProduct) {
     if (value == "VDX") s.ChosenProduct = Product::VDX;
     if (value == "FV") s.ChosenProduct = Product::FV;
