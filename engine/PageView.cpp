@@ -15,6 +15,7 @@
 #include "engine/PageLinks.h"
 #include "engine/PagePrinter.h"
 #include "engine/PrintProgress.h"
+#include "platform/qt/OfferedFiles.h"
 
 namespace zant::qt {
 
@@ -109,6 +110,8 @@ ExecResult PageView::Print(int option, const QString& title, bool withoutScreen)
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(DefaultPdfPath(title));
     }
+    // The dialog's page setup shows the margins the sheets get at least.
+    printer.setPageLayout(WithMinimumMargins(printer.pageLayout()));
     QPrintDialog dialog(&printer, parentWidget());
     if (dialog.exec() != QDialog::Accepted) return {};  // the person chose not to print
   }
@@ -121,7 +124,10 @@ ExecResult PageView::PrintOn(QPrinter& printer) {
   PrintProgress progress(parentWidget(), toFile
                                              ? QStringLiteral("Writing the PDF file...")
                                              : QStringLiteral("Preparing the pages to print..."));
-  const PdfResult result = PdfOfPage(*page_, printer.pageLayout(), printer.pageRanges(), progress);
+  // Margins narrower than half an inch (the printer's own, or set so in the
+  // print dialog) are widened to it.
+  const PdfResult result =
+      PdfOfPage(*page_, WithMinimumMargins(printer.pageLayout()), printer.pageRanges(), progress);
   if (result.status == PrintStatus::Cancelled) return {};
   if (result.status == PrintStatus::Failed) return {false, "The page could not be printed."};
   if (toFile) {

@@ -7,13 +7,23 @@
 
 namespace zant::test {
 
+namespace {
+
+void AddOutlineTitles(std::vector<QPDFOutlineObjectHelper> items, const std::string& indent,
+                      std::vector<std::string>& titles) {
+  for (QPDFOutlineObjectHelper& item : items) {
+    titles.push_back(indent + item.getTitle());
+    AddOutlineTitles(item.getKids(), indent + "  ", titles);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> OutlineTitles(const std::string& pdf) {
   QPDF file;
   file.processFile(pdf.c_str());
   std::vector<std::string> titles;
-  for (QPDFOutlineObjectHelper& item : QPDFOutlineDocumentHelper(file).getTopLevelOutlines()) {
-    titles.push_back(item.getTitle());
-  }
+  AddOutlineTitles(QPDFOutlineDocumentHelper(file).getTopLevelOutlines(), "", titles);
   return titles;
 }
 

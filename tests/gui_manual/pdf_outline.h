@@ -6,7 +6,8 @@
 
 namespace zant::test {
 
-// The titles of the file's top-level bookmarks, in order.
+// The titles of the file's bookmarks in order, each indented two blanks a
+// level.
 std::vector<std::string> OutlineTitles(const std::string& pdf);
 
 }  // namespace zant::test
