@@ -120,6 +120,7 @@ RemoveBookmarkResult RemoveBookmark(BookmarkState& table, const std::string& pat
 
 std::vector<std::string> BookmarkTitles(const BookmarkState& table) {
   std::vector<std::string> titles;
+  titles.reserve(static_cast<std::size_t>(Count(table)));
   for (int i = 0; i < Count(table); ++i) titles.push_back(Entry(table, i).Title);
   return titles;
 }
