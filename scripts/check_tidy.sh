@@ -23,7 +23,7 @@ fi
 
 # The sources of the tree, not what the build generates (moc, resources).
 mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$db" |
-                     grep -v "^$root/build" | grep "^$root/" | sort -u)
+                     grep -vF "$root/build/" | grep -F "$root/" | sort -u)
 if ((${#files[@]} == 0)); then
   echo "check_tidy: $db names no source of $root" >&2
   exit 1
