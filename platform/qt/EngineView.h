@@ -84,6 +84,8 @@ class EngineView {
 
   virtual double ZoomFactor() const = 0;
   virtual void SetZoomFactor(double factor) = 0;
+  // Find in page, as WebView::FindText has it; only the outcome of the last
+  // search given goes to findFinished.
   virtual void FindText(const QString& text, bool backward) = 0;
   // What opens the links of help pages that lead outside.
   virtual void SetOpener(std::function<void(const QUrl&)> opener) = 0;
