@@ -142,5 +142,5 @@ int main(int argc, char** argv) {
   // A normal start returns with the main window shown.
   zant::ui::MainWindow window(state, host, splash);
   zant::RunFirstInstance(state, host, splash, window.Ports(), action);
-  return app.exec();
+  return QApplication::exec();
 }

@@ -67,7 +67,7 @@ void RequireWritableDataFolder(const std::string& dataFolder, Host& host) {
                                  Host& host) {
   TellFileNotWritten(host, unwritten.path, unwritten.reason);
   if (unwritten.path != paths.ContentListFile) {
-    SetFileNormal(paths.ContentListFile);
+    SetFileNormalNoOp(paths.ContentListFile);
     DeleteFileAt(paths.ContentListFile);
   }
   host.EndProgram(1);
@@ -210,9 +210,9 @@ void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) 
   splash.SetSplashMessage("Cannot find main page...Rebuilding...");
   splash.ShowSplashWarning();
   host.Delay(2);
-  SetFileNormal(p.NavListFile);
-  SetFileNormal(p.ContentListFile);
-  SetFileNormal(p.SettingsFile);
+  SetFileNormalNoOp(p.NavListFile);
+  SetFileNormalNoOp(p.ContentListFile);
+  SetFileNormalNoOp(p.SettingsFile);
   DeleteFileAt(p.ContentListFile);
   DeleteFileAt(p.SettingsFile);
   DeleteFileAt(p.NavListFile);
@@ -228,7 +228,7 @@ void BuildFirst(RunState& state, Host& host, SplashPort& splash) {
                             unwritten.reason)) {
     EndFailedBuild(state.paths, unwritten, host);
   }
-  SetFileHidden(state.paths.SettingsFile);
+  SetFileHiddenNoOp(state.paths.SettingsFile);
   ResetRootNameUnlessKept(state.settings);
   state.settings.ManualName = "Manual";
   RunStages(kFirstColumn, state, host, splash);
@@ -266,7 +266,7 @@ void ShowFirstPage(StartupFlags& flags, WindowGeometry& geometry, const std::str
 void DropListsAndSettings(const DataPaths& p, BookmarkState& table, BookmarkPort& bookmarks) {
   for (const std::string* f : {&p.NavListFile, &p.ContentListFile, &p.SettingsFile,
                                &p.BookmarksFile, &p.SearchIndexFile}) {
-    SetFileNormal(*f);
+    SetFileNormalNoOp(*f);
   }
   ClearBookmarkTable(table);
   bookmarks.BookmarksChanged(BookmarkTitles(table));
@@ -388,7 +388,7 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
   viewer.ViewerNavigate2("about:Loading ZANTHelp Directory...");
   viewer.ShowViewer();
   state.HelpRoot = state.program.folder + kPathSepStr + kHelpRootName;
-  SetFileNormal(p.NavListFile);
+  SetFileNormalNoOp(p.NavListFile);
   state.window.top = 0;
   state.window.left = 0;
 
@@ -403,7 +403,7 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
 
   for (const std::string* f :
        {&p.NavListFile, &p.ContentListFile, &p.SettingsFile, &p.SearchIndexFile}) {
-    SetFileHidden(*f);
+    SetFileHiddenNoOp(*f);
   }
   if (TreeSink* tree = viewer.MainTree()) {
     tree->Clear();

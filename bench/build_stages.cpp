@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,9 @@ void RunSize(int total, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's application object takes the user's locale (LC_ALL,
+  // LANG), and the folder listing's name match runs under it.
+  std::setlocale(LC_ALL, "");
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   if (argc > 2) {
     RunSize(std::max(10, std::atoi(argv[2])), runs);

@@ -96,7 +96,7 @@ int RankOf(const Hits& hits, const std::set<std::string>& paths, PathOf pathOf) 
   int rank = 0;
   for (const auto& hit : hits) {
     ++rank;
-    if (paths.count(pathOf(hit))) return rank;
+    if (paths.contains(pathOf(hit))) return rank;
   }
   return 0;
 }

@@ -180,7 +180,7 @@ class IndexWriter {
 
 // Brings the open index up to date inside the caller's transaction.
 Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& pages,
-                 std::stop_token cancel, const FullTextProgress& progress,
+                 const std::stop_token& cancel, const FullTextProgress& progress,
                  FullTextBuildReport& report) {
   int rc = SQLITE_DONE;
   auto failed = [&] { return rc != SQLITE_DONE && rc != SQLITE_OK; };
@@ -243,7 +243,8 @@ Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& page
 
 FullTextBuildReport BuildFullTextIndex(const std::string& dbPath,
                                        const std::vector<FullTextPage>& pages,
-                                       std::stop_token cancel, const FullTextProgress& progress) {
+                                       const std::stop_token& cancel,
+                                       const FullTextProgress& progress) {
   FullTextBuildReport report;
   // A damaged file found only while updating is built once more from scratch.
   for (int attempt = 0; attempt < 2; ++attempt) {

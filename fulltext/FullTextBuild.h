@@ -49,7 +49,7 @@ using FullTextProgress = std::function<void(int done, int total)>;
 // between pages), a failure or a crash leaves the file as it was.
 FullTextBuildReport BuildFullTextIndex(const std::string& dbPath,
                                        const std::vector<FullTextPage>& pages,
-                                       std::stop_token cancel = {},
+                                       const std::stop_token& cancel = {},
                                        const FullTextProgress& progress = {});
 
 }  // namespace zant

@@ -12,24 +12,23 @@ FullTextBuilder::~FullTextBuilder() {
 }
 
 void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
-  StartBuilding(static_cast<int>(pages.size()));
+  StartBuilding();
   thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
-                             std::stop_token stop) { Run(stop, dbPath, pages); });
+                             const std::stop_token& stop) { Run(stop, dbPath, pages); });
 }
 
 void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
-  StartBuilding(0);
+  StartBuilding();
   thread_ = std::jthread([this, dbPath = std::move(dbPath),
-                          navListPath = std::move(navListPath)](std::stop_token stop) {
+                          navListPath = std::move(navListPath)](const std::stop_token& stop) {
     Run(stop, dbPath, NavigationListPages(navListPath));
   });
 }
 
-void FullTextBuilder::StartBuilding(int total) {
+void FullTextBuilder::StartBuilding() {
   Cancel();
   cancelRequested_ = false;
   done_ = 0;
-  total_ = total;
   state_ = FullTextBuilderState::Building;
 }
 
@@ -49,12 +48,11 @@ FullTextBuildReport FullTextBuilder::LastReport() const {
   return lastReport_;
 }
 
-void FullTextBuilder::Run(std::stop_token stop, const std::string& dbPath,
+void FullTextBuilder::Run(const std::stop_token& stop, const std::string& dbPath,
                           const std::vector<FullTextPage>& pages) {
   const FullTextBuildReport report =
       BuildFullTextIndex(dbPath, pages, stop, [this](int done, int total) {
         done_ = done;
-        total_ = total;
         if (onProgress_) onProgress_(done, total);
       });
   {

@@ -53,21 +53,20 @@ class FullTextBuilder {
   // Whether the running build has been asked to stop.
   bool CancelRequested() const { return cancelRequested_.load(); }
   int PagesDone() const { return done_.load(); }
-  int PagesTotal() const { return total_.load(); }
   // The report of the last build that ended.
   FullTextBuildReport LastReport() const;
 
  private:
   // Ends a running build and marks the new one as running.
-  void StartBuilding(int total);
-  void Run(std::stop_token stop, const std::string& dbPath, const std::vector<FullTextPage>& pages);
+  void StartBuilding();
+  void Run(const std::stop_token& stop, const std::string& dbPath,
+           const std::vector<FullTextPage>& pages);
 
   FullTextProgress onProgress_;
   Finished onFinished_;
   std::atomic<FullTextBuilderState> state_{FullTextBuilderState::Idle};
   std::atomic<bool> cancelRequested_{false};
   std::atomic<int> done_{0};
-  std::atomic<int> total_{0};
   mutable std::mutex reportMutex_;
   FullTextBuildReport lastReport_;
   // Last, so that it is joined before the members its thread uses go.

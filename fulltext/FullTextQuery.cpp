@@ -6,6 +6,7 @@
 
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/FullTextSnippet.h"
+#include "platform/AsciiText.h"
 
 namespace zant {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 constexpr const char* kSearchSql =
     "SELECT path, title, zant_snippet(ft), rank FROM ft "
     "WHERE ft MATCH ?1 AND rank MATCH 'bm25(0.0, 4.0, 1.0)' ORDER BY rank LIMIT ?2";
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 // Runs one query; the result code of the last step (SQLITE_DONE when it
 // ran to the end).
@@ -41,9 +38,9 @@ std::string PlainWordsQuery(const std::string& text) {
   std::string query;
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && IsCSpace(text[at])) ++at;
     const std::size_t start = at;
-    while (at < text.size() && !IsBlank(text[at])) ++at;
+    while (at < text.size() && !IsCSpace(text[at])) ++at;
     if (at == start) break;
     std::string word = text.substr(start, at - start);
     bool prefix = false;
@@ -109,7 +106,7 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
 FullTextResult FullTextReader::Search(const std::string& text, int limit) {
   FullTextResult result;
   limit = std::clamp(limit, 1, kFullTextMaxLimit);
-  if (std::all_of(text.begin(), text.end(), IsBlank)) return result;
+  if (std::all_of(text.begin(), text.end(), IsCSpace)) return result;
   if (!EnsureOpen(result.status)) return result;
 
   int rc = RunQuery(db_, text, limit, result.hits);

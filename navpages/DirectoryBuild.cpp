@@ -50,9 +50,14 @@ std::string RestAfterNumber(const std::string& name) {
   return rest;
 }
 
-BuildWork::BuildWork(const DirectoryBuildParts& p, Host& h, SplashPort& s,
-                     const DirectoryBuildHooks& hk)
-    : parts(p), host(h), splash(s), hooks(hk), pacer(h), realRoot_(RealPath(p.helpRoot)) {}
+BuildWork::BuildWork(const DirectoryBuildParts& buildParts, Host& buildHost,
+                     SplashPort& buildSplash, const DirectoryBuildHooks& buildHooks)
+    : parts(buildParts),
+      host(buildHost),
+      splash(buildSplash),
+      hooks(buildHooks),
+      pacer(buildHost),
+      realRoot_(RealPath(buildParts.helpRoot)) {}
 
 void BuildWork::Abort(const std::string& message, bool critical) {
   AbortBuild(host, splash, parts.paths, parts.texts, message, critical);
@@ -72,7 +77,7 @@ std::string BuildWork::FolderLeadingOut(const std::string& folder) const {
   const std::string& root = parts.helpRoot;
   for (std::size_t at = folder.find(kPathSep, root.size() + 1); at != std::string::npos;
        at = folder.find(kPathSep, at + 1)) {
-    const std::string step = folder.substr(0, at);
+    std::string step = folder.substr(0, at);
     if (!IsWithinFolder(realRoot_, RealPath(step))) return step;
   }
   return folder;
@@ -265,7 +270,7 @@ std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, Sp
   }
   grouping.Finish();
 
-  const std::string mainPage = grouping.MainPage();
+  std::string mainPage = grouping.MainPage();
   work.WritePage(mainPage, DirPageKind::Main, work.mainEntries);
   lines.clear();
 

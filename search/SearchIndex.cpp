@@ -6,6 +6,7 @@
 #include "collection/EventPacing.h"
 #include "collection/PathParts.h"
 #include "collection/TextHelpers.h"
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 
@@ -26,9 +27,7 @@ bool IsKeywordLine(std::string_view line) {
   static constexpr std::string_view kDoctype = "<!DOCTYPE";
   if (line.size() < kDoctype.size()) return true;
   for (std::size_t i = 0; i < kDoctype.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kDoctype[i]) return true;
+    if (AsciiUpper(line[i]) != kDoctype[i]) return true;
   }
   return false;
 }
@@ -162,7 +161,7 @@ bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
     pacer.Step();
   }
 
-  SetFileNormal(indexPath);
+  SetFileNormalNoOp(indexPath);
   return WriteFileWhole(indexPath, out, reason);
 }
 

@@ -12,10 +12,11 @@ bool NoDisplayGiven();
 // application object is created. True when it did so.
 bool UseOffscreenWithoutDisplay();
 
-// True when the platform chosen for the application (QT_QPA_PLATFORM, as
-// UseOffscreenWithoutDisplay leaves it) shows windows nowhere a person can
-// see them: offscreen or minimal. Answers before the application object
-// exists, where RunningWithoutScreen cannot.
+// True when the platform chosen for the application (the first platform
+// QT_QPA_PLATFORM names, as UseOffscreenWithoutDisplay leaves it; see
+// FirstPlatform) shows windows nowhere a person can see them: offscreen or
+// minimal. Answers before the application object exists, where
+// RunningWithoutScreen cannot.
 bool HeadlessPlatformChosen();
 
 // True when windows are drawn nowhere a person can see them (the offscreen

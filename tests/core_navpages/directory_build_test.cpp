@@ -111,6 +111,7 @@ TEST(DirectoryBuild, WorkedExampleGivesItsPagesInOrder) {
 
   // A second build gives the same pages, but for the main page's build time.
   std::vector<std::string> first;
+  first.reserve(expected.size());
   for (const auto& e : expected) first.push_back(ReadAll(f.Path(e.page)));
   f.buildTime = "later";
   f.writes.clear();

@@ -144,7 +144,7 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
                  ProgramEnded);  // saves the main page
   }
   const auto temp = [&](std::uint64_t tag, fs::file_time_type written) {
-    const std::string path = tmp.Write(
+    std::string path = tmp.Write(
         "xdg/ZANT/zanthelp/" + MakeTag() + "/" + TempFileNameFor("~ZANTSearch.znt", tag), "x");
     fs::last_write_time(path, written);
     return path;

@@ -112,6 +112,7 @@ TEST(NavigationList, LeavesLastTitlesHeldAndPausesAtTheEmptyLines) {
 TEST(NavigationList, HoldsAtMostTheRootLineAnd2500Paths) {
   CollectionFixture f;
   std::vector<std::string> pages;
+  pages.reserve(2600);
   for (int i = 0; i < 2600; ++i) pages.push_back("0100 A/" + std::to_string(10000 + i) + "P.htm");
   const std::string nav = Outline(f, pages);
   EXPECT_EQ(std::count(nav.begin(), nav.end(), '\n'), 2 + 2500);

@@ -33,7 +33,8 @@ class RecordingViewer : public NullViewerPort, public NullSearchPort, public Nul
 
   void ViewerNavigate(const std::string& address) override {
     navigated.push_back(address);
-    history.resize(static_cast<std::size_t>(place + 1));
+    const int kept = place + 1;
+    history.resize(static_cast<std::size_t>(kept));
     history.push_back(address);
     place = static_cast<int>(history.size()) - 1;
   }

@@ -236,7 +236,7 @@ TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
   for (int panel = 1; panel <= 3; ++panel) {
     EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
   }
-  EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(ui::kStatusPanel1Width));
+  EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(kStatusPanel1Width));
 }
 
 // A status bar too low for its face draws its panels cut off.
@@ -317,8 +317,8 @@ TEST_F(ViewerTest, BuildManualDisablesTheMainMenusUntilTheBuilderCloses) {
 TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
   // Rules in twips: the strip covers the pane, the lists follow the window's
   // inner height, the buttons its bottom edge only above 5000.
-  ui::LeftPaneInput in{4215, 8000, 9005, 9800};
-  ui::LeftPaneLayout out = ui::LayOutLeftPane(in);
+  LeftPaneInput in{4215, 8000, 9005, 9800};
+  LeftPaneLayout out = LayOutLeftPane(in);
   EXPECT_EQ(out.tabStrip.left, -15);
   EXPECT_EQ(out.tabStrip.top, 15);
   EXPECT_EQ(out.tabStrip.width, 4245);
@@ -331,7 +331,7 @@ TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
   EXPECT_EQ(out.buttonTop, 9005 - 850 - 850);
 
   in = {4215, 2000, 3005, 4000};  // a low window
-  out = ui::LayOutLeftPane(in);
+  out = LayOutLeftPane(in);
   EXPECT_FALSE(out.buttonTop);
   EXPECT_TRUE(out.treeHeight);
   EXPECT_FALSE(out.bookmarkListHeight);  // no room: keeps its size

@@ -227,7 +227,7 @@ void MainWindow::StartHandOffWatch() {
   connect(handOffWatch_, &QFileSystemWatcher::directoryChanged, this, [this] { CheckHandOff(); });
   if (handOffWatch_->addPath(qt::ToQ(state_.paths.DataFolder))) return;
   handOffPoll_ = new QTimer(this);
-  handOffPoll_->setInterval(kHandOffPollMs);
+  handOffPoll_->setInterval(kHandOffFallbackPollMs);
   connect(handOffPoll_, &QTimer::timeout, this, [this] { CheckHandOff(); });
   handOffPoll_->start();
 }

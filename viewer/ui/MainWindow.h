@@ -56,8 +56,9 @@ class SearchTab;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
-// The slow look at the hand-off file, beside the folder watch.
-inline constexpr int kHandOffPollMs = 1000;
+// The slow look at the hand-off file, instead of the folder watch where the
+// data folder cannot be watched.
+inline constexpr int kHandOffFallbackPollMs = 1000;
 
 // The tabs of sstOptions, in order.
 inline constexpr const char* kTabContents = "Contents";

@@ -20,6 +20,7 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/TabPlacement.h"
+#include "viewer/SplitterPercent.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -32,7 +33,7 @@ void MainWindow::LayOutLeftPane() {
   // The window's inner height holds the pane, the toolbar and the status bar.
   in.innerHeight = in.paneHeight + kToolbarHeight + kStatusBarHeight;
   in.outerHeight = qt::PixelsToTwipsY(QMainWindow::height());
-  const LeftPaneLayout layout = zant::ui::LayOutLeftPane(in);
+  const LeftPaneLayout layout = zant::LayOutLeftPane(in);
 
   const TwipsRectF& strip = layout.tabStrip;
   sstOptions_->setGeometry(qt::TwipsRect(strip.left, strip.top, strip.width, strip.height));
@@ -106,7 +107,7 @@ void MainWindow::CentreMainWindow() {
 
 void MainWindow::DragSplitter(int boundary) {
   const double inner = qt::PixelsToTwipsX(QMainWindow::width());
-  const int percent = SplitterPercent(qt::PixelsToTwipsX(boundary), inner);
+  const int percent = SplitterPercent(boundary, QMainWindow::width());
   if (!SplitterPercentAccepted(percent)) return;
   WindowGeometry& w = state_.window;
   w.leftWidth = qt::PixelsToTwipsX(boundary);
