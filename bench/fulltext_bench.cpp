@@ -75,16 +75,14 @@ std::vector<zant::FullTextPage> BuildLists(const std::string& root, const std::s
   RequireWritten(zant::WriteContentList(state.scan, state.settings.RootName,
                                         state.paths.ContentListFile, host, reason),
                  "The content list", reason);
-  state.settings.MainPage = zant::BuildDirectoryPages(
-      {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
-      state.paths.ContentListFile);
-  zant::HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+  state.settings.MainPage =
+      zant::BuildDirectoryPages({state.dirTexts, state.scan, state.paths, state.HelpRoot}, host,
+                                host, state.paths.ContentListFile);
+  RequireWritten(zant::WriteSearchIndex(state.settings.RootName, state.paths.ContentListFile,
+                                        state.paths.SearchIndexFile, host, reason),
+                 "The search index", reason);
   RequireWritten(
-      zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
-                             state.paths.SearchIndexFile, host, reason),
-      "The search index", reason);
-  RequireWritten(
-      zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+      zant::WriteNavigationList(state.settings.RootName, state.HelpRoot,
                                 state.paths.ContentListFile, state.paths.NavListFile, host, reason),
       "The navigation list", reason);
   return zant::NavigationListPages(state.paths.NavListFile);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,10 @@ std::optional<std::string> QtHost::InputBox(const std::string& prompt, const std
 
 void QtHost::DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::Post(std::function<void()> call) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 std::uint64_t QtHost::TickCount() {

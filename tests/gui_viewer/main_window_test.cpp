@@ -1,6 +1,7 @@
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -157,6 +158,26 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_EQ(window.tvContent()->Count(), kNodes);
   EXPECT_TRUE(window.tvContent()->Expanded(kRoot));
   EXPECT_TRUE(Exists(state.paths.SettingsFile));
+}
+
+// "Rebuild Navigation" in the options dialog returns at once; the rebuild
+// follows from the event loop.
+TEST_F(ViewerTest, OptionsRebuildRunsOnceTheClickHasReturned) {
+  Start();
+  window.Menus().mnuOptions->trigger();
+  auto* rootName = window.Options()->findChild<QLineEdit*>(QStringLiteral("txtRootName"));
+  ASSERT_NE(rootName, nullptr);
+  rootName->setText(QStringLiteral("My Help"));
+  QTest::mouseClick(window.Options()->findChild<QPushButton*>(QStringLiteral("cmdRebuild")),
+                    Qt::LeftButton);
+  EXPECT_TRUE(window.Options()->isVisible());
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "ZANT Help Content");
+
+  host.RunPosted();
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "My Help");
+  EXPECT_FALSE(window.Options()->isVisible());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
