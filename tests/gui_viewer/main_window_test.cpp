@@ -230,7 +230,7 @@ TEST_F(ViewerTest, TheStatusBarShowsItsPanelsWholeInAnyFace) {
   for (const QFont& face : {QApplication::font(), large}) {
     SCOPED_TRACE(face.pointSize());
     test::ScopedAppFont font(face);
-    ui::MainWindow shown(state, host, host);
+    ui::MainWindow shown(state, host, host, launcher);
     RunSplashStartup(state, host, host, shown.Ports());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     ASSERT_FALSE(shown.StatusPanel(1)->text().isEmpty());
@@ -433,7 +433,7 @@ TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
   next.program = state.program;
   next.paths = state.paths;
   ScriptedHost nextHost;
-  ui::MainWindow nextWindow(next, nextHost, nextHost);
+  ui::MainWindow nextWindow(next, nextHost, nextHost, launcher);
   RunSplashStartup(next, nextHost, nextHost, nextWindow.Ports());
   EXPECT_TRUE(nextWindow.MainWindowMaximized());
 }
