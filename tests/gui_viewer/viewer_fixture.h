@@ -32,6 +32,7 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
+#include "support/BoxDriver.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
@@ -73,7 +74,7 @@ class ViewerCollection : public ::testing::Test {
 
   TempDir tmp;
   RunState state;
-  ScriptedHost host;
+  RealBoxesWhenAsked<ScriptedHost> host;
   qt::EngineLoadLauncher launcher;
 };
 
