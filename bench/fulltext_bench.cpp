@@ -84,7 +84,8 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   zant::FullTextBuildReport report;
   for (int r = -1; r < runs; ++r) {  // run -1 warms the caches
     zant::DeleteFullTextIndexFiles(db);
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     const auto t0 = Clock::now();
     builder.Start(db, pages);
     const auto t1 = Clock::now();
@@ -104,7 +105,8 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   // Cancelling a full build halfway.
   for (int r = 0; r < runs; ++r) {
     zant::DeleteFullTextIndexFiles(db);
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     builder.Start(db, pages);
     while (builder.PagesDone() < static_cast<int>(pages.size()) / 2)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -154,7 +156,8 @@ void MeasureWindowStart(const std::string& navList, const std::string& db, int r
     const auto t0 = Clock::now();
     const std::vector<zant::FullTextPage> pages = zant::NavigationListPages(navList);
     const auto t1 = Clock::now();
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     const auto t2 = Clock::now();
     builder.StartForNavigationList(db, navList);
     const auto t3 = Clock::now();

@@ -17,6 +17,11 @@ function(zant_add_test_dirs)
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zanthelp>
               -DMODULE=$<TARGET_FILE:zanthelp-engine>
               -P ${CMAKE_SOURCE_DIR}/tests/build_rules/program_links_test.cmake)
+    # A library whose loading holds the dynamic loader's lock until a test
+    # lets it go (tests/support/LoaderLockHold.h).
+    add_library(loader_lock_hold MODULE ${CMAKE_SOURCE_DIR}/tests/support/LoaderLockHold.cpp)
+    target_include_directories(loader_lock_hold PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    set_target_properties(loader_lock_hold PROPERTIES AUTOMOC OFF AUTORCC OFF)
   endif()
   file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS _dirs)
@@ -48,6 +53,9 @@ function(zant_add_test_dirs)
       target_link_libraries(${_exe} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
         GTest::gmock)
       target_sources(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+      add_dependencies(${_exe} loader_lock_hold)
+      target_compile_definitions(${_exe} PRIVATE
+        ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
       set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
       if(_name MATCHES "^e2e_")
         add_dependencies(${_exe} zanthelp)

@@ -4,8 +4,9 @@
 
 namespace zant {
 
-FullTextBuilder::FullTextBuilder(FullTextProgress onProgress, Finished onFinished)
-    : onProgress_(std::move(onProgress)), onFinished_(std::move(onFinished)) {}
+FullTextBuilder::FullTextBuilder(ThreadLauncher& launcher, FullTextProgress onProgress,
+                                 Finished onFinished)
+    : launcher_(launcher), onProgress_(std::move(onProgress)), onFinished_(std::move(onFinished)) {}
 
 FullTextBuilder::~FullTextBuilder() {
   Cancel();
@@ -13,15 +14,23 @@ FullTextBuilder::~FullTextBuilder() {
 
 void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
   StartBuilding();
-  thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
-                             const std::stop_token& stop) { Run(stop, dbPath, pages); });
+  Launch([this, dbPath = std::move(dbPath), pages = std::move(pages)](const std::stop_token& stop) {
+    Run(stop, dbPath, pages);
+  });
 }
 
 void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
   StartBuilding();
-  thread_ = std::jthread([this, dbPath = std::move(dbPath),
-                          navListPath = std::move(navListPath)](const std::stop_token& stop) {
-    Run(stop, dbPath, NavigationListPages(navListPath));
+  Launch([this, dbPath = std::move(dbPath), navListPath = std::move(navListPath)](
+             const std::stop_token& stop) { Run(stop, dbPath, NavigationListPages(navListPath)); });
+}
+
+void FullTextBuilder::Launch(std::function<void(std::stop_token)> run) {
+  heldStart_ = std::make_shared<int>(0);
+  launcher_.Launch([this, ticket = std::weak_ptr<int>(heldStart_), run = std::move(run)] {
+    if (ticket.expired()) return;
+    heldStart_.reset();
+    thread_ = std::jthread(run);
   });
 }
 
@@ -33,6 +42,11 @@ void FullTextBuilder::StartBuilding() {
 }
 
 void FullTextBuilder::Cancel() {
+  if (heldStart_) {
+    heldStart_.reset();
+    state_ = FullTextBuilderState::Cancelled;
+    return;
+  }
   if (!thread_.joinable()) return;
   cancelRequested_ = true;
   thread_.request_stop();

@@ -219,9 +219,9 @@ class Grouping {
 
 }  // namespace dirbuild
 
-std::string JoinFolderParts(const PartSets& sets) {
+std::string JoinFolderParts(const PathParts& parts) {
   std::string joined;
-  for (const std::string& part : sets.HeldParts) {
+  for (const std::string& part : parts) {
     if (part.empty()) break;
     if (!EndsWith(part, ".htm")) joined += part;
   }
@@ -257,10 +257,6 @@ std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, Sp
   // the file limit.
   std::vector<std::string>& lines = parts.texts.ContentLines;
   ReadListWithEmptyLines(host, contentListPath, kContentLineSlots, lines);
-
-  ClearParts(parts.sets, kPathPartSlots - 1, true);
-  ClearHeldParts(parts.sets);
-  ClearParts(parts.sets, kPathPartSlots - 1, false);
 
   Grouping grouping(work);
   PageLine page;

@@ -75,9 +75,7 @@ void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
     if (IsDirect(page, 2)) {
       const std::string number = NumberOf(page.Name());
       if (number != "000") {
-        parts.sets.HeldParts = page.parts;
-        std::string link = root + JoinFolderParts(parts.sets) + page.Name();
-        ClearHeldParts(parts.sets);
+        std::string link = root + JoinFolderParts(page.parts) + page.Name();
         AddBounded(entries, kFolderTableSlots,
                    DirEntry{number, MakePageTitle(page.Name()), link, top, "", root + top},
                    root + top);

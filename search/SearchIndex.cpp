@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "collection/EventPacing.h"
-#include "collection/PathParts.h"
 #include "collection/TextHelpers.h"
 #include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
@@ -121,9 +120,8 @@ void AppendKeywordField(std::string& out, const std::string& line) {
 
 }  // namespace
 
-bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
-                      const std::string& contentListPath, const std::string& indexPath, Host& host,
-                      std::string& reason) {
+bool WriteSearchIndex(const std::string& rootName, const std::string& contentListPath,
+                      const std::string& indexPath, Host& host, std::string& reason) {
   std::vector<std::string> lines;
   ReadTextLines(contentListPath, lines);
 
@@ -157,7 +155,6 @@ bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
       }
     }
     out += "\r\n";
-    ClearParts(sets, kPathPartSlots - 1, true);
     pacer.Step();
   }
 

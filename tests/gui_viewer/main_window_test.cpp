@@ -1,6 +1,7 @@
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -196,6 +197,26 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_TRUE(Exists(state.paths.SettingsFile));
 }
 
+// "Rebuild Navigation" in the options dialog returns at once; the rebuild
+// follows from the event loop.
+TEST_F(ViewerTest, OptionsRebuildRunsOnceTheClickHasReturned) {
+  Start();
+  window.Menus().mnuOptions->trigger();
+  auto* rootName = window.Options()->findChild<QLineEdit*>(QStringLiteral("txtRootName"));
+  ASSERT_NE(rootName, nullptr);
+  rootName->setText(QStringLiteral("My Help"));
+  QTest::mouseClick(window.Options()->findChild<QPushButton*>(QStringLiteral("cmdRebuild")),
+                    Qt::LeftButton);
+  EXPECT_TRUE(window.Options()->isVisible());
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "ZANT Help Content");
+
+  host.RunPosted();
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "My Help");
+  EXPECT_FALSE(window.Options()->isVisible());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
   Start();
   const ui::MainMenus& m = window.Menus();
@@ -246,7 +267,7 @@ TEST_F(ViewerTest, TheStatusBarShowsItsPanelsWholeInAnyFace) {
   for (const QFont& face : {QApplication::font(), large}) {
     SCOPED_TRACE(face.pointSize());
     test::ScopedAppFont font(face);
-    ui::MainWindow shown(state, host, host);
+    ui::MainWindow shown(state, host, host, launcher);
     RunSplashStartup(state, host, host, shown.Ports());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     ASSERT_FALSE(shown.StatusPanel(1)->text().isEmpty());
@@ -448,7 +469,7 @@ TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
   next.program = state.program;
   next.paths = state.paths;
   ScriptedHost nextHost;
-  ui::MainWindow nextWindow(next, nextHost, nextHost);
+  ui::MainWindow nextWindow(next, nextHost, nextHost, launcher);
   RunSplashStartup(next, nextHost, nextHost, nextWindow.Ports());
   EXPECT_TRUE(nextWindow.MainWindowMaximized());
 }

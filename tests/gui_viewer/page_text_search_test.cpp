@@ -188,7 +188,7 @@ TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
 
   // The next run starts with the box as it was left.
   ui::SearchTab tab;
-  ui::PageTextSearch next(tab, read);
+  ui::PageTextSearch next(tab, read, launcher);
   EXPECT_TRUE(tab.chkPageText()->isChecked());
   tab.chkPageText()->click();
   Preferences again{state.preferences.file, {}};

@@ -52,7 +52,7 @@ constexpr qt::StatusPanelDesign kPanels[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
+MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLauncher& launcher)
     : state_(state),
       host_(host),
       splash_(splash),
@@ -75,7 +75,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
-  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, launcher, this);
   BuildStatusBar();
   ConnectCommands();
   ConnectPanes();

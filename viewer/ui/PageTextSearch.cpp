@@ -3,13 +3,16 @@
 #include <QCheckBox>
 
 #include "fulltext/FullTextQuery.h"
-#include "platform/qt/EngineLoader.h"
 #include "search/ui/SearchTab.h"
 
 namespace zant::ui {
 
-PageTextSearch::PageTextSearch(SearchTab& tab, Preferences& prefs, QObject* parent)
-    : QObject(parent), tab_(tab), prefs_(prefs), builder_({}, [this](const FullTextBuildReport&) {
+PageTextSearch::PageTextSearch(SearchTab& tab, Preferences& prefs, ThreadLauncher& launcher,
+                               QObject* parent)
+    : QObject(parent),
+      tab_(tab),
+      prefs_(prefs),
+      builder_(launcher, {}, [this](const FullTextBuildReport&) {
         // On the build thread: the news goes to this object's thread.
         QMetaObject::invokeMethod(this, &PageTextSearch::BuildEnded, Qt::QueuedConnection);
       }) {
@@ -32,18 +35,11 @@ void PageTextSearch::Update(const std::string& navListFile, const std::string& i
     reader_ = std::make_unique<FullTextReader>(indexFile_);
   }
   tab_.SetPageTextIndexing(true);
-  // The build's thread is made once the web engine's libraries have loaded:
-  // made meanwhile, it would wait for them, and the window with it.
-  startWaiting_ = true;
-  qt::WhenEngineLoaded(this, [this] {
-    if (!startWaiting_) return;
-    startWaiting_ = false;
-    builder_.StartForNavigationList(indexFile_, navListFile_);
-  });
+  builder_.StartForNavigationList(indexFile_, navListFile_);
 }
 
 bool PageTextSearch::Indexing() const {
-  return startWaiting_ || builder_.State() == FullTextBuilderState::Building;
+  return builder_.State() == FullTextBuilderState::Building;
 }
 
 std::vector<PageTextHit> PageTextSearch::Search(const std::string& text) {

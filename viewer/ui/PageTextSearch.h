@@ -10,6 +10,7 @@
 
 #include "fulltext/FullTextBuilder.h"
 #include "platform/Preferences.h"
+#include "platform/ThreadLauncher.h"
 #include "state/SearchState.h"
 
 namespace zant {
@@ -25,8 +26,10 @@ class PageTextSearch : public QObject {
 
  public:
   // Checks the tab's box as the preferences say (unchecked when they say
-  // nothing) and keeps every change of it there.
-  PageTextSearch(SearchTab& tab, Preferences& prefs, QObject* parent = nullptr);
+  // nothing) and keeps every change of it there. The builds' threads are
+  // started through launcher.
+  PageTextSearch(SearchTab& tab, Preferences& prefs, ThreadLauncher& launcher,
+                 QObject* parent = nullptr);
   // Stops a build under way and waits for its thread.
   ~PageTextSearch() override;
 
@@ -58,7 +61,6 @@ class PageTextSearch : public QObject {
   std::string navListFile_;
   std::string indexFile_;
   std::unique_ptr<FullTextReader> reader_;
-  bool startWaiting_ = false;  // a build waits for the engine's load
   // Last, so its thread has ended before the members it reaches go.
   FullTextBuilder builder_;
 };
