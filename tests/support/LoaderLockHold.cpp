@@ -41,7 +41,8 @@ static int LockHeldAnswer() {
 
 using LockHeldFunction = int (*)();
 
-static LockHeldFunction ResolveLockHeld() {
+// Named only by the ifunc attribute below, so marked used.
+[[gnu::used]] static LockHeldFunction ResolveLockHeld() {
   char byte = 'h';
   if (LockHoldCall(SYS_write, zant::test::kLoaderHoldSignalFd, &byte, 1) == 1) {
     LockHoldCall(SYS_read, zant::test::kLoaderHoldReleaseFd, &byte, 1);
