@@ -6,6 +6,7 @@
 
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/FullTextSnippet.h"
+#include "fulltext/IndexBuildLock.h"
 
 namespace zant {
 namespace {
@@ -78,8 +79,8 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
     status = FullTextStatus::NoIndex;
     return false;
   }
-  // A search never waits: while a build commits, it says so at once.
-  sqlite3_busy_timeout(db_.Handle(), 0);
+  // A build's commit takes a moment; another program may hold it longer.
+  sqlite3_busy_timeout(db_.Handle(), lockWaitMs_);
   if (!RegisterSnippetFunction(db_)) {
     Close();
     status = FullTextStatus::NoIndex;  // no full-text engine in this SQLite
@@ -94,8 +95,7 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
       status = FullTextStatus::Busy;
       break;
     case SchemaCheck::Damaged:
-      Close();
-      DeleteFullTextIndexFiles(dbPath_);
+      DropDamaged(st.st_dev, st.st_ino);
       status = FullTextStatus::Damaged;
       return false;
     case SchemaCheck::Foreign:
@@ -121,13 +121,23 @@ FullTextResult FullTextReader::Search(const std::string& text, int limit) {
     if (PrimaryCode(rc) == SQLITE_ERROR) rc = SQLITE_DONE;  // nothing to find in it
   }
   if (IsDamageCode(rc)) {
-    Close();
-    DeleteFullTextIndexFiles(dbPath_);
+    DropDamaged(dev_, ino_);
     result.status = FullTextStatus::Damaged;
   } else if (PrimaryCode(rc) == SQLITE_BUSY || PrimaryCode(rc) == SQLITE_LOCKED) {
     result.status = FullTextStatus::Busy;
   }
   return result;
+}
+
+void FullTextReader::DropDamaged(dev_t dev, ino_t ino) {
+  Close();
+  // A build at work owns the file; and a file put in this one's place since
+  // it was opened is not the damaged one.
+  IndexBuildLock turn;
+  if (!turn.TryTake(dbPath_)) return;
+  struct stat st {};
+  if (::lstat(dbPath_.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino)
+    DeleteFullTextIndexFiles(dbPath_);
 }
 
 void FullTextReader::Close() {

@@ -45,6 +45,37 @@ bool ReferenceSchema(std::vector<SchemaEntry>& out) {
   return ReadSchema(mem, out, rc);
 }
 
+// The engine's own check of the full-text table: it reads every entry of
+// the index and compares it with the stored text, tokenized again.
+constexpr const char* kIndexCheck = "INSERT INTO ft(ft) VALUES('integrity-check')";
+// Pages whose record and row of the full-text table differ, or have no
+// partner; the build writes both alike, so any is damage. The path column
+// is not indexed, so the engine's check does not cover it.
+constexpr const char* kMismatchedRows =
+    "SELECT (SELECT count(*) FROM ft) != (SELECT count(*) FROM pages) OR "
+    "EXISTS(SELECT 1 FROM pages p LEFT JOIN ft ON ft.rowid = p.id "
+    "WHERE ft.rowid IS NULL OR ft.path IS NOT p.path OR ft.title IS NOT p.title)";
+
+SchemaCheck CheckContents(SqliteDb& db) {
+  SqliteStmt check;
+  int rc = check.Prepare(db, "PRAGMA quick_check(1)");
+  if (rc == SQLITE_OK) rc = check.Step();
+  if (IsDamageCode(rc)) return SchemaCheck::Damaged;
+  if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
+  if (check.Text(0) != "ok") return SchemaCheck::Damaged;
+
+  rc = check.Prepare(db, kIndexCheck);
+  if (rc == SQLITE_OK) rc = check.Step();
+  if (IsDamageCode(rc)) return SchemaCheck::Damaged;
+  if (rc != SQLITE_DONE) return SchemaCheck::Unreadable;
+
+  rc = check.Prepare(db, kMismatchedRows);
+  if (rc == SQLITE_OK) rc = check.Step();
+  if (IsDamageCode(rc)) return SchemaCheck::Damaged;
+  if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
+  return check.Int(0) == 0 ? SchemaCheck::Trusted : SchemaCheck::Damaged;
+}
+
 }  // namespace
 
 std::string FullTextIndexPath(const std::string& dataFolder) {
@@ -73,15 +104,7 @@ SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck) {
   if (!ReferenceSchema(want)) return SchemaCheck::Unreadable;
   if (have != want) return SchemaCheck::Foreign;
 
-  if (deepCheck) {
-    SqliteStmt check;
-    rc = check.Prepare(db, "PRAGMA quick_check(1)");
-    if (rc == SQLITE_OK) rc = check.Step();
-    if (IsDamageCode(rc)) return SchemaCheck::Damaged;
-    if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
-    if (check.Text(0) != "ok") return SchemaCheck::Damaged;
-  }
-  return SchemaCheck::Trusted;
+  return deepCheck ? CheckContents(db) : SchemaCheck::Trusted;
 }
 
 void DeleteFullTextIndexFiles(const std::string& dbPath) {
