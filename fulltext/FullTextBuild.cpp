@@ -77,8 +77,10 @@ bool OpenForBuild(const std::string& dbPath, SqliteDb& db, bool& fresh, std::str
         fresh = false;
         return true;
       }
-      if (check == SchemaCheck::Unreadable) {
-        error = "the full-text index cannot be read: " + db.ErrorText();
+      if (check == SchemaCheck::Locked || check == SchemaCheck::Unreadable) {
+        error = check == SchemaCheck::Locked
+                    ? "the full-text index is locked by another program"
+                    : "the full-text index cannot be read: " + db.ErrorText();
         db.Close();
         return false;
       }

@@ -7,6 +7,7 @@
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/FullTextSnippet.h"
 #include "fulltext/IndexBuildLock.h"
+#include "fulltext/TextEncoding.h"
 
 namespace zant {
 namespace {
@@ -21,6 +22,12 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// The index stores UTF-8; what a damaged file holds instead is shown with
+// U+FFFD for each malformed sequence.
+std::string Utf8Text(std::string text) {
+  return IsValidUtf8(text) ? text : ToUtf8(text, PageEncoding::Utf8);
+}
+
 // Runs one query; the result code of the last step (SQLITE_DONE when it
 // ran to the end).
 int RunQuery(SqliteDb& db, const std::string& query, int limit, std::vector<FullTextHit>& hits) {
@@ -31,7 +38,7 @@ int RunQuery(SqliteDb& db, const std::string& query, int limit, std::vector<Full
   stmt.BindText(1, query);
   stmt.BindInt(2, limit);
   while ((rc = stmt.Step()) == SQLITE_ROW)
-    hits.push_back({stmt.Text(0), stmt.Text(1), stmt.Text(2), stmt.Real(3)});
+    hits.push_back({stmt.Text(0), Utf8Text(stmt.Text(1)), Utf8Text(stmt.Text(2)), stmt.Real(3)});
   if (rc != SQLITE_DONE) hits.clear();
   return rc;
 }
@@ -91,8 +98,11 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
       dev_ = st.st_dev;
       ino_ = st.st_ino;
       return true;
-    case SchemaCheck::Unreadable:
+    case SchemaCheck::Locked:
       status = FullTextStatus::Busy;
+      break;
+    case SchemaCheck::Unreadable:
+      status = FullTextStatus::NoIndex;
       break;
     case SchemaCheck::Damaged:
       DropDamaged(st.st_dev, st.st_ino);

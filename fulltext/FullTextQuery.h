@@ -16,7 +16,7 @@ inline constexpr int kFullTextMaxLimit = 1000;
 
 struct FullTextHit {
   std::string path;
-  std::string title;
+  std::string title;    // UTF-8
   std::string snippet;  // a few words of the page's text around the match, UTF-8
   double rank = 0;      // bm25: lower is better; hits come best first
 };

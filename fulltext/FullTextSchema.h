@@ -27,8 +27,9 @@ bool CreateFullTextSchema(SqliteDb& db);
 enum class SchemaCheck {
   Trusted,    // this program's index, in the current layout
   Foreign,    // a database of something else, an older layout, or empty
-  Damaged,    // not a database, or one SQLite finds damaged
-  Unreadable  // locked or otherwise not readable now; not the file's fault
+  Damaged,    // not a database, or one SQLite or its full-text engine cannot make sense of
+  Locked,     // another connection holds it locked (past the connection's busy timeout)
+  Unreadable  // not readable now (an I/O error, no memory); not the file's fault
 };
 
 // Checks the header stamps and that the file holds exactly the tables and
@@ -42,6 +43,8 @@ enum class SchemaCheck {
 // leaves every page of the file well formed; and every page's record
 // matches its row of the full-text table (path and title). On a read-only
 // connection the engine cannot run its check: the result is Unreadable.
+// Whatever failure is not the moment's (a lock, an I/O error, memory) is
+// the file's: Damaged.
 SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck);
 
 // Deletes the index file and SQLite's side files of it (a rollback journal

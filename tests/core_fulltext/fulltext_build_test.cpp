@@ -116,6 +116,18 @@ TEST(FullTextBuild, ADamagedFileIsBuiltAnewNeverTrusted) {
        false},
       {"first pages overwritten",
        [&](const std::string& p) { overwrite(p, 4096, std::string(8192, 'Z')); }, false},
+      // A header SQLite reads as a file format it does not know.
+      {"schema format number overwritten",
+       [&](const std::string& p) { overwrite(p, 44, std::string(4, '\xFF')); }, true},
+      // The full-text engine's own record of its layout: it refuses every
+      // search and every change.
+      {"the engine's layout version changed",
+       [](const std::string& p) {
+         SqliteDb conn;
+         ASSERT_EQ(conn.Open(p, SQLITE_OPEN_READWRITE), SQLITE_OK);
+         ASSERT_EQ(conn.Exec("UPDATE ft_config SET v = 0 WHERE k = 'version'"), SQLITE_OK);
+       },
+       false},
       // Pages deep in the big page's text, which an update with nothing
       // changed never reads.
       {"middle pages overwritten",
