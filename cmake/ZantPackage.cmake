@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION doc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zant-help.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SVG theme icons (the icon engine plugin) and the native Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-wayland")
+# The native Wayland platform. (Qt's SVG module, which draws the program's
+# pictures, is linked, so dpkg-shlibdeps finds it.)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/postinst.in
                ${CMAKE_CURRENT_BINARY_DIR}/dist/debian/postinst @ONLY

@@ -55,7 +55,7 @@ QString DefaultPdfPath(const QString& title);
 
 // Writes data to a file whole (a temporary file renamed over it), so a
 // failed write leaves an existing file as it was.
-bool WriteFileAtomically(const QString& path, const QByteArray& data);
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
 // The page layout of a new sheet: the locale's paper (Letter where
 // measurements are in US units, else A4) with the given margins in

@@ -27,7 +27,7 @@ std::string Quoted(const std::string& text) {
 }
 
 // Opening the working file for writing empties it.
-bool EmptyWorkingManual(const ManualAdditionParts& parts) {
+[[nodiscard]] bool EmptyWorkingManual(const ManualAdditionParts& parts) {
   return WriteFileWhole(parts.workingManual, std::string());
 }
 

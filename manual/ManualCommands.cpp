@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/TreeSink.h"
+#include "platform/WriteFailure.h"
 #include "viewer/ContentsTree.h"
 
 namespace zant {
@@ -88,10 +89,9 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   if (chosen.empty()) return false;
   const std::string path = WithHtmlExtension(chosen);
   if (!MayReplaceAddedName(chosen, path, host)) return false;
-  if (!WriteFileWhole(path, SavedManualText(manual.ManualText))) {
-    host.MessageBox("The manual could not be saved to " + Quoted(path) +
-                        ". Check that the folder exists and that you may write to it.",
-                    MsgButtons::Ok, MsgIcon::Critical);
+  std::string reason;
+  if (!WriteFileWhole(path, SavedManualText(manual.ManualText), reason)) {
+    host.MessageBox(ManualNotSavedMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   manual.SaveLocation = path;
@@ -163,7 +163,8 @@ void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, Manu
     if (host.MessageBox("You have not saved changes to your current manual, would you like to "
                         "save before you exit",
                         MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
-      SaveManual(manual, host, port);
+      // A save that fails has been told; the close goes on, it cannot be refused.
+      static_cast<void>(SaveManual(manual, host, port));
     }
     ReleaseMainWindow(tree, mainWindow);
   }
@@ -185,9 +186,9 @@ void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder
   }
 }
 
-bool WriteRtfManual(ManualPort& port, const std::string& path) {
+bool WriteRtfManual(ManualPort& port, const std::string& path, std::string& reason) {
   port.PreviewSelectAllAndCopy();
-  return WriteFileWhole(path, port.ClipboardText() + kLineEnd);
+  return WriteFileWhole(path, port.ClipboardText() + kLineEnd, reason);
 }
 
 bool CreateRtfVersion(ManualState& manual, std::string& manualName,
@@ -209,12 +210,11 @@ bool CreateRtfVersion(ManualState& manual, std::string& manualName,
   const std::string path = folder + kPathSepStr + name + ".rtf";
 
   port.ShowNotice(kRtfWaitNotice, false);
-  if (!WriteRtfManual(port, path)) {
+  std::string reason;
+  if (!WriteRtfManual(port, path, reason)) {
     port.CloseNotice();
-    host.MessageBox("The RTF manual could not be written to " + Quoted(path) +
-                        ". Check that the folder " + Quoted(folder) +
-                        " exists and that you may write to it.",
-                    MsgButtons::Ok, MsgIcon::Critical);
+    host.MessageBox(RtfManualNotWrittenMessage(path, folder, reason), MsgButtons::Ok,
+                    MsgIcon::Critical);
     return false;
   }
   manual.RtfManualPath = path;

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
-          qt6-base-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev libgl-dev
+          qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
           clang-14 libclang-rt-14-dev clang-format-14
           xvfb xauth fonts-dejavu-core poppler-utils libxtst-dev

@@ -214,13 +214,15 @@ void ManualBuilderWindow::AddSelection() {
 void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManual(records_.manual, host_, *this);
+  // Each command tells its own failure; the window has nothing to add.
+  static_cast<void>(SaveManual(records_.manual, host_, *this));
 }
 
 void ManualBuilderWindow::SavePdfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManualAsPdf(records_.manual, records_.paths.WorkingManualFile, host_, *this);
+  static_cast<void>(
+      SaveManualAsPdf(records_.manual, records_.paths.WorkingManualFile, host_, *this));
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
@@ -244,8 +246,8 @@ void ManualBuilderWindow::ShowHtmlCommand() {
 void ManualBuilderWindow::CreateRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  CreateRtfVersion(records_.manual, records_.settings.ManualName, records_.program.folder, host_,
-                   *this);
+  static_cast<void>(CreateRtfVersion(records_.manual, records_.settings.ManualName,
+                                     records_.program.folder, host_, *this));
 }
 
 void ManualBuilderWindow::ShowRtfCommand() {

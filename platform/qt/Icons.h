@@ -1,9 +1,11 @@
 #pragma once
-// The program's pictures, drawn in code: the contents-tree images, the
-// toolbar commands and the program icon. Each icon carries pixmaps at 16, 24
-// and 32 pixels (the program icon also larger ones), so toolbars and trees of
-// either size pick a sharp one. The toolbar and the windows prefer the icons
-// of the user's desktop theme, and fall back on the drawn ones.
+// The program's pictures: the contents-tree images, the toolbar commands and
+// the program icon. Each is an SVG file compiled into the program (the
+// resources' icons/ folder), drawn at the size and device pixel ratio it is
+// asked for, so it stays sharp on a screen of any scale. The desktop's icon
+// theme never replaces them. A disabled picture is the same picture in pale
+// grey, mostly seen through, whatever the widget style and theme, so an
+// enabled button never looks like a disabled one.
 
 #include <QIcon>
 #include <QString>
@@ -19,24 +21,17 @@ QIcon TreeImage(int index);
 // Any other key, the empty key of a separator included, gives a null icon.
 QIcon ToolbarIcon(const QString& key);
 
-// The freedesktop icon name of a toolbar key ("go-previous" for "last",
-// "go-up" and "go-down" for the steps in content order, ...); empty for any
-// other key.
-QString ToolbarThemeName(const QString& key);
-
-// The toolbar picture of a key from the icon theme, where the theme has its
-// icon, else the drawn ToolbarIcon. Null for unknown keys.
-QIcon ThemedToolbarIcon(const QString& key);
-
-// The program's icon drawn in code: a blue book with a "Z" on its cover.
+// The program's icon: a blue book with a "Z" on its cover (the file that is
+// installed into the icon theme too).
 QIcon ProgramIcon();
 
 // The name of the program's icon in the icon theme, as installed with its
 // desktop entry.
 inline constexpr const char* kProgramIconName = "zanthelp";
 
-// The windows' icon: the installed theme icon where there is one, else the
-// drawn ProgramIcon.
+// The windows' icon: the theme's icon of the program where there is one (a
+// theme may restyle the icons of programs, as the dock shows them), else
+// ProgramIcon.
 QIcon WindowIcon();
 
 }  // namespace zant

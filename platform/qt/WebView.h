@@ -110,7 +110,7 @@ class WebView : public QWidget {
 
   // Prints the page shown into a PDF file through the same path the print
   // dialog's PDF choice takes, waiting (events go on) until it is written.
-  bool PrintToPdf(const QString& path);
+  [[nodiscard]] bool PrintToPdf(const QString& path);
   // Prints the page shown on a printer set up as the print dialog leaves it:
   // a PDF printer with a file name writes that file, any other printer
   // prints.

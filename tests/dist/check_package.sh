@@ -59,7 +59,7 @@ fi
 # --- control data -------------------------------------------------------------
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6webenginewidgets6 libqt6widgets6 libc6; do
+for lib in libqt6webenginewidgets6 libqt6widgets6 libqt6svg6 libc6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib (dpkg-shlibdeps)"
 done
 dpkg-deb -e "$deb" "$work/control"

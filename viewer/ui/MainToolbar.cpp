@@ -34,7 +34,7 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent), nextMenu_(new QMen
       buttons_[i] = addSeparator();
       continue;
     }
-    QAction* button = addAction(ThemedToolbarIcon(key), QString::fromLatin1(design.caption));
+    QAction* button = addAction(ToolbarIcon(key), QString::fromLatin1(design.caption));
     button->setObjectName(QStringLiteral("tb_") + key);
     button->setData(key);
     button->setToolTip(QString::fromLatin1(design.tooltip));
