@@ -29,7 +29,7 @@ enum class SchemaCheck {
   Foreign,    // a database of something else, an older layout, or empty
   Damaged,    // not a database, or one SQLite or its full-text engine cannot make sense of
   Locked,     // another connection holds it locked (past the connection's busy timeout)
-  Unreadable  // not readable now (an I/O error, no memory); not the file's fault
+  Unreadable  // not readable now (an I/O error, say); not the file's fault
 };
 
 // Checks the header stamps and that the file holds exactly the tables and
@@ -43,8 +43,8 @@ enum class SchemaCheck {
 // leaves every page of the file well formed; and every page's record
 // matches its row of the full-text table (path and title). On a read-only
 // connection the engine cannot run its check: the result is Unreadable.
-// Whatever failure is not the moment's (a lock, an I/O error, memory) is
-// the file's: Damaged.
+// Whatever failure is not the moment's (a lock, an I/O error) is the
+// file's: Damaged.
 SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck);
 
 // Deletes the index file and SQLite's side files of it (a rollback journal

@@ -80,13 +80,13 @@ inline bool IsLockCode(int rc) {
 }
 
 // Whether a result code says the file could not be read or written just
-// now for a reason outside its contents: a lock, an I/O error, no memory, a
-// file that may not be written or opened.
+// now for a reason outside its contents: a lock, an I/O error, a file that
+// may not be written or opened. (SQLite also says "out of memory" of a
+// record a damaged file makes huge: that one is the file's.)
 inline bool IsPassingTroubleCode(int rc) {
   switch (PrimaryCode(rc)) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
     case SQLITE_IOERR:
     case SQLITE_INTERRUPT:
     case SQLITE_READONLY:
