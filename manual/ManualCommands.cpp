@@ -40,6 +40,13 @@ bool MayReplaceAddedName(const std::string& chosen, const std::string& path, Hos
                          MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes;
 }
 
+// Keeps where a save went for the next "Save as PDF...".
+void NoteSave(ManualState& manual, const std::string& path) {
+  const std::filesystem::path saved(path);
+  manual.LastSaveFolder = saved.parent_path().string();
+  manual.SavedName = saved.stem().string();
+}
+
 void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
   ClearManualMarks(tree);
   mainWindow.SetMainWindowEnabled(true);
@@ -64,6 +71,7 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
   manual.ManualSaved = false;
   manual.CancelRequested = false;
   manual.SaveLocation = UntitledManualPath(programFolder);
+  manual.SavedName.clear();
   port.SetBuilderCaption(kBuilderCaption);
   port.SetBuilderStatus(1, "Unsaved");
   port.SetBuilderStatus(2, manual.SaveLocation);
@@ -85,7 +93,7 @@ std::string WithHtmlExtension(const std::string& path) {
 }
 
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
-  const std::string chosen = port.ShowSaveDialog(kManualSaveFilter);
+  const std::string chosen = port.ShowSaveDialog(kManualSaveFilter, {});
   if (chosen.empty()) return false;
   const std::string path = WithHtmlExtension(chosen);
   if (!MayReplaceAddedName(chosen, path, host)) return false;
@@ -96,6 +104,7 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   }
   manual.SaveLocation = path;
   manual.ManualSaved = true;
+  NoteSave(manual, path);
   port.SetBuilderStatus(1, "Saved");
   port.SetBuilderStatus(2, "Save Location: " + path);
   return true;
@@ -108,13 +117,18 @@ std::string WithPdfExtension(const std::string& path) {
   return isPdf ? path : path + ".pdf";
 }
 
-bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+SaveStart BookSaveStart(const ManualState& manual) {
+  const std::string untitled = std::filesystem::path(kUntitledManualName).stem().string();
+  return {manual.LastSaveFolder, manual.SavedName.empty() ? untitled : manual.SavedName};
+}
+
+bool SaveManualAsPdf(ManualState& manual, const std::string& workingManual, Host& host,
                      ManualPort& port) {
   if (manual.ManualText.empty()) {
     host.MessageBox(kManualPdfEmpty, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
-  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
+  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter, BookSaveStart(manual));
   if (chosen.empty()) return false;
   const std::string path = WithPdfExtension(chosen);
   if (!MayReplaceAddedName(chosen, path, host)) return false;
@@ -124,6 +138,7 @@ bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual
     host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
+  NoteSave(manual, path);
   return true;
 }
 

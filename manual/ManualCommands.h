@@ -59,13 +59,20 @@ std::string WithHtmlExtension(const std::string& path);
 // the path and the system's reason).
 [[nodiscard]] bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
 
-// Save as PDF: the save dialog, then the manual as a PDF book at the chosen
-// path (".pdf" added to a name without it, with the same question as Save
-// before a file of that name is replaced); the book's pictures are found
-// beside the working manual file. The manual, its working file and the save
-// state stay as they are. True when the PDF was written (a failure is told).
-[[nodiscard]] bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual,
+// Save as PDF: the save dialog, starting in the folder of the last save
+// with the manual's name (BookSaveStart), then the manual as a PDF book at
+// the chosen path (".pdf" added to a name without it, with the same question
+// as Save before a file of that name is replaced); the book's pictures are
+// found beside the working manual file. The manual, its working file and the
+// save state stay as they are; the folder and name are kept for the next
+// save. True when the PDF was written (a failure is told).
+[[nodiscard]] bool SaveManualAsPdf(ManualState& manual, const std::string& workingManual,
                                    Host& host, ManualPort& port);
+
+// Where "Save as PDF..." starts: the folder of the last save of this run
+// (none before the first), with the name this manual was last saved under,
+// or "Untitled Manual" before its first save.
+SaveStart BookSaveStart(const ManualState& manual);
 
 // A path that ends in ".pdf" (any case), as given or with ".pdf" added.
 std::string WithPdfExtension(const std::string& path);
