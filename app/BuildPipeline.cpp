@@ -454,7 +454,7 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   const FullTextBuildReport index = BuildFullTextIndex(
       FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
   if (index.outcome != FullTextBuildOutcome::Built) {
-    splash.SetSplashMessage("The full-text index could not be built: " + index.error);
+    splash.SetSplashMessage(FullTextBuildFailedMessage(index));
   }
   host.EndProgram(SaveSettingsAfterRebuild(state, host) ? 0 : 1);
 }

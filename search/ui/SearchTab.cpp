@@ -68,8 +68,23 @@ int SearchTab::SelectedResult() const {
   return selected.isEmpty() ? -1 : results_->row(selected.first());
 }
 
-void SearchTab::SetPageTextIndexing(bool indexing) {
-  chkPageText_->setText(QString::fromUtf8(indexing ? kPageTextIndexingCaption : kPageTextCaption));
+void SearchTab::SetPageTextState(PageTextIndexState state, const QString& reason) {
+  const char* caption = kPageTextCaption;
+  switch (state) {
+    case PageTextIndexState::Ready:
+      break;
+    case PageTextIndexState::Indexing:
+      caption = kPageTextIndexingCaption;
+      break;
+    case PageTextIndexState::Locked:
+      caption = kPageTextLockedCaption;
+      break;
+    case PageTextIndexState::NotUpdated:
+      caption = kPageTextNotUpdatedCaption;
+      break;
+  }
+  chkPageText_->setText(QString::fromUtf8(caption));
+  chkPageText_->setToolTip(reason);
 }
 
 void SearchTab::AddPageTextResult(const QString& title, const QString& snippet) {

@@ -199,5 +199,73 @@ TEST(FullTextBuilder, TheLauncherMakesTheThreadWhenItLetsTheStartGo) {
   }
 }
 
+// A first build that stops in its first progress report until the test lets
+// it go on, while a second build of the same index is started.
+struct TwoBuilds {
+  FullTextFixture f;
+  std::promise<void> firstRunning, letFirstGoOn;
+  std::shared_future<void> goOn = letFirstGoOn.get_future().share();
+  std::atomic<int> firstCalls{0};
+  std::atomic<bool> released{false};
+  LaunchAtOnce launcher;
+  FullTextBuilder first{launcher, [this](int, int) {
+                          if (firstCalls++ > 0) return;
+                          firstRunning.set_value();
+                          goOn.wait();
+                        }};
+  FullTextBuilder second{launcher};
+
+  ~TwoBuilds() { LetFirstGoOn(); }
+
+  void LetFirstGoOn() {
+    if (!released.exchange(true)) letFirstGoOn.set_value();
+  }
+
+  TwoBuilds() {
+    f.Collection();
+    // Enough pages that the first build is still at work when the second
+    // has looked at the file.
+    for (int i = 0; i < 200; ++i) f.Page("Filler " + std::to_string(i), "<p>Filler text.</p>");
+  }
+  // The first build holds the index file (and is in its transaction) when
+  // the second starts.
+  void StartBoth() {
+    first.Start(f.db, f.pages);
+    firstRunning.get_future().wait();
+    second.Start(f.db, f.pages);
+  }
+};
+
+// Two runs of the program that both took themselves for the first build the
+// same index: the second waits for the first and then finds its index
+// whole, whatever their order.
+TEST(FullTextBuilder, TwoBuildsOfOneIndexTakeTurns) {
+  TwoBuilds b;
+  b.StartBoth();
+  b.LetFirstGoOn();
+  b.first.Wait();
+  b.second.Wait();
+  EXPECT_EQ(b.first.LastReport().outcome, FullTextBuildOutcome::Built);
+  EXPECT_TRUE(b.first.LastReport().startedAfresh);
+  const FullTextBuildReport second = b.second.LastReport();
+  EXPECT_EQ(second.outcome, FullTextBuildOutcome::Built);
+  EXPECT_FALSE(second.startedAfresh);
+  EXPECT_EQ(second.pagesKept, static_cast<int>(b.f.pages.size()));
+  EXPECT_EQ(b.f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"}));
+}
+
+// A build waiting for its turn stops at once when cancelled and leaves the
+// other build's file alone.
+TEST(FullTextBuilder, ABuildWaitingForItsTurnIsCancelledAtOnce) {
+  TwoBuilds b;
+  b.StartBoth();
+  b.second.Cancel();
+  EXPECT_EQ(b.second.LastReport().outcome, FullTextBuildOutcome::Cancelled);
+  b.LetFirstGoOn();
+  b.first.Wait();
+  EXPECT_EQ(b.first.LastReport().outcome, FullTextBuildOutcome::Built);
+  EXPECT_EQ(b.f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"}));
+}
+
 }  // namespace
 }  // namespace zant
