@@ -50,6 +50,9 @@ function(zant_add_test_dirs)
       target_sources(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
       set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
       if(_name MATCHES "^e2e_")
+        # The end-to-end suites read the program's windows over D-Bus too.
+        find_package(Qt6 REQUIRED COMPONENTS DBus)
+        target_link_libraries(${_exe} PRIVATE Qt6::DBus)
         add_dependencies(${_exe} zanthelp)
         target_compile_definitions(${_exe} PRIVATE ZANT_BINARY="$<TARGET_FILE:zanthelp>"
           ZANT_ENGINE_MODULE="$<TARGET_FILE:zanthelp-engine>")

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -94,6 +95,7 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
 
   tree_ = new qt::TreeView;
   tree_->setObjectName(QStringLiteral("tvPrint"));
+  tree_->Control()->setAccessibleName(QStringLiteral("Contents"));
   leftPane_ = PaneWithChild("picLeftPane", paneArea_, tree_);
 
   splitter_ = new qt::SplitterBar(paneArea_);
@@ -117,8 +119,10 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
   status->setSizeGripEnabled(true);
   status->setFixedHeight(qt::TwipsToPixelsY(kBuilderStatusHeight));
   statusSaved_ = StatusPanelLabel("sbcoolPanel1", "Unsaved", status);
+  statusSaved_->setAccessibleDescription(QStringLiteral("Save state"));
   statusSaved_->setMinimumWidth(qt::TwipsToPixelsX(kStatusStateWidth));
   statusLocation_ = StatusPanelLabel("sbcoolPanel2", "Save Location:", status);
+  statusLocation_->setAccessibleDescription(QStringLiteral("Save location"));
   status->addWidget(statusSaved_, 0);
   status->addWidget(statusLocation_, 1);
   // Never lower than the panels need (a large font).

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 #include "app/BuildPipeline.h"
@@ -118,6 +119,7 @@ void MainWindow::BuildPanes() {
   contentsTab_->setObjectName(QStringLiteral("tabContents"));
   tvContent_->setParent(contentsTab_);
   tvContent_->setObjectName(QStringLiteral("tvContent"));
+  tvContent_->Control()->setAccessibleName(QString::fromLatin1(kTabContents));
   searchTab_ = new SearchTab;
   bookmarksTab_ = new BookmarksTab;
   sstOptions_->addTab(contentsTab_, QString::fromLatin1(kTabContents));
