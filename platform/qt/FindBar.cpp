@@ -106,6 +106,11 @@ FindBar::FindBar(WebView& view) : view_(view) {
 
 void FindBar::Open() {
   const bool wasHidden = isHidden();
+  // The bar stands below the page: Tab comes to it after the page (whose
+  // engine widget may have come after the bar).
+  QWidget* page = &view_;
+  while (page->focusProxy()) page = page->focusProxy();
+  setTabOrder(page, box_);
   show();
   if (escape_) escape_->setEnabled(true);
   box_->setFocus(Qt::ShortcutFocusReason);

@@ -35,6 +35,7 @@ SearchTab::SearchTab(QWidget* parent)
   label1_->setObjectName(QStringLiteral("Label1"));
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
   txtSearch_->setAccessibleName(QStringLiteral("Search for"));
+  txtSearch_->setAccessibleDescription(label1_->text());
   lblNumMatch_->setObjectName(QStringLiteral("lblNumMatch"));
   lblNumMatch_->setTextFormat(Qt::PlainText);
   results_->setObjectName(QStringLiteral("FindFilesResults"));

@@ -45,6 +45,7 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent), nextMenu_(new QMen
   // The button that shows the buttons a narrow window has no room for.
   if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
     more->setAccessibleName(QStringLiteral("More buttons"));
+    more->setAccessibleDescription(QStringLiteral("The buttons the window has no room for"));
   }
   if (QToolButton* next = ButtonWidget(kButtonNext)) {
     next->setMenu(nextMenu_);
