@@ -2,8 +2,14 @@
 
 #include "app/HandOff.h"
 #include "collection/TextHelpers.h"
+#include "platform/WriteFailure.h"
 
 namespace zant {
+
+std::string PageNotHandedOverMessage(const std::string& page) {
+  return "The page \"" + page + "\" cannot be handed to the running " + kProgramTitle +
+         ": its name holds a line break.";
+}
 
 std::string StripFileSwitch(const std::string& text) {
   std::string t = StartsWith(text, "-f") ? " " + text.substr(2) : text;
@@ -41,16 +47,33 @@ void RunSecondInstance(const std::string& commandLine, const std::string& handOf
                        const std::string& raiseFile, Host& host) {
   const std::string& text = commandLine;
   switch (ClassifySecondInstance(text)) {
-    case SecondInstanceAction::HandOff:
-      host.EndProgram(WriteHandOff(handOffFile, CleanFileArgument(text)) ? 0 : 1);
+    case SecondInstanceAction::HandOff: {
+      const std::string page = CleanFileArgument(text);
+      if (!HandOffCarries(page)) {
+        host.MessageBox(PageNotHandedOverMessage(page), MsgButtons::Ok, MsgIcon::Critical);
+        host.EndProgram(1);
+        return;
+      }
+      std::string reason;
+      if (!WriteHandOff(handOffFile, page, reason)) {
+        TellFileNotWritten(host, handOffFile, reason);
+        host.EndProgram(1);
+        return;
+      }
+      host.EndProgram(0);
       return;
+    }
     case SecondInstanceAction::AlreadyRunning:
-    case SecondInstanceAction::NothingToHand:
+    case SecondInstanceAction::NothingToHand: {
       // The running window comes to the front while the message is read.
-      WriteRaiseRequest(raiseFile);
+      std::string reason;
+      if (!WriteRaiseRequest(raiseFile, reason)) {
+        TellOnStandardError(FileNotWrittenMessage(raiseFile, reason));
+      }
       host.MessageBox(kAlreadyRunningMessage);
       host.EndProgram(0);
       return;
+    }
   }
 }
 

@@ -14,6 +14,11 @@ inline constexpr const char* kIllegalArgumentMessage =
     "Illegal Command Line Argument. Correct argument call: \"ZANTHelp -f <File Name>\"";
 inline constexpr const char* kAlreadyRunningMessage = "ZANT Help is already running.";
 
+// A second start's page that the hand-off file cannot carry: "The page
+// "<page>" cannot be handed to the running ZANT Help: its name holds a line
+// break."
+std::string PageNotHandedOverMessage(const std::string& page);
+
 // The page of a "-f" argument: the leading "-f" becomes a space, at most two
 // leading spaces are dropped, and a leading double quote is dropped with every
 // other double quote becoming a space. "-f C:\a.htm" gives "C:\a.htm".
@@ -43,7 +48,10 @@ SecondInstanceAction ClassifySecondInstance(const std::string& commandLine);
 // Runs the second instance's steps for its command line, handing a page over
 // through the file at handOffFile (or, with no page, asking the running
 // window to come to the front through the file at raiseFile), and ends the
-// program (status 0; 1 when the hand-off file could not be written).
+// program: status 0, or 1 after a message when the page was not handed over
+// (a page with a line break, which the file cannot carry, or a hand-off file
+// that could not be written: its name and the system's reason). A raise
+// request that could not be written is said on standard error.
 void RunSecondInstance(const std::string& commandLine, const std::string& handOffFile,
                        const std::string& raiseFile, Host& host);
 

@@ -4,9 +4,20 @@
 
 namespace zant {
 
-bool WriteHandOff(const std::string& handOffPath, const std::string& page) {
+bool HandOffCarries(const std::string& page) {
+  return page.find_first_of("\r\n") == std::string::npos;
+}
+
+bool WriteHandOff(const std::string& handOffPath, const std::string& page, std::string& reason) {
+  reason.clear();
+  if (!HandOffCarries(page)) return false;
   SetFileNormal(handOffPath);
-  return WriteFileWhole(handOffPath, page + "\r\n");
+  return WriteFileWhole(handOffPath, page + "\r\n", reason);
+}
+
+bool WriteHandOff(const std::string& handOffPath, const std::string& page) {
+  std::string reason;
+  return WriteHandOff(handOffPath, page, reason);
 }
 
 std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
@@ -34,8 +45,13 @@ bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWind
   return true;
 }
 
+bool WriteRaiseRequest(const std::string& raisePath, std::string& reason) {
+  return WriteFileWhole(raisePath, "", reason);
+}
+
 bool WriteRaiseRequest(const std::string& raisePath) {
-  return WriteFileWhole(raisePath, "");
+  std::string reason;
+  return WriteRaiseRequest(raisePath, reason);
 }
 
 bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window) {

@@ -10,9 +10,17 @@
 
 namespace zant {
 
+// Whether the file's one line can carry the page: a page whose text holds a
+// line break (CR or LF) cannot; the receiver would read only its first line.
+bool HandOffCarries(const std::string& page);
+
 // Writes the page as the file's one line (ended by CR LF), whole and
-// atomically, so the receiver never sees half a line. False on failure.
-bool WriteHandOff(const std::string& handOffPath, const std::string& page);
+// atomically, so the receiver never sees half a line. False on failure,
+// with the system's reason, and for a page the file cannot carry (nothing
+// is written then, and the reason is empty).
+[[nodiscard]] bool WriteHandOff(const std::string& handOffPath, const std::string& page,
+                                std::string& reason);
+[[nodiscard]] bool WriteHandOff(const std::string& handOffPath, const std::string& page);
 
 // The receiving side's reading step. nullopt when the file is missing or its
 // first line is empty (the file then stays and is looked at again later);
@@ -30,9 +38,10 @@ void CompleteHandOff(const std::string& handOffPath);
 bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window);
 
 // A second start with no page to hand over asks the running instance to
-// bring its window to the front: it leaves the (empty) raise file. False
-// when the file could not be written.
-bool WriteRaiseRequest(const std::string& raisePath);
+// bring its window to the front: it leaves the (empty) raise file. False,
+// with the system's reason, when the file could not be written.
+[[nodiscard]] bool WriteRaiseRequest(const std::string& raisePath, std::string& reason);
+[[nodiscard]] bool WriteRaiseRequest(const std::string& raisePath);
 
 // The running instance's look at the raise file: when it is there, it is
 // deleted and the main window comes to the front. True when it was there.

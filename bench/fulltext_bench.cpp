@@ -17,34 +17,20 @@
 #include <thread>
 #include <vector>
 
+#include "CollectionLists.h"
 #include "GeneratedCollection.h"
-#include "app/RunState.h"
-#include "collection/ContentList.h"
-#include "collection/NavigationList.h"
-#include "collection/PathParts.h"
-#include "collection/Scan.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextBuilder.h"
 #include "fulltext/FullTextQuery.h"
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/NavigationPages.h"
-#include "navpages/DirectoryBuild.h"
-#include "search/SearchIndex.h"
 #include "state/DataFiles.h"
-#include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// A list a stage could not write makes every figure after it meaningless.
-void RequireWritten(bool written, const char* what, const std::string& reason) {
-  if (written) return;
-  std::fprintf(stderr, "%s could not be written: %s\n", what, reason.c_str());
-  std::exit(1);
-}
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -58,36 +44,6 @@ double Median(std::vector<double> v) {
 
 double Max(const std::vector<double>& v) {
   return *std::max_element(v.begin(), v.end());
-}
-
-// The pages of the navigation list that a real build of the collection writes.
-std::vector<zant::FullTextPage> BuildLists(const std::string& root, const std::string& data) {
-  zant::RunState state;
-  zant::test::ScriptedHost host;
-  state.HelpRoot = root;
-  zant::FormDataFilePaths(state.paths, data);
-  state.settings.ChosenProduct = zant::Product::VDX;
-  zant::PrepareDirPageTexts(state.dirTexts);
-  zant::FindHelpFiles(
-      {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
-      host, state.HelpRoot, "*.htm");
-  std::string reason;
-  RequireWritten(zant::WriteContentList(state.scan, state.settings.RootName,
-                                        state.paths.ContentListFile, host, reason),
-                 "The content list", reason);
-  state.settings.MainPage = zant::BuildDirectoryPages(
-      {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
-      state.paths.ContentListFile);
-  zant::HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
-  RequireWritten(
-      zant::WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
-                             state.paths.SearchIndexFile, host, reason),
-      "The search index", reason);
-  RequireWritten(
-      zant::WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                                state.paths.ContentListFile, state.paths.NavListFile, host, reason),
-      "The navigation list", reason);
-  return zant::NavigationListPages(state.paths.NavListFile);
 }
 
 // Every .htm and .html page below a folder, in path order, at most 2500.
@@ -227,7 +183,7 @@ int main(int argc, char** argv) {
   zant::bench::WriteCollection(root, total);
   const std::string data = tmp.MakeDir("data");
   std::printf("Generated collection: ");
-  Measure(BuildLists(root, data), zant::FullTextIndexPath(data),
+  Measure(zant::bench::BuildCollectionLists(root, data).pages, zant::FullTextIndexPath(data),
           {"vacuum", "spindle speed", "\"feed override\"", "vacu*", "kadix*", "rovenmor",
            "axis AND limit OR brake", "\"foo", "(", "the"},
           runs);

@@ -1,7 +1,6 @@
 #include "engine/PagePrinter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -9,10 +8,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QWebEnginePage>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -26,17 +25,6 @@ constexpr int kMaxRasterDpi = 600;
 constexpr int kMinRasterDpi = 150;
 constexpr int kFallbackRasterDpi = 300;
 constexpr double kPointsPerInch = 72.0;
-
-QString SafeFileName(QString name) {
-  for (QChar& c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
-        c.unicode() < 0x20) {
-      c = QLatin1Char('_');
-    }
-  }
-  name = name.trimmed();
-  return name.isEmpty() ? QStringLiteral("page") : name;
-}
 
 // The sheets in the order they go to the printer, each as often as the
 // printer cannot repeat it itself.
@@ -208,16 +196,6 @@ int RasterResolution(const QList<int>& supported) {
   return best > 0 ? best : kFallbackRasterDpi;
 }
 
-QString DefaultPdfPath(const QString& title, const QString& documents, const QString& home) {
-  const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : home;
-  return QDir(folder).filePath(SafeFileName(title) + QStringLiteral(".pdf"));
-}
-
-QString DefaultPdfPath(const QString& title) {
-  return DefaultPdfPath(title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                        QDir::homePath());
-}
-
 bool WriteFileAtomically(const QString& path, const QByteArray& data) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -226,6 +204,18 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     return false;
   }
   return file.commit();
+}
+
+QPageLayout WithMinimumMargins(const QPageLayout& layout) {
+  QPageLayout wide = layout;
+  const QPageLayout::Unit units = layout.units();
+  wide.setUnits(QPageLayout::Millimeter);
+  const QMarginsF mm = wide.margins();
+  wide.setMargins(
+      QMarginsF(std::max(mm.left(), kMinimumMarginMm), std::max(mm.top(), kMinimumMarginMm),
+                std::max(mm.right(), kMinimumMarginMm), std::max(mm.bottom(), kMinimumMarginMm)));
+  wide.setUnits(units);
+  return wide;
 }
 
 QPageLayout DefaultPageLayout(const QMarginsF& marginsMm) {

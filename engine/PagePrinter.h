@@ -46,16 +46,17 @@ PrintStatus PrintPdfOnPrinter(const QByteArray& pdf, QPrinter& printer, int reso
 // it lists none of at least 150.
 int RasterResolution(const QList<int>& supported);
 
-// Where a page's PDF goes unless the person chooses otherwise: the page
-// title, made a file name, with ".pdf", in `documents` when that folder
-// exists, else in `home`.
-QString DefaultPdfPath(const QString& title, const QString& documents, const QString& home);
-// The same for the user's own Documents and home folders.
-QString DefaultPdfPath(const QString& title);
-
 // Writes data to a file whole (a temporary file renamed over it), so a
 // failed write leaves an existing file as it was.
-bool WriteFileAtomically(const QString& path, const QByteArray& data);
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& data);
+
+// The narrowest margin a printed sheet gets: half an inch, clear of what
+// printers cannot print on and of the fingers holding the sheet.
+inline constexpr double kMinimumMarginMm = 12.7;
+
+// The layout with every margin at least kMinimumMarginMm; wider margins are
+// kept.
+QPageLayout WithMinimumMargins(const QPageLayout& layout);
 
 // The page layout of a new sheet: the locale's paper (Letter where
 // measurements are in US units, else A4) with the given margins in

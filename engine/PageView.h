@@ -2,8 +2,16 @@
 // The engine's page view behind a WebView: Qt WebEngine's view showing a
 // help page (links that lead outside go to the opener, see PageLinks.h),
 // with find in page, zoom, scripts and printing.
+//
+// Find in page gives the engine one search at a time, in the order given:
+// the engine ends a search still running when the next one comes and goes on
+// past the match it had, so a box searched at every key would step onward
+// at every key. While a search runs, the next ones wait; a new text waiting
+// takes the place of a new text before it, as both are looked for from the
+// same place. Only the outcome of the last search given is told.
 
 #include <QWebEngineView>
+#include <deque>
 
 #include "platform/qt/EngineView.h"
 
@@ -39,8 +47,25 @@ class PageView : public QWebEngineView, public EngineView {
   ExecResult PrintToPdf(const QString& path, const QString& title) override;
 
  private:
+  struct FindRequest {
+    QString text;
+    bool backward = false;
+    bool newText = false;  // other than the text of the search before
+  };
+  // Gives the engine the next waiting search, if none runs.
+  void GiveFind();
+  void Search(const FindRequest& request);
+  // Forgets the searches waiting and running, and that the engine has a
+  // current match.
+  void ForgetFind();
+
   HelpPage* page_;
   EngineViewEvents events_;
+  std::deque<FindRequest> findWaiting_;
+  QString findText_;          // the text of the last search given
+  bool findBusy_ = false;     // a search (or the script before it) runs
+  bool findMatched_ = false;  // the engine has a current match
+  int findSerial_ = 0;        // the last work given; older answers are dropped
 };
 
 }  // namespace zant::qt

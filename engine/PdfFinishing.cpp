@@ -91,25 +91,67 @@ void AddNumberFont(QPDFPageObjectHelper& page, QPDFObjectHandle font) {
   fonts.replaceKey(kFontName, font);
 }
 
-void AddOutline(QPDF& pdf, const std::vector<std::pair<std::string, QPDFObjectHandle>>& entries) {
+struct OutlineEntry {
+  std::string title;
+  QPDFObjectHandle dest;
+  int level = 0;
+};
+
+// The bookmarks as a tree: each entry under the nearest entry before it of
+// a lower level, every branch open.
+void AddOutline(QPDF& pdf, const std::vector<OutlineEntry>& entries) {
   if (entries.empty()) return;
   QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
   outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-  std::vector<QPDFObjectHandle> items;
-  for (auto [title, dest] : entries) {
-    QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
-    item.replaceKey("/Parent", outlines);
-    item.replaceKey("/Dest", dest.isDictionary() ? dest.getKey("/D") : dest);
-    if (!items.empty()) {
-      item.replaceKey("/Prev", items.back());
-      items.back().replaceKey("/Next", item);
+
+  // parents[i]: the entry that holds entry i, or -1 for the top.
+  std::vector<int> parents(entries.size(), -1);
+  std::vector<int> open;  // the chain of entries the next one may go under
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    while (!open.empty() &&
+           entries[static_cast<std::size_t>(open.back())].level >= entries[i].level) {
+      open.pop_back();
     }
+    parents[i] = open.empty() ? -1 : open.back();
+    open.push_back(static_cast<int>(i));
+  }
+
+  std::vector<QPDFObjectHandle> items;
+  for (const OutlineEntry& entry : entries) {
+    QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(entry.title));
+    QPDFObjectHandle dest = entry.dest;  // qpdf's readers are not const
+    item.replaceKey("/Dest", dest.isDictionary() ? dest.getKey("/D") : dest);
     items.push_back(item);
   }
-  outlines.replaceKey("/First", items.front());
-  outlines.replaceKey("/Last", items.back());
-  outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(items.size())));
+  // Links each entry to its holder and to the entry before it there; an
+  // entry's count is how many stand below it.
+  std::vector<long long> below(entries.size(), 0);
+  std::vector<QPDFObjectHandle> lastChild(entries.size() + 1);  // [size]: the top's
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int parent = parents[i];
+    QPDFObjectHandle holder = parent < 0 ? outlines : items[static_cast<std::size_t>(parent)];
+    QPDFObjectHandle& last =
+        lastChild[parent < 0 ? entries.size() : static_cast<std::size_t>(parent)];
+    items[i].replaceKey("/Parent", holder);
+    if (last.isInitialized()) {
+      items[i].replaceKey("/Prev", last);
+      last.replaceKey("/Next", items[i]);
+    } else {
+      holder.replaceKey("/First", items[i]);
+    }
+    holder.replaceKey("/Last", items[i]);
+    last = items[i];
+    for (int up = parent; up >= 0; up = parents[static_cast<std::size_t>(up)]) {
+      ++below[static_cast<std::size_t>(up)];
+    }
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (below[i] > 0) items[i].replaceKey("/Count", QPDFObjectHandle::newInteger(below[i]));
+  }
+  // Every entry is shown.
+  outlines.replaceKey("/Count",
+                      QPDFObjectHandle::newInteger(static_cast<long long>(entries.size())));
   QPDFObjectHandle root = pdf.getRoot();
   root.replaceKey("/Outlines", outlines);
   root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
@@ -129,7 +171,7 @@ PdfFinished FinishBookPdf(const QByteArray& data, const PdfFinish& finish) {
 
     // Where each chapter starts.
     std::map<std::string, int> anchorSheet;
-    std::vector<std::pair<std::string, QPDFObjectHandle>> outline;
+    std::vector<OutlineEntry> outline;
     int firstChapterSheet = static_cast<int>(sheets.size());
     for (const PdfChapter& chapter : finish.chapters) {
       const std::string anchor = chapter.anchor.toStdString();
@@ -139,7 +181,7 @@ PdfFinished FinishBookPdf(const QByteArray& data, const PdfFinish& finish) {
       if (sheet < 0) continue;
       anchorSheet[anchor] = sheet;
       firstChapterSheet = std::min(firstChapterSheet, sheet);
-      outline.emplace_back(chapter.title.toStdString(), found->second);
+      outline.push_back({chapter.title.toStdString(), found->second, chapter.level});
     }
 
     QPDFObjectHandle font = pdf.makeIndirectObject(QPDFObjectHandle::parse(

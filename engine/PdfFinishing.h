@@ -6,7 +6,8 @@
 // that every PDF reader has, so no font is embedded, the numbers stay vector
 // text, and nothing of the engine's drawing is redrawn or re-encoded. The
 // same pass lists each chapter's sheet on the contents sheets, adds a
-// bookmark (outline entry) per chapter and names the document. The PDF is
+// bookmark (outline entry) per chapter, nested by the chapters' levels, and
+// names the document. The PDF is
 // read and written with qpdf.
 
 #include <QByteArray>

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto& table = state.bookmarks.Bookmarks;
   const std::vector<Bookmark> loaded(table.begin(), table.begin() + count);
-  FUZZ_CHECK(SaveBookmarks(state.bookmarks, state.paths.BookmarksFile));
+  std::string reason;
+  FUZZ_CHECK(SaveBookmarks(state.bookmarks, state.paths.BookmarksFile, reason));
   FUZZ_CHECK(LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host));
   FUZZ_CHECK(state.bookmarks.BookmarkCount == count);
   for (std::size_t i = 0; i < loaded.size(); ++i) {
@@ -38,9 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The list as the user changes it: remove the first entry, add it again.
   if (count > 0) {
     const Bookmark first = loaded[0];
-    FUZZ_CHECK(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
-    AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, first.Title, first.Location);
+    FUZZ_CHECK(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, host, 0) ==
+               RemoveBookmarkResult::Removed);
+    const AddBookmarkResult added =
+        AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, first.Title, first.Location);
+    FUZZ_CHECK(added != AddBookmarkResult::NotSaved && added != AddBookmarkResult::ListFull);
   }
-  FUZZ_CHECK(!RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, kBookmarkSlots));
+  FUZZ_CHECK(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, host, kBookmarkSlots) ==
+             RemoveBookmarkResult::NoEntry);
   return 0;
 }

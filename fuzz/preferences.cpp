@@ -1,9 +1,10 @@
 // The preferences file reader. Input: the file's bytes.
 //
 // Besides running clean, what was read keeps the reader's rules (within the
-// table's capacity, each key once, every key and value valid), the file
-// read from disk gives what the text gives, and the written text stays
-// within the byte bound and reads back as the same entries.
+// table's capacity, unknown keys within their share, each key once, every
+// key and value valid), the file read from disk gives what the text gives,
+// and the written text stays within the byte bound and reads back as the
+// same entries.
 
 #include "platform/Preferences.h"
 
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::Text(data, size);
   const std::vector<PreferenceEntry> entries = ParsePreferences(text);
   FUZZ_CHECK(entries.size() <= kPreferencesMaxEntries);
+  std::size_t unknown = 0;
+  for (const PreferenceEntry& e : entries) unknown += IsOwnPreferenceKey(e.key) ? 0 : 1;
+  FUZZ_CHECK(unknown <= kPreferencesMaxUnknown);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     FUZZ_CHECK(ValidPreferenceKey(entries[i].key));
     FUZZ_CHECK(ValidPreferenceValue(entries[i].value));

@@ -1,5 +1,8 @@
 #include "manual/ManualAssembly.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "manual/PageImport.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramInfo.h"
@@ -27,7 +30,7 @@ std::string Quoted(const std::string& text) {
 }
 
 // Opening the working file for writing empties it.
-bool EmptyWorkingManual(const ManualAdditionParts& parts) {
+[[nodiscard]] bool EmptyWorkingManual(const ManualAdditionParts& parts) {
   return WriteFileWhole(parts.workingManual, std::string());
 }
 
@@ -41,17 +44,19 @@ void EndFailedAddition(const ManualAdditionParts& parts, ManualPort& port) {
   port.SetBuilderEnabled(true);
 }
 
-// Imports the page of node `index` and notes where it begins in the manual.
-// A page that adds no text is not noted.
+// Imports the page of node `index` and notes where it begins in the manual,
+// with the folders it stands in below the added folder. A page that adds no
+// text is not noted.
 ImportStatus ImportNodePage(const ManualAdditionParts& parts, Host& host, ManualPort& port,
-                            int index) {
+                            int index, const std::vector<ManualFolder>& folders = {}) {
   // Copies: event handlers may run during the import.
   const std::string pagePath = parts.tree.At(index)->PagePath;
   const std::string title = parts.tree.At(index)->Title;
+  const bool isFolder = parts.tree.At(index)->IsFolder != kFalse;
   const std::size_t start = parts.manual.ManualText.size();
   const ImportStatus status = ImportPage(parts.manual, parts.sets, host, port, pagePath);
   if (status == ImportStatus::Ok && parts.manual.ManualText.size() > start) {
-    parts.manual.PageStarts.push_back({start, title});
+    parts.manual.PageStarts.push_back({start, title, folders, index, isFolder});
   }
   return status;
 }
@@ -189,16 +194,24 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
   }
 
   if (nextDepth != depth) {
+    // The folders from the added one down to the node's own: a node one
+    // level below the added folder stands in it alone.
+    std::vector<ManualFolder> folders = {{folderIndex, folder->Title}};
     while (depthAt(n) > depth) {
       host.DoEvents();
       if (!manual.CancelRequested) {
         ContentNode* rec = tree.At(n);
+        const auto above = static_cast<std::size_t>(std::max(1, rec->Depth - depth));
+        if (folders.size() > above) folders.resize(above);
         if (!rec->InManual) {
-          if (ImportNodePage(parts, host, port, n) != ImportStatus::Ok) {
+          if (ImportNodePage(parts, host, port, n, folders) != ImportStatus::Ok) {
             EndFailedAddition(parts, port);
             return FolderAddResult::Failed;
           }
           tree.At(n)->InManual = kTrue;
+        }
+        if (const ContentNode* node = tree.At(n); node->IsFolder != kFalse) {
+          folders.push_back({n, node->Title});
         }
         host.DoEvents();
         ++n;

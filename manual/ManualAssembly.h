@@ -47,7 +47,8 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
 // Sets InManual and FolderAdded false on every record.
 void ClearManualMarks(ContentTree& tree);
 
-// The working manual file's content: ManualText and one line end.
-bool WriteWorkingManual(const ManualState& manual, const std::string& workingManual);
+// Writes the working manual file: ManualText and one line end. False when it
+// could not be written.
+[[nodiscard]] bool WriteWorkingManual(const ManualState& manual, const std::string& workingManual);
 
 }  // namespace zant

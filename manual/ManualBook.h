@@ -1,9 +1,11 @@
 #pragma once
 // The document a PDF book of the manual is printed from: a contents page
 // that lists every added page by its title, linked to where it begins, then
-// the manual's own text with every added page starting on a new sheet. Only
-// the printed document gets these; the manual's text, its working file and
-// a saved HTML file stay as they are.
+// the manual's own text with every added page starting on a new sheet. The
+// contents show an added folder as the builder's tree does: the folder as a
+// heading, its pages and subfolders indented below it. Only the printed
+// document gets these; the manual's text, its working file and a saved HTML
+// file stay as they are.
 
 #include <string>
 #include <vector>
@@ -20,9 +22,21 @@ struct BookChapter {
   std::string anchor;
 };
 
+// A line of the contents page: a folder's heading or a page, linked to
+// where it begins (a folder without a page of its own in the manual: its
+// first page). Level 0 is an added folder or a page added on its own; each
+// level below is one folder deeper.
+struct BookContentsLine {
+  std::string title;
+  std::string anchor;
+  int level = 0;
+  bool heading = false;
+};
+
 struct ManualBook {
   std::string html;  // the document to print, 8-bit text like the manual
   std::vector<BookChapter> chapters;
+  std::vector<BookContentsLine> contents;
   // The folder the document is to be laid down in: the working manual's, so
   // that everything the manual refers to resolves as it does in the preview.
   std::string folder;

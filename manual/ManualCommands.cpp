@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/TreeSink.h"
+#include "platform/WriteFailure.h"
 #include "viewer/ContentsTree.h"
 
 namespace zant {
@@ -39,6 +40,13 @@ bool MayReplaceAddedName(const std::string& chosen, const std::string& path, Hos
                          MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes;
 }
 
+// Keeps where a save went for the next "Save as PDF...".
+void NoteSave(ManualState& manual, const std::string& path) {
+  const std::filesystem::path saved(path);
+  manual.LastSaveFolder = saved.parent_path().string();
+  manual.SavedName = saved.stem().string();
+}
+
 void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
   ClearManualMarks(tree);
   mainWindow.SetMainWindowEnabled(true);
@@ -63,6 +71,7 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
   manual.ManualSaved = false;
   manual.CancelRequested = false;
   manual.SaveLocation = UntitledManualPath(programFolder);
+  manual.SavedName.clear();
   port.SetBuilderCaption(kBuilderCaption);
   port.SetBuilderStatus(1, "Unsaved");
   port.SetBuilderStatus(2, manual.SaveLocation);
@@ -84,18 +93,18 @@ std::string WithHtmlExtension(const std::string& path) {
 }
 
 bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
-  const std::string chosen = port.ShowSaveDialog(kManualSaveFilter);
+  const std::string chosen = port.ShowSaveDialog(kManualSaveFilter, {});
   if (chosen.empty()) return false;
   const std::string path = WithHtmlExtension(chosen);
   if (!MayReplaceAddedName(chosen, path, host)) return false;
-  if (!WriteFileWhole(path, SavedManualText(manual.ManualText))) {
-    host.MessageBox("The manual could not be saved to " + Quoted(path) +
-                        ". Check that the folder exists and that you may write to it.",
-                    MsgButtons::Ok, MsgIcon::Critical);
+  std::string reason;
+  if (!WriteFileWhole(path, SavedManualText(manual.ManualText), reason)) {
+    host.MessageBox(ManualNotSavedMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   manual.SaveLocation = path;
   manual.ManualSaved = true;
+  NoteSave(manual, path);
   port.SetBuilderStatus(1, "Saved");
   port.SetBuilderStatus(2, "Save Location: " + path);
   return true;
@@ -108,13 +117,18 @@ std::string WithPdfExtension(const std::string& path) {
   return isPdf ? path : path + ".pdf";
 }
 
-bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
+SaveStart BookSaveStart(const ManualState& manual) {
+  const std::string untitled = std::filesystem::path(kUntitledManualName).stem().string();
+  return {manual.LastSaveFolder, manual.SavedName.empty() ? untitled : manual.SavedName};
+}
+
+bool SaveManualAsPdf(ManualState& manual, const std::string& workingManual, Host& host,
                      ManualPort& port) {
   if (manual.ManualText.empty()) {
     host.MessageBox(kManualPdfEmpty, MsgButtons::Ok, MsgIcon::Information);
     return false;
   }
-  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter);
+  const std::string chosen = port.ShowSaveDialog(kManualPdfFilter, BookSaveStart(manual));
   if (chosen.empty()) return false;
   const std::string path = WithPdfExtension(chosen);
   if (!MayReplaceAddedName(chosen, path, host)) return false;
@@ -124,6 +138,7 @@ bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual
     host.MessageBox(outcome.description, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
+  NoteSave(manual, path);
   return true;
 }
 
@@ -163,7 +178,8 @@ void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, Manu
     if (host.MessageBox("You have not saved changes to your current manual, would you like to "
                         "save before you exit",
                         MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
-      SaveManual(manual, host, port);
+      // A save that fails has been told; the close goes on, it cannot be refused.
+      static_cast<void>(SaveManual(manual, host, port));
     }
     ReleaseMainWindow(tree, mainWindow);
   }
@@ -185,9 +201,9 @@ void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder
   }
 }
 
-bool WriteRtfManual(ManualPort& port, const std::string& path) {
+bool WriteRtfManual(ManualPort& port, const std::string& path, std::string& reason) {
   port.PreviewSelectAllAndCopy();
-  return WriteFileWhole(path, port.ClipboardText() + kLineEnd);
+  return WriteFileWhole(path, port.ClipboardText() + kLineEnd, reason);
 }
 
 bool CreateRtfVersion(ManualState& manual, std::string& manualName,
@@ -209,12 +225,11 @@ bool CreateRtfVersion(ManualState& manual, std::string& manualName,
   const std::string path = folder + kPathSepStr + name + ".rtf";
 
   port.ShowNotice(kRtfWaitNotice, false);
-  if (!WriteRtfManual(port, path)) {
+  std::string reason;
+  if (!WriteRtfManual(port, path, reason)) {
     port.CloseNotice();
-    host.MessageBox("The RTF manual could not be written to " + Quoted(path) +
-                        ". Check that the folder " + Quoted(folder) +
-                        " exists and that you may write to it.",
-                    MsgButtons::Ok, MsgIcon::Critical);
+    host.MessageBox(RtfManualNotWrittenMessage(path, folder, reason), MsgButtons::Ok,
+                    MsgIcon::Critical);
     return false;
   }
   manual.RtfManualPath = path;

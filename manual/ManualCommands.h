@@ -56,16 +56,23 @@ std::string WithHtmlExtension(const std::string& path);
 // ".html" is there already, a question asks whether to replace it). True
 // when the manual was saved; false when the dialog was cancelled, the
 // question answered No, or the file could not be written (a message names
-// the path).
-bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
+// the path and the system's reason).
+[[nodiscard]] bool SaveManual(ManualState& manual, Host& host, ManualPort& port);
 
-// Save as PDF: the save dialog, then the manual as a PDF book at the chosen
-// path (".pdf" added to a name without it, with the same question as Save
-// before a file of that name is replaced); the book's pictures are found
-// beside the working manual file. The manual, its working file and the save
-// state stay as they are. True when the PDF was written.
-bool SaveManualAsPdf(const ManualState& manual, const std::string& workingManual, Host& host,
-                     ManualPort& port);
+// Save as PDF: the save dialog, starting in the folder of the last save
+// with the manual's name (BookSaveStart), then the manual as a PDF book at
+// the chosen path (".pdf" added to a name without it, with the same question
+// as Save before a file of that name is replaced); the book's pictures are
+// found beside the working manual file. The manual, its working file and the
+// save state stay as they are; the folder and name are kept for the next
+// save. True when the PDF was written (a failure is told).
+[[nodiscard]] bool SaveManualAsPdf(ManualState& manual, const std::string& workingManual,
+                                   Host& host, ManualPort& port);
+
+// Where "Save as PDF..." starts: the folder of the last save of this run
+// (none before the first), with the name this manual was last saved under,
+// or "Untitled Manual" before its first save.
+SaveStart BookSaveStart(const ManualState& manual);
 
 // A path that ends in ".pdf" (any case), as given or with ".pdf" added.
 std::string WithPdfExtension(const std::string& path);
@@ -88,12 +95,14 @@ void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder
 
 // Create RTF Version: asks for the name (kept as the settings' manualName)
 // and writes the copy into the "ZANT Manual" folder of the program's folder.
-// True when the copy was written.
-bool CreateRtfVersion(ManualState& manual, std::string& manualName,
-                      const std::string& programFolder, Host& host, ManualPort& port);
+// True when the copy was written (a failure is told: the path, the folder
+// and the system's reason).
+[[nodiscard]] bool CreateRtfVersion(ManualState& manual, std::string& manualName,
+                                    const std::string& programFolder, Host& host, ManualPort& port);
 
-// Copies the rendered preview as text and writes it, with a line end, to the path.
-bool WriteRtfManual(ManualPort& port, const std::string& path);
+// Copies the rendered preview as text and writes it, with a line end, to
+// the path. False, with the system's reason, when it could not be written.
+[[nodiscard]] bool WriteRtfManual(ManualPort& port, const std::string& path, std::string& reason);
 
 // Show RTF Version: opens the last RTF copy with the desktop's handler.
 void ShowRtfVersion(const ManualState& manual, ManualPort& port);

@@ -15,6 +15,14 @@ namespace zant {
 
 class TreeSink;
 
+// Where a save dialog starts: in `folder` (where it is "" or no folder: the
+// person's Documents folder, else their home) with the file name `name` and
+// the filter's extension ("" for an empty name).
+struct SaveStart {
+  std::string folder;
+  std::string name;
+};
+
 // The outcome of printing the preview: a failure carries its description.
 struct PrintOutcome {
   bool ok = true;
@@ -69,9 +77,11 @@ class ManualPort {
   // The main window's File, Edit, Go and Tools menus.
   virtual void SetMainMenusEnabled(bool /*enabled*/) {}
 
-  // The save dialog with the given filter; the chosen full path, or "" when
-  // the user cancelled.
-  virtual std::string ShowSaveDialog(const std::string& /*filter*/) { return {}; }
+  // The save dialog with the given filter, starting as `start` says; the
+  // chosen full path, or "" when the user cancelled.
+  virtual std::string ShowSaveDialog(const std::string& /*filter*/, const SaveStart& /*start*/) {
+    return {};
+  }
   // Opens a file with the desktop's default handler; the result is ignored.
   virtual void OpenWithDefaultHandler(const std::string& /*path*/) {}
 };

@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
+#include "platform/WriteFailure.h"
 
 namespace fs = std::filesystem;
 
@@ -34,18 +35,29 @@ PreferenceEntry* Find(std::vector<PreferenceEntry>& entries, std::string_view ke
   return nullptr;
 }
 
-// Sets the key in the table; false when a new key finds it full.
+std::size_t UnknownKeys(const std::vector<PreferenceEntry>& entries) {
+  return static_cast<std::size_t>(std::count_if(
+      entries.begin(), entries.end(), [](const auto& e) { return !IsOwnPreferenceKey(e.key); }));
+}
+
+// Sets the key in the table; false when a new unknown key finds its share
+// of the table full. An own key always finds room.
 bool Put(std::vector<PreferenceEntry>& entries, std::string_view key, std::string_view value) {
   if (PreferenceEntry* found = Find(entries, key)) {
     found->value = value;
     return true;
   }
-  if (entries.size() >= kPreferencesMaxEntries) return false;
+  if (!IsOwnPreferenceKey(key) && UnknownKeys(entries) >= kPreferencesMaxUnknown) return false;
   entries.push_back({std::string(key), std::string(value)});
   return true;
 }
 
 }  // namespace
+
+bool IsOwnPreferenceKey(std::string_view key) {
+  return std::find(kOwnPreferenceKeys.begin(), kOwnPreferenceKeys.end(), key) !=
+         kOwnPreferenceKeys.end();
+}
 
 bool ValidPreferenceKey(std::string_view key) {
   return !key.empty() && key.size() <= kPreferenceKeyMax &&
@@ -91,12 +103,15 @@ std::vector<PreferenceEntry> ParsePreferences(std::string_view text) {
 std::string FormatPreferences(const std::vector<PreferenceEntry>& entries) {
   std::string text = kHeader;
   std::vector<std::string_view> written;
+  std::size_t unknown = 0;
   for (const PreferenceEntry& e : entries) {
-    if (written.size() == kPreferencesMaxEntries) break;
     if (!ValidPreferenceKey(e.key) || !ValidPreferenceValue(e.value)) continue;
     // A key given twice is written once, with the value PreferenceValue
     // gives: the first.
     if (std::find(written.begin(), written.end(), e.key) != written.end()) continue;
+    const bool own = IsOwnPreferenceKey(e.key);
+    if (!own && unknown == kPreferencesMaxUnknown) continue;
+    if (!own) ++unknown;
     written.push_back(e.key);
     text += e.key;
     text += '=';
@@ -122,12 +137,28 @@ void ReadPreferences(Preferences& prefs) {
   prefs.entries = ParsePreferences(text);
 }
 
-bool WritePreferences(const Preferences& prefs) {
+bool WritePreferences(const Preferences& prefs, std::string& reason) {
+  reason.clear();
   if (prefs.file.empty()) return false;
   std::error_code ec;
   const fs::path folder = fs::path(prefs.file).parent_path();
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  return WriteFileWhole(prefs.file, FormatPreferences(prefs.entries));
+  if (!folder.empty() && !fs::create_directories(folder, ec) && ec) {
+    reason = ec.message();
+    return false;
+  }
+  return WriteFileWhole(prefs.file, FormatPreferences(prefs.entries), reason);
+}
+
+void KeepPreferences(Preferences& prefs) {
+  if (prefs.file.empty()) return;
+  std::string reason;
+  if (WritePreferences(prefs, reason)) {
+    prefs.writeFailureTold = false;
+    return;
+  }
+  if (prefs.writeFailureTold) return;
+  prefs.writeFailureTold = true;
+  TellOnStandardError(FileNotWrittenMessage(prefs.file, reason));
 }
 
 std::optional<std::string> PreferenceValue(const Preferences& prefs, std::string_view key) {

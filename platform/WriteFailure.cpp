@@ -21,6 +21,25 @@ std::string DataFolderNotWritableMessage(const std::string& folder, const std::s
   return WithReason("Could not write to the data folder \"" + folder + "\"", reason);
 }
 
+std::string BookmarkNotAddedMessage(const std::string& path, const std::string& reason) {
+  return FileNotWrittenMessage(path, reason) + " The bookmark was not added.";
+}
+
+std::string BookmarkNotRemovedMessage(const std::string& path, const std::string& reason) {
+  return FileNotWrittenMessage(path, reason) + " The bookmark was not removed.";
+}
+
+std::string ManualNotSavedMessage(const std::string& path, const std::string& reason) {
+  return WithReason("The manual could not be saved to \"" + path + "\"", reason) +
+         " Check that the folder exists and that you may write to it.";
+}
+
+std::string RtfManualNotWrittenMessage(const std::string& path, const std::string& folder,
+                                       const std::string& reason) {
+  return WithReason("The RTF manual could not be written to \"" + path + "\"", reason) +
+         " Check that the folder \"" + folder + "\" exists and that you may write to it.";
+}
+
 void TellFileNotWritten(Host& host, const std::string& path, const std::string& reason) {
   host.MessageBox(FileNotWrittenMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
 }

@@ -16,6 +16,20 @@ std::string FileNotWrittenMessage(const std::string& path, const std::string& re
 // "Could not write to the data folder "<folder>": <reason>."
 std::string DataFolderNotWritableMessage(const std::string& folder, const std::string& reason);
 
+// A bookmark that could not be kept: FileNotWrittenMessage for the
+// bookmarks file, then "The bookmark was not added." (or "... removed.").
+std::string BookmarkNotAddedMessage(const std::string& path, const std::string& reason);
+std::string BookmarkNotRemovedMessage(const std::string& path, const std::string& reason);
+
+// The manual builder's Save: "The manual could not be saved to "<path>":
+// <reason>. Check that the folder exists and that you may write to it."
+std::string ManualNotSavedMessage(const std::string& path, const std::string& reason);
+
+// Its RTF copy: "The RTF manual could not be written to "<path>": <reason>.
+// Check that the folder "<folder>" exists and that you may write to it."
+std::string RtfManualNotWrittenMessage(const std::string& path, const std::string& folder,
+                                       const std::string& reason);
+
 // Tells the user that the file could not be written: FileNotWrittenMessage
 // in a message box with the critical-stop icon (which the host writes to
 // standard error where there is no display).

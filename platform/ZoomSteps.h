@@ -11,7 +11,6 @@ namespace zant {
 inline constexpr int kZoomMinPercent = 25;
 inline constexpr int kZoomMaxPercent = 500;
 inline constexpr int kZoomDefaultPercent = 100;
-inline constexpr const char* kZoomPreference = "zoom";
 
 // The levels a step goes through: the ones web browsers use, so a level
 // feels the same here. Close together around 100 % where small changes

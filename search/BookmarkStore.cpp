@@ -3,6 +3,7 @@
 #include "collection/EventPacing.h"
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
+#include "platform/WriteFailure.h"
 
 namespace zant {
 
@@ -60,13 +61,13 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
   return true;
 }
 
-bool SaveBookmarks(const BookmarkState& table, const std::string& path) {
+bool SaveBookmarks(const BookmarkState& table, const std::string& path, std::string& reason) {
   std::string text;
   for (int i = 0; i < Count(table); ++i) {
     text += Entry(table, i).Title + "," + Entry(table, i).Location + "\r\n";
   }
   SetFileNormal(path);
-  const bool written = WriteFileWhole(path, text);
+  const bool written = WriteFileWhole(path, text, reason);
   SetFileHidden(path);
   return written;
 }
@@ -83,20 +84,38 @@ AddBookmarkResult AddBookmark(BookmarkState& table, const std::string& path, Hos
     host.MessageBox(kBookmarksFullMessage);
     return AddBookmarkResult::ListFull;
   }
-  Entry(table, Count(table)) = Bookmark{title, location};
+  const int added = Count(table);
+  Entry(table, added) = Bookmark{title, location};
   ++table.BookmarkCount;
-  SaveBookmarks(table, path);
+  std::string reason;
+  if (!SaveBookmarks(table, path, reason)) {
+    // Not kept: the list shows what the file holds.
+    Entry(table, added) = Bookmark{};
+    table.BookmarkCount = static_cast<std::int16_t>(added);
+    host.MessageBox(BookmarkNotAddedMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
+    return AddBookmarkResult::NotSaved;
+  }
   return AddBookmarkResult::Added;
 }
 
-bool RemoveBookmark(BookmarkState& table, const std::string& path, int itemIndex) {
+RemoveBookmarkResult RemoveBookmark(BookmarkState& table, const std::string& path, Host& host,
+                                    int itemIndex) {
   const int n = Count(table);
-  if (itemIndex < 0 || itemIndex >= n) return false;
+  if (itemIndex < 0 || itemIndex >= n) return RemoveBookmarkResult::NoEntry;
+  Bookmark removed = std::move(Entry(table, itemIndex));
   for (int i = itemIndex; i + 1 < n; ++i) Entry(table, i) = std::move(Entry(table, i + 1));
   Entry(table, n - 1) = Bookmark{};
   table.BookmarkCount = static_cast<std::int16_t>(n - 1);
-  SaveBookmarks(table, path);
-  return true;
+  std::string reason;
+  if (!SaveBookmarks(table, path, reason)) {
+    // Still in the file, so still in the list, at its place.
+    for (int i = n - 1; i > itemIndex; --i) Entry(table, i) = std::move(Entry(table, i - 1));
+    Entry(table, itemIndex) = std::move(removed);
+    table.BookmarkCount = static_cast<std::int16_t>(n);
+    host.MessageBox(BookmarkNotRemovedMessage(path, reason), MsgButtons::Ok, MsgIcon::Critical);
+    return RemoveBookmarkResult::NotSaved;
+  }
+  return RemoveBookmarkResult::Removed;
 }
 
 std::vector<std::string> BookmarkTitles(const BookmarkState& table) {

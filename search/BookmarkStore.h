@@ -25,21 +25,33 @@ inline constexpr const char* kBookmarksFullMessage =
 // 2501 entries are not loaded. False when there is no file.
 bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, SplashPort& splash);
 
-// Rewrites the file from the table. False when it could not be written.
-bool SaveBookmarks(const BookmarkState& table, const std::string& path);
+// Rewrites the file from the table, whole. False, with the system's reason
+// ("No space left on device"), when it could not be written: the old file
+// then stays as it was.
+[[nodiscard]] bool SaveBookmarks(const BookmarkState& table, const std::string& path,
+                                 std::string& reason);
 
-enum class AddBookmarkResult { Added, AlreadyInList, ListFull };
+enum class AddBookmarkResult { Added, AlreadyInList, ListFull, NotSaved };
 
 // Adds the page shown in the viewer. An empty title, or one equal (case
 // counts) to a title in the list, shows "Item already in your list." and
 // changes nothing; a full table (2501 entries) shows the list-full message
-// and changes nothing. An added bookmark is saved at once.
-AddBookmarkResult AddBookmark(BookmarkState& table, const std::string& path, Host& host,
-                              const std::string& title, const std::string& location);
+// and changes nothing. An added bookmark is saved at once; when the file
+// cannot be written the bookmark is taken out of the table again (the list
+// and the file keep agreeing), a message names the file and the system's
+// reason, and the result is NotSaved.
+[[nodiscard]] AddBookmarkResult AddBookmark(BookmarkState& table, const std::string& path,
+                                            Host& host, const std::string& title,
+                                            const std::string& location);
+
+enum class RemoveBookmarkResult { Removed, NoEntry, NotSaved };
 
 // Removes list item itemIndex (entry itemIndex), keeping the order of the
-// others, and saves. False (nothing changed) when the index names no entry.
-bool RemoveBookmark(BookmarkState& table, const std::string& path, int itemIndex);
+// others, and saves. NoEntry (nothing changed, nothing said) when the index
+// names no entry; NotSaved when the file cannot be written: the entry is put
+// back where it was and a message names the file and the reason.
+[[nodiscard]] RemoveBookmarkResult RemoveBookmark(BookmarkState& table, const std::string& path,
+                                                  Host& host, int itemIndex);
 
 // What the bookmark list shows: the titles of the entries in use, in order.
 std::vector<std::string> BookmarkTitles(const BookmarkState& table);

@@ -124,7 +124,10 @@ void ManualBook(const QTemporaryDir& dir, int runs) {
   zant::ManualState manual;
   for (int p = 1; p <= kManualPages; ++p) {
     const std::string title = "Chapter " + std::to_string(p) + " Setup";
-    manual.PageStarts.push_back({manual.ManualText.size(), title});
+    zant::ManualPageStart start;
+    start.offset = manual.ManualText.size();
+    start.title = title;
+    manual.PageStarts.push_back(start);
     manual.ManualText +=
         "<head><title>" + title + "</title></head>\r\n<body>\r\n<h1>" + title + "</h1>\r\n";
     for (int k = 0; k < 12; ++k) {
@@ -137,7 +140,7 @@ void ManualBook(const QTemporaryDir& dir, int runs) {
   const zant::ManualBook book = zant::MakeManualBook(manual, dir.path().toStdString());
   QList<zant::qt::PdfChapter> chapters;
   for (const auto& c : book.chapters) {
-    chapters.append({QString::fromStdString(c.title), QString::fromStdString(c.anchor)});
+    chapters.append({QString::fromStdString(c.title), QString::fromStdString(c.anchor), 0});
   }
   const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
   std::vector<double> seconds;

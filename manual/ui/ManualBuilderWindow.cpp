@@ -148,8 +148,9 @@ void ManualBuilderWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   AddEntry(file, "mnuSave", "Save", &ManualBuilderWindow::Save);
-  AddEntry(file, "mnuSavePdf", "Save as PDF...", &ManualBuilderWindow::SavePdfCommand);
   AddEntry(file, "mnuPage", "Print Manual", &ManualBuilderWindow::PrintManualCommand);
+  // An addition: after the entries the menu always had.
+  AddEntry(file, "mnuSavePdf", "Save as PDF...", &ManualBuilderWindow::SavePdfCommand);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
   view->menuAction()->setObjectName(QStringLiteral("mnuView"));
@@ -218,13 +219,15 @@ void ManualBuilderWindow::AddSelection() {
 void ManualBuilderWindow::Save() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManual(records_.manual, host_, *this);
+  // Each command tells its own failure; the window has nothing to add.
+  static_cast<void>(SaveManual(records_.manual, host_, *this));
 }
 
 void ManualBuilderWindow::SavePdfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  SaveManualAsPdf(records_.manual, records_.paths.WorkingManualFile, host_, *this);
+  static_cast<void>(
+      SaveManualAsPdf(records_.manual, records_.paths.WorkingManualFile, host_, *this));
 }
 
 void ManualBuilderWindow::PrintManualCommand() {
@@ -248,8 +251,8 @@ void ManualBuilderWindow::ShowHtmlCommand() {
 void ManualBuilderWindow::CreateRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  CreateRtfVersion(records_.manual, records_.settings.ManualName, records_.program.folder, host_,
-                   *this);
+  static_cast<void>(CreateRtfVersion(records_.manual, records_.settings.ManualName,
+                                     records_.program.folder, host_, *this));
 }
 
 void ManualBuilderWindow::ShowRtfCommand() {
@@ -331,9 +334,10 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
 }
 
 PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const std::string& path) {
+  // The bookmarks follow the contents: folders over their pages.
   QList<qt::PdfChapter> chapters;
-  for (const BookChapter& chapter : book.chapters) {
-    chapters.append({qt::ToQ(chapter.title), qt::ToQ(chapter.anchor)});
+  for (const BookContentsLine& line : book.contents) {
+    chapters.append({qt::ToQ(line.title), qt::ToQ(line.anchor), line.level});
   }
   const QString file = qt::ToQ(path);
   const qt::BookOutcome outcome =
@@ -422,11 +426,11 @@ void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
   if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
 }
 
-std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter) {
+std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter, const SaveStart& start) {
   if (hooks_.saveDialog) return hooks_.saveDialog(filter);
   // Without a screen nobody can answer the dialog: it counts as cancelled.
   if (qt::RunningWithoutScreen()) return {};
-  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, this);
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(filter, this, start);
   if (dialog->exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog->selectedFiles();
   return chosen.isEmpty() ? std::string() : qt::FromQ(chosen.first());

@@ -162,7 +162,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void ShowNotice(const std::string& label, bool okEnabled) override;
   void CloseNotice() override;
   void SetMainMenusEnabled(bool enabled) override;
-  std::string ShowSaveDialog(const std::string& filter) override;
+  std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) override;
   void OpenWithDefaultHandler(const std::string& path) override;
 
  protected:

@@ -1,7 +1,10 @@
 #include "manual/ui/SaveDialog.h"
 
 #include <QRegularExpression>
+#include <filesystem>
 
+#include "manual/ManualCommands.h"
+#include "platform/qt/OfferedFiles.h"
 #include "platform/qt/QtText.h"
 
 namespace zant::ui {
@@ -12,11 +15,21 @@ QString FilterExtension(const std::string& filter) {
   return match.hasMatch() ? match.captured(1) : QString();
 }
 
-std::unique_ptr<QFileDialog> MakeSaveDialog(const std::string& filter, QWidget* parent) {
+std::unique_ptr<QFileDialog> MakeSaveDialog(const std::string& filter, QWidget* parent,
+                                            const SaveStart& start) {
   auto dialog = std::make_unique<QFileDialog>(parent, QString(), QString(), qt::ToQ(filter));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setDefaultSuffix(FilterExtension(filter));
+  const QString extension = FilterExtension(filter);
+  dialog->setDefaultSuffix(extension);
+  if (start.folder.empty() && start.name.empty()) return dialog;
+  dialog->setDirectory(qt::OfferedFolder(qt::ToQ(start.folder)));
+  if (!start.name.empty()) {
+    const QString untitled = qt::ToQ(std::filesystem::path(kUntitledManualName).stem().string());
+    dialog->selectFile(
+        qt::OfferedFileName(qt::ToQ(start.name), untitled,
+                            extension.isEmpty() ? QString() : QStringLiteral(".") + extension));
+  }
   return dialog;
 }
 

@@ -1,6 +1,7 @@
 #include "options/ui/AboutDialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -32,16 +33,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 
 }  // namespace
 
-QString WebInvitationRichText() {
-  const std::string text = WebInvitationText();
-  const std::string site = kMakerWebSite;
-  const QString before = qt::ToQ(text.substr(0, text.size() - site.size())).toHtmlEscaped();
-  // "nowrap" only keeps spaces from breaking; a word joiner after each
-  // hyphen keeps the line from breaking there. It is not drawn.
-  QString address = qt::ToQ(site).toHtmlEscaped();
-  address.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
-  return before + QStringLiteral("<span style=\"white-space:nowrap\">") + address +
-         QStringLiteral("</span>");
+QString WebInvitationRichText(const QFont& font, int width) {
+  const QString text = qt::ToQ(WebInvitationText());
+  const QString site = QString::fromLatin1(kMakerWebSite);
+  // Lines that never break: the address is one word to the reader, also at
+  // its hyphen.
+  const QString line = QStringLiteral("<p style=\"margin:0; white-space:nowrap\">%1</p>");
+  if (QFontMetrics(font).horizontalAdvance(text) <= width) return line.arg(text.toHtmlEscaped());
+  const QString before = text.left(text.size() - site.size()).trimmed();
+  return QStringLiteral("<p style=\"margin:0\">%1</p>").arg(before.toHtmlEscaped()) +
+         line.arg(site.toHtmlEscaped());
 }
 
 AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow, QWidget* owner)
@@ -86,10 +87,11 @@ AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow,
   noticeFont.setPointSizeF(8.25);
   notice->setFont(noticeFont);
 
-  // The address is one word to the line breaking: it goes to the next line
-  // whole rather than breaking at its hyphen.
-  QLabel* web = MakeLabel(this, "lblWeb", WebInvitationRichText(), 240, 1740, 3975, 375);
+  // The address goes to the next line whole rather than breaking at its
+  // hyphen.
+  QLabel* web = MakeLabel(this, "lblWeb", QString(), 240, 1740, 3975, 375);
   web->setTextFormat(Qt::RichText);
+  web->setText(WebInvitationRichText(web->font(), web->contentsRect().width()));
   // The invitation takes two lines of the face: never lower than they need.
   web->resize(web->width(), std::max(web->height(), web->heightForWidth(web->width())));
 

@@ -4,6 +4,7 @@
 // hands the focus back to the main window.
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 
 #include "platform/ProgramInfo.h"
@@ -15,9 +16,11 @@ class QPushButton;
 
 namespace zant {
 
-// The web-site invitation as rich text for its label: the address never
-// breaks at its hyphen (it moves to the next line whole).
-QString WebInvitationRichText();
+// The web-site invitation as rich text for a label `width` pixels wide in
+// `font`: one line where it fits, else the address alone on a second line,
+// which never breaks (not at its hyphen either). The text holds nothing but
+// the invitation's own characters.
+QString WebInvitationRichText(const QFont& font, int width);
 
 class AboutDialog : public QDialog {
   Q_OBJECT

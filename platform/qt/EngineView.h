@@ -40,11 +40,13 @@ struct ExecResult {
   std::string description;  // why it failed; empty on success
 };
 
-// A chapter of a book printed to PDF: its title and the named destination
-// the engine made for its start.
+// A chapter of a book printed to PDF: its title, the named destination the
+// engine made for its start, and its level in the bookmarks (0 at the top;
+// a chapter goes under the nearest one before it of a lower level).
 struct PdfChapter {
   QString title;
   QString anchor;
+  int level = 0;
 };
 
 struct BookOutcome {
@@ -82,6 +84,8 @@ class EngineView {
 
   virtual double ZoomFactor() const = 0;
   virtual void SetZoomFactor(double factor) = 0;
+  // Find in page, as WebView::FindText has it; only the outcome of the last
+  // search given goes to findFinished.
   virtual void FindText(const QString& text, bool backward) = 0;
   // What opens the links of help pages that lead outside.
   virtual void SetOpener(std::function<void(const QUrl&)> opener) = 0;
@@ -127,7 +131,7 @@ class EngineModule {
 };
 
 // Changes with every change of the classes above.
-inline constexpr int kEngineInterfaceVersion = 1;
+inline constexpr int kEngineInterfaceVersion = 2;
 inline constexpr const char* kEngineModuleFile = "zanthelp-engine.so";
 inline constexpr const char* kEngineEntryName = "zant_engine_module";
 // Called once, on the thread of the application object, before the first

@@ -1,6 +1,7 @@
 #include "platform/qt/FindBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +46,8 @@ QKeySequence FindBar::OpenKey() {
 
 FindBar::FindBar(WebView& view) : view_(view) {
   setObjectName(QStringLiteral("findBar"));
+  // One line high, whatever height the view has: the page takes the rest.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
 
@@ -120,12 +123,15 @@ void FindBar::Open() {
 
 void FindBar::Close() {
   if (isHidden()) return;
-  const bool hadFocus = box_->hasFocus();
+  // The page takes the keyboard before the box goes: a box hidden with the
+  // keyboard in it hands it on as Tab does, and the page takes a Tab as a
+  // step to its first link, scrolled into view.
+  if (isAncestorOf(QApplication::focusWidget())) view_.setFocus(Qt::OtherFocusReason);
   hide();
   if (escape_) escape_->setEnabled(false);
+  // The search ends with the current match selected, where the page shows it.
   view_.FindText(QString(), false);
   count_->clear();
-  if (hadFocus) view_.setFocus(Qt::OtherFocusReason);
 }
 
 bool FindBar::TakesEscape() const {

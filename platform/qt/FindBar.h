@@ -1,10 +1,12 @@
 #pragma once
-// The find bar of a page view: a box below the page whose text is looked
-// for in the page as it is typed. Every match is highlighted, Enter and F3
-// go to the next one, Shift+Enter and Shift+F3 to the previous one (round
-// at the ends), a label counts them ("3 of 12", "Not found"), and Escape
-// closes the bar and takes the highlight away. Hidden, it takes no room and
-// none of its keys are taken.
+// The find bar of a page view: a box one line high at the bottom edge of
+// the view, whose text is looked for in the page as it is typed, from where
+// the reader is (WebView::FindText). Every match is highlighted, Enter and
+// F3 go to the next one, Shift+Enter and Shift+F3 to the previous one
+// (round at the ends), a label counts them ("3 of 12", "Not found"), and
+// Escape closes the bar and takes the highlight away, leaving the page where
+// it is with the current match selected and the keyboard in the page.
+// Hidden, it takes no room and none of its keys are taken.
 
 #include <QKeySequence>
 #include <QList>

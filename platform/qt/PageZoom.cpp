@@ -49,8 +49,8 @@ void PageZoom::SetPercent(int percent) {
   view_.SetZoomPercent(percent);
   if (SavedZoomPercent(prefs_) != percent) {
     // Kept for the other windows and the next runs. A file that cannot be
-    // written (or a full table) leaves the level to this window and run.
-    if (SetPreferenceInt(prefs_, kZoomPreference, percent)) WritePreferences(prefs_);
+    // written leaves the level to this run (and says so on standard error).
+    if (SetPreferenceInt(prefs_, kZoomPreference, percent)) KeepPreferences(prefs_);
   }
   kept_ = SavedZoomPercent(prefs_);
 }

@@ -1,8 +1,10 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +26,36 @@ QWidget* BoxParent() {
   QWidget* active = QApplication::activeWindow();
   return active && active->isEnabled() ? active : nullptr;
 }
+
+// A message box that only its buttons answer when it has no Cancel button:
+// Escape and the close box would otherwise answer a Yes/No question No.
+class AnsweredBox : public QMessageBox {
+ public:
+  AnsweredBox(QWidget* parent, bool buttonsOnly) : QMessageBox(parent), buttonsOnly_(buttonsOnly) {
+    if (buttonsOnly_) {
+      setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (buttonsOnly_ && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (buttonsOnly_ && clickedButton() == nullptr) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool buttonsOnly_;
+};
 }  // namespace
 
 void ReportOnStderr(const std::string& title, const std::string& text) {
@@ -44,7 +76,9 @@ MsgAnswer QtHost::MessageBox(const std::string& text, MsgButtons buttons, MsgIco
     ReportOnStderr(title, text);
     return DefaultAnswer(buttons);
   }
-  QMessageBox box(BoxParent());
+  // A Yes/No question has no Cancel: Escape and the close box leave it
+  // waiting for Yes or No.
+  AnsweredBox box(BoxParent(), buttons == MsgButtons::YesNo);
   box.setWindowTitle(ToQ(title));
   box.setText(ToQ(text));
   switch (icon) {
@@ -67,7 +101,6 @@ MsgAnswer QtHost::MessageBox(const std::string& text, MsgButtons buttons, MsgIco
     case MsgButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::No);
       break;
     case MsgButtons::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -6,6 +6,10 @@
 // offscreen platform) nothing may wait for a person: every message box's text
 // goes to standard error and the box takes its default answer (OK, or Yes),
 // and the input box answers OK with an empty text.
+//
+// A box with a Cancel button (OK/Cancel) takes Escape and its close box as
+// Cancel, an OK box as OK. A Yes/No question has neither: only Yes or No
+// answers it, so a second Escape meant for another window cannot decide it.
 
 #include <string>
 

@@ -69,6 +69,7 @@ WebView::WebView(QWidget* parent, EngineStart start) : QWidget(parent) {
   view_ = pending_.get();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   setAutoFillBackground(true);
   if (start == EngineStart::Now || !DrawsInSoftware()) CreateEngineView();
 }
@@ -90,7 +91,8 @@ void WebView::CreateEngineView() {
   events.findFinished = [this](int active, int count) { emit FindFinished(active, count); };
   events.menuRequested = [this](const QPoint& at) { ShowPageMenu(at); };
   EngineView* engine = module->MakeView(this, std::move(events));
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, engine->Widget());
+  // The page takes all the height a bar below it leaves.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, engine->Widget(), 1);
   setFocusProxy(engine->Widget());
   WatchEngineWidget(engine->Widget());
   // The link opener and the zoom given meanwhile go with the queue.
@@ -383,7 +385,8 @@ void WebView::SetZoomPercent(int percent) {
 }
 
 void WebView::AddBarBelowPage(QWidget* bar) {
-  layout()->addWidget(bar);
+  // At the bottom edge also while the engine's page is not there yet.
+  static_cast<QVBoxLayout*>(layout())->addWidget(bar, 0, Qt::AlignBottom);
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {

@@ -110,7 +110,7 @@ class WebView : public QWidget {
 
   // Prints the page shown into a PDF file through the same path the print
   // dialog's PDF choice takes, waiting (events go on) until it is written.
-  bool PrintToPdf(const QString& path);
+  [[nodiscard]] bool PrintToPdf(const QString& path);
   // Prints the page shown on a printer set up as the print dialog leaves it:
   // a PDF printer with a file name writes that file, any other printer
   // prints.
@@ -121,8 +121,12 @@ class WebView : public QWidget {
 
   // Find in page: highlights every match of the text (ignoring case) and
   // makes the next one (backward: the previous one) the current match,
-  // going round at the ends; FindFinished tells the outcome. An empty text
-  // ends the search and takes the highlight away.
+  // going round at the ends; FindFinished tells the outcome of the last
+  // search given. A text other than the one before is looked for from the
+  // start of the current match; where there is none, from the reader's
+  // place: the start of the selected text in view, else the first text at
+  // the top of the view. An empty text ends the search and takes the
+  // highlight away, leaving the current match selected.
   void FindText(const QString& text, bool backward);
 
   // The page zoom in percent; it holds for every page the view shows.
@@ -132,7 +136,9 @@ class WebView : public QWidget {
   // instead of the engine's own zoom.
   void SetWheelZoom(bool on) { wheelZoom_ = on; }
 
-  // Places a bar below the page, inside the view; hidden, it takes no room.
+  // Places a bar below the page, inside the view, at its bottom edge: the
+  // bar takes the height it asks for, the page all the rest; hidden, it takes
+  // no room.
   void AddBarBelowPage(QWidget* bar);
 
   // What opens the links of help pages that lead outside (web addresses in

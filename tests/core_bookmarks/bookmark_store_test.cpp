@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/RunState.h"
+#include "platform/WriteFailure.h"
 #include "search/BookmarkStore.h"
 #include "support/ScriptedHost.h"
+#include "support/SmallMount.h"
 #include "support/TempDir.h"
 
 namespace zant {
@@ -24,6 +26,11 @@ class BookmarkStoreTest : public ::testing::Test {
     ASSERT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, title, location),
               AddBookmarkResult::Added)
         << title;
+  }
+  void Remove(int itemIndex) {
+    ASSERT_EQ(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, host, itemIndex),
+              RemoveBookmarkResult::Removed)
+        << itemIndex;
   }
 };
 
@@ -80,7 +87,7 @@ TEST_F(BookmarkStoreTest, RemovingTheMiddleOfThreeKeepsTheOrder) {
   Add("One", "/1.htm");
   Add("Two", "/2.htm");
   Add("Three", "/3.htm");
-  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 1));
+  Remove(1);
   EXPECT_EQ(BookmarkTitles(state.bookmarks), (Titles{"One", "Three"}));
   EXPECT_EQ(*BookmarkLocation(state.bookmarks, 1), "/3.htm");
   EXPECT_TRUE(state.bookmarks.Bookmarks[2].Title.empty());
@@ -94,12 +101,14 @@ TEST_F(BookmarkStoreTest, RemovingTheMiddleOfThreeKeepsTheOrder) {
 
 TEST_F(BookmarkStoreTest, RemovingTheOnlyBookmarkLeavesAnEmptyFile) {
   Add("One", "/1.htm");
-  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+  Remove(0);
   EXPECT_TRUE(BookmarkTitles(state.bookmarks).empty());
   EXPECT_TRUE(test::Exists(state.paths.BookmarksFile));
   EXPECT_EQ(FileText(), "");
-  EXPECT_FALSE(
-      RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));  // nothing selected any more
+  // Nothing selected any more.
+  EXPECT_EQ(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, host, 0),
+            RemoveBookmarkResult::NoEntry);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(BookmarkStoreTest, DuplicateTitlesFromTheFileAreRemovedOneAtATime) {
@@ -107,7 +116,7 @@ TEST_F(BookmarkStoreTest, DuplicateTitlesFromTheFileAreRemovedOneAtATime) {
   tmp.Write("~ZANTBookMarks.znt", "A,b,/1.htm\r\nA:c,/2.htm\r\n");
   LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
   ASSERT_EQ(BookmarkTitles(state.bookmarks), (Titles{"A", "A"}));
-  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+  Remove(0);
   EXPECT_EQ(BookmarkTitles(state.bookmarks), Titles{"A"});
   EXPECT_EQ(*BookmarkLocation(state.bookmarks, 0), "c,/2.htm");
 }
@@ -125,7 +134,7 @@ TEST_F(BookmarkStoreTest, FullTableRefusesAnotherBookmark) {
   EXPECT_EQ(host.MessageTexts(), Titles{kBookmarksFullMessage});
   EXPECT_EQ(state.bookmarks.BookmarkCount, 2501);
   // After a removal there is room again.
-  ASSERT_TRUE(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, 0));
+  Remove(0);
   Add("New", "/new.htm");
   EXPECT_EQ(BookmarkTitles(state.bookmarks).back(), "New");
   EXPECT_EQ(state.bookmarks.Bookmarks.size(), 2501u);
@@ -138,6 +147,49 @@ TEST_F(BookmarkStoreTest, ClearingTheTableKeepsTheFile) {
   EXPECT_EQ(FileText(), "One,/1.htm\r\n");
   LoadBookmarks(state.bookmarks, state.paths.BookmarksFile, host, host);
   EXPECT_EQ(BookmarkTitles(state.bookmarks), Titles{"One"});
+}
+
+// The bookmarks file on a disk that cannot take it (full, or read-only): an
+// added bookmark is not shown as kept and a removed one stays; the message
+// names the file and the system's reason; the old file stays whole.
+TEST(BookmarkWriteFailure, ChangeThatCannotBeSavedIsUndoneAndTold) {
+  struct Case {
+    const char* what;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{"full", "No space left on device"}, Case{"read-only", "Read-only file system"}}) {
+    SCOPED_TRACE(c.what);
+    test::SmallMount mount(64);
+    if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+    test::ScriptedHost host;
+    RunState state;
+    state.paths.BookmarksFile = mount / "~ZANTBookMarks.znt";
+    for (const char* title : {"One", "Two"}) {
+      ASSERT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, title, "/p.htm"),
+                AddBookmarkResult::Added);
+    }
+    const std::string before = test::ReadAll(state.paths.BookmarksFile);
+    if (std::string(c.what) == "full") {
+      mount.Fill();
+    } else {
+      ASSERT_TRUE(mount.MakeReadOnly());
+    }
+
+    EXPECT_EQ(AddBookmark(state.bookmarks, state.paths.BookmarksFile, host, "Three", "/3.htm"),
+              AddBookmarkResult::NotSaved);
+    EXPECT_EQ(RemoveBookmark(state.bookmarks, state.paths.BookmarksFile, host, 0),
+              RemoveBookmarkResult::NotSaved);
+    EXPECT_EQ(host.MessageTexts(),
+              (Titles{BookmarkNotAddedMessage(state.paths.BookmarksFile, c.reason),
+                      BookmarkNotRemovedMessage(state.paths.BookmarksFile, c.reason)}));
+    for (const test::ShownMessage& m : host.messages) EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(BookmarkTitles(state.bookmarks), (Titles{"One", "Two"}));
+    EXPECT_EQ(state.bookmarks.BookmarkCount, 2);
+    EXPECT_TRUE(state.bookmarks.Bookmarks[2].Title.empty());
+    EXPECT_EQ(*BookmarkLocation(state.bookmarks, 0), "/p.htm");
+    EXPECT_EQ(test::ReadAll(state.paths.BookmarksFile), before);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class RecordingManualPort : public ManualPort, public MainWindowPort {
   std::string caption;
   std::vector<std::pair<int, int>> expandedImages;
   std::vector<std::string> saveFilters, opened;
+  std::vector<SaveStart> saveStarts;
   std::string saveAnswer;  // what the save dialog gives
   PrintOutcome printOutcome;
   int prints = 0, copies = 0;
@@ -63,8 +64,9 @@ class RecordingManualPort : public ManualPort, public MainWindowPort {
   void SetMainWindowEnabled(bool e) override { mainEnabled.push_back(e); }
   void FocusMainWindow() override { ++mainFocus; }
   void SetMainMenusEnabled(bool e) override { mainMenus.push_back(e); }
-  std::string ShowSaveDialog(const std::string& filter) override {
+  std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) override {
     saveFilters.push_back(filter);
+    saveStarts.push_back(start);
     return saveAnswer;
   }
   void OpenWithDefaultHandler(const std::string& path) override { opened.push_back(path); }

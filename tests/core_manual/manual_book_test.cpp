@@ -16,6 +16,14 @@ namespace {
 
 using test::ManualTree;
 
+// A page start of a page added on its own.
+ManualPageStart PageAt(std::size_t offset, const std::string& title) {
+  ManualPageStart start;
+  start.offset = offset;
+  start.title = title;
+  return start;
+}
+
 class BookPort : public test::RecordingManualPort {
  public:
   std::vector<std::pair<ManualBook, std::string>> written;
@@ -56,6 +64,69 @@ TEST_F(ManualBookTest, EveryAddedPageIsNotedWhereItBeginsUnderItsNodesTitle) {
   EXPECT_EQ(state.manual.PageStarts.size(), 6u);
 }
 
+// The contents list an added folder as the builder's tree shows it: the
+// folder as a heading over its pages, a subfolder as a heading one level in
+// (linked to its own directory page) over its own pages.
+TEST_F(ManualBookTest, ContentsShowAddedFoldersAsHeadingsOverTheirPages) {
+  ASSERT_EQ(Add(kP), AddResult::Added);
+  ASSERT_EQ(Add(kA), AddResult::Added);
+  ASSERT_EQ(Add(kC), AddResult::Added);  // an empty folder: its own page
+  const ManualBook book = MakeManualBook(state.manual, "");
+  const struct {
+    const char* title;
+    int anchor;  // the chapter it leads to
+    int level;
+    bool heading;
+  } expected[] = {
+      {"P", 1, 0, false}, {"A", 2, 0, true},   {"A1", 2, 1, false}, {"A2", 3, 1, false},
+      {"B", 4, 1, true},  {"B1", 5, 2, false}, {"E", 6, 1, true},   {"C", 7, 0, true},
+  };
+  ASSERT_EQ(book.contents.size(), std::size(expected));
+  for (std::size_t i = 0; i < book.contents.size(); ++i) {
+    const BookContentsLine& line = book.contents[i];
+    SCOPED_TRACE(line.title);
+    EXPECT_EQ(line.title, expected[i].title);
+    EXPECT_EQ(line.anchor, ChapterAnchor(expected[i].anchor));
+    EXPECT_EQ(line.level, expected[i].level);
+    EXPECT_EQ(line.heading, expected[i].heading);
+  }
+  EXPECT_EQ(book.chapters.size(), 7u);  // one a page, headings or not
+
+  // Headings are headings of their level, every line indented by its own.
+  const std::string& html = book.html;
+  const std::size_t a = html.find("<h2 style=\"margin: 0.8em 0 0.35em 0em;");
+  const std::size_t a1 =
+      html.find("<p style=\"margin: 0.35em 0 0.35em 1.5em\"><a href=\"#zant-page-2\">A1</a></p>");
+  const std::size_t b = html.find("<h3 style=\"margin: 0.8em 0 0.35em 1.5em;");
+  const std::size_t b1 =
+      html.find("<p style=\"margin: 0.35em 0 0.35em 3em\"><a href=\"#zant-page-5\">B1</a>");
+  ASSERT_NE(a, std::string::npos) << html;
+  EXPECT_LT(a, a1);
+  EXPECT_LT(a1, b);
+  EXPECT_LT(b, b1);
+  EXPECT_NE(b1, std::string::npos) << html;
+}
+
+// Headings follow the folders, not their names: two added folders of the
+// same title each get theirs, and a page added between them stands apart.
+TEST(ManualBook, EachFolderGetsItsOwnHeadingWhateverItsName) {
+  ManualState manual;
+  manual.ManualText = "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n";
+  const std::vector<ManualFolder> first = {{10, "Intro"}}, second = {{20, "Intro"}};
+  manual.PageStarts = {{0, "One", first, 11, false},
+                       {10, "Two", second, 21, false},
+                       {20, "Three", second, 22, false},
+                       {30, "Alone", {}, 30, false}};
+  std::vector<std::pair<std::string, int>> lines;
+  for (const BookContentsLine& line : MakeManualBook(manual, "").contents) {
+    lines.push_back({(line.heading ? "# " : "") + line.title, line.level});
+  }
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::pair<std::string, int>>{
+          {"# Intro", 0}, {"One", 1}, {"# Intro", 0}, {"Two", 1}, {"Three", 1}, {"Alone", 0}}));
+}
+
 TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
   ASSERT_EQ(Add(kP), AddResult::Added);
   host.onEvents = [this] {
@@ -78,7 +149,7 @@ TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
 TEST(ManualBook, ContentsFirstThenEachPageOnANewSheetWithTheTextUnchanged) {
   ManualState manual;
   manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n<p>three</p>\r\n";
-  manual.PageStarts = {{0, "One & Only"}, {12, "<Two>"}, {24, "Three \"3\""}};
+  manual.PageStarts = {PageAt(0, "One & Only"), PageAt(12, "<Two>"), PageAt(24, "Three \"3\"")};
   const ManualBook book = MakeManualBook(manual, "/data");
   EXPECT_EQ(book.folder, "/data");
   ASSERT_EQ(book.chapters.size(), 3u);
@@ -116,7 +187,8 @@ TEST(ManualBook, ContentsFirstThenEachPageOnANewSheetWithTheTextUnchanged) {
 TEST(ManualBook, PageStartsThatDoNotFitTheTextArePassedOver) {
   ManualState manual;
   manual.ManualText = "<p>one</p>\r\n<p>two</p>\r\n";
-  manual.PageStarts = {{5, "Late"}, {0, "Before"}, {5, "Again"}, {99, "Past"}, {12, "Two"}};
+  manual.PageStarts = {PageAt(5, "Late"), PageAt(0, "Before"), PageAt(5, "Again"),
+                       PageAt(99, "Past"), PageAt(12, "Two")};
   const ManualBook book = MakeManualBook(manual, "");
   ASSERT_EQ(book.chapters.size(), 2u);
   EXPECT_EQ(book.chapters[0].title, "Late");
@@ -196,6 +268,56 @@ TEST_F(SaveAsPdfTest, AFileOfTheNameWithTheAddedExtensionIsReplacedOnlyWhenAllow
               std::vector<std::string>{"\"" + existing +
                                        "\" already exists. Do you want to replace it?"});
     EXPECT_EQ(book.written.size(), answer == MsgAnswer::Yes ? 1u : 0u);
+  }
+}
+
+// "Save as PDF..." starts where the last save went, under the manual's name;
+// a new manual keeps the folder but not the name. Save's own dialog starts
+// empty as ever.
+TEST_F(SaveAsPdfTest, StartsInTheFolderOfTheLastSaveWithTheManualsName) {
+  const auto reopen = [this] {
+    ClearManualMarks(state.tree);  // as closing the window does
+    LoadManualBuilder(state.manual, state.tree, state.program.folder, "ZANT Help",
+                      state.paths.NavListFile, host, book);
+    ASSERT_EQ(
+        AddSelectionToManual({state.manual, state.tree, state.parts, state.paths.WorkingManualFile},
+                             host, book, kA1),
+        AddResult::Added);
+  };
+  reopen();
+  const auto pdf = [this](const std::string& answer) {
+    book.saveAnswer = answer;
+    return SaveManualAsPdf(state.manual, state.paths.WorkingManualFile, host, book);
+  };
+  dir.MakeDir("out");
+  dir.MakeDir("pdfs");
+
+  EXPECT_FALSE(pdf(""));  // cancelled: nothing noted
+  EXPECT_FALSE(pdf(""));
+  book.saveAnswer = dir / "out/Guide.html";
+  ASSERT_TRUE(SaveManual(state.manual, host, book));
+  ASSERT_TRUE(pdf(dir / "pdfs/Book"));
+  EXPECT_FALSE(pdf(""));
+  reopen();
+  EXPECT_FALSE(pdf(""));
+
+  const struct {
+    const char* filter;
+    std::string folder, name;
+  } expected[] = {
+      {kManualPdfFilter, "", "Untitled Manual"},
+      {kManualPdfFilter, "", "Untitled Manual"},
+      {kManualSaveFilter, "", ""},
+      {kManualPdfFilter, dir / "out", "Guide"},
+      {kManualPdfFilter, dir / "pdfs", "Book"},
+      {kManualPdfFilter, dir / "pdfs", "Untitled Manual"},
+  };
+  ASSERT_EQ(book.saveStarts.size(), std::size(expected));
+  for (std::size_t i = 0; i < book.saveStarts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(book.saveFilters[i], expected[i].filter);
+    EXPECT_EQ(book.saveStarts[i].folder, expected[i].folder);
+    EXPECT_EQ(book.saveStarts[i].name, expected[i].name);
   }
 }
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core_manual/ManualFixture.h"
 #include "manual/ManualAssembly.h"
 #include "manual/ManualCommands.h"
+#include "support/SmallMount.h"
 
 namespace zant {
 namespace {
@@ -176,10 +178,31 @@ TEST_F(ManualCommandsTest, AnUnwritableSavePathIsReportedAndChangesNothing) {
   EXPECT_FALSE(SaveManual(state.manual, host, port));
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "The manual could not be saved to \"" + bad +
-                            "\". Check that the folder exists and that you may write to it."});
+                            "\": No such file or directory. Check that the folder exists and "
+                            "that you may write to it."});
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_FALSE(state.manual.ManualSaved);
   EXPECT_EQ(state.manual.SaveLocation, Untitled());
+  EXPECT_EQ(port.LastStatus(1), "Not Saved");
+}
+
+// A save to a full disk names the system's reason; the file saved there
+// before stays as it was, and the manual stays unsaved.
+TEST_F(ManualCommandsTest, ASaveToAFullDiskSaysSoAndKeepsTheOldFile) {
+  test::SmallMount mount(64);
+  if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+  const std::string path = mount / "manual.html";
+  std::ofstream(path, std::ios::binary) << "older";
+  ASSERT_EQ(Add(kA1), AddResult::Added);
+  mount.Fill();
+  host.messages.clear();
+  port.saveAnswer = path;
+  EXPECT_FALSE(SaveManual(state.manual, host, port));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The manual could not be saved to \"" + path +
+                                                 "\": No space left on device. Check that the "
+                                                 "folder exists and that you may write to it."});
+  EXPECT_EQ(ReadAll(path), "older");
+  EXPECT_FALSE(state.manual.ManualSaved);
   EXPECT_EQ(port.LastStatus(1), "Not Saved");
 }
 
@@ -304,8 +327,11 @@ TEST_F(ManualCommandsTest, AMissingRtfFolderIsReported) {
   const std::string folder = dir / "ZANT Manual";
   EXPECT_EQ(Messages(),
             std::vector<std::string>{"The RTF manual could not be written to \"" + folder +
-                                     "/Guide.rtf\". Check that the folder \"" + folder +
-                                     "\" exists and that you may write to it."});
+                                     "/Guide.rtf\": No such file or directory. Check that the "
+                                     "folder \"" +
+                                     folder +
+                                     "\" exists and that you may write "
+                                     "to it."});
   EXPECT_EQ(port.noticeCloses, 1);
   EXPECT_EQ(state.manual.RtfManualPath, "");
   EXPECT_EQ(port.rtfEnabled, std::vector<bool>{false});

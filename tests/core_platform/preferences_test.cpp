@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WriteFailure.h"
 #include "platform/ZoomSteps.h"
 #include "support/TempDir.h"
 
@@ -59,14 +60,17 @@ TEST(Preferences, ReaderTakesOnlyValidKeyValueLines) {
 }
 
 TEST(Preferences, ReaderKeepsWithinItsBounds) {
-  // Keys past the table's capacity are dropped; known ones still change.
+  // Unknown keys past their share of the table are dropped; kept ones still
+  // change, and the program's own keys are taken wherever they stand.
   std::string text;
   for (std::size_t i = 0; i < kPreferencesMaxEntries + 8; ++i) text += Key(i) + "=1\n";
-  text += Key(0) + "=2\n";
+  text += Key(0) + "=2\nsearch.page_text=true\nzoom=150\n";
   const std::vector<PreferenceEntry> entries = ParsePreferences(text);
   ASSERT_EQ(entries.size(), kPreferencesMaxEntries);
   EXPECT_EQ(entries.front().value, "2");
-  EXPECT_EQ(entries.back().key, Key(kPreferencesMaxEntries - 1));
+  EXPECT_EQ(entries[kPreferencesMaxUnknown - 1].key, Key(kPreferencesMaxUnknown - 1));
+  EXPECT_EQ(Pairs({entries.end() - 2, entries.end()}),
+            (Entries{{"search.page_text", "true"}, {"zoom", "150"}}));
 
   // Bytes past the bound are not read, and the line they cut is dropped.
   const std::string filler = "# " + std::string(kPreferencesMaxBytes - 12, '#') + "\n";
@@ -79,11 +83,16 @@ TEST(Preferences, ReaderKeepsWithinItsBounds) {
 }
 
 TEST(Preferences, WrittenTextReadsBackTheSame) {
+  // A full table of the longest keys and values.
   Preferences full;
-  for (std::size_t i = 0; i < kPreferencesMaxEntries; ++i) {
+  for (std::size_t i = 0; i < kPreferencesMaxUnknown; ++i) {
     std::string key = Key(i) + std::string(kPreferenceKeyMax - Key(i).size(), 'k');
     ASSERT_TRUE(SetPreference(full, key, std::string(kPreferenceValueMax, 'v')));
   }
+  for (std::string_view own : kOwnPreferenceKeys) {
+    ASSERT_TRUE(SetPreference(full, own, std::string(kPreferenceValueMax, 'v')));
+  }
+  ASSERT_EQ(full.entries.size(), kPreferencesMaxEntries);
   const std::string text = FormatPreferences(full.entries);
   EXPECT_LE(text.size(), kPreferencesMaxBytes);
   EXPECT_EQ(Pairs(ParsePreferences(text)), Pairs(full.entries));
@@ -138,7 +147,7 @@ TEST(Preferences, TypedValuesFallBackOnBadOnes) {
   EXPECT_FALSE(SetPreference(prefs, "n", "a\nb"));
   EXPECT_FALSE(SetPreference(prefs, "n", " 5"));
   EXPECT_EQ(Pairs(prefs.entries), (Entries{{"b", "true"}, {"n", "-7"}}));
-  for (std::size_t i = prefs.entries.size(); i < kPreferencesMaxEntries; ++i) {
+  for (std::size_t i = prefs.entries.size(); i < kPreferencesMaxUnknown; ++i) {
     ASSERT_TRUE(SetPreference(prefs, Key(i), "1"));
   }
   EXPECT_FALSE(SetPreference(prefs, "one.more", "1"));
@@ -153,8 +162,9 @@ TEST(Preferences, FileIsWrittenWholeKeepingUnknownKeys) {
 
   ReadPreferences(prefs);  // none yet
   EXPECT_TRUE(prefs.entries.empty());
+  std::string reason;
   ASSERT_TRUE(SetPreferenceInt(prefs, "zoom", 150));
-  ASSERT_TRUE(WritePreferences(prefs));  // makes its folders
+  ASSERT_TRUE(WritePreferences(prefs, reason)) << reason;  // makes its folders
   EXPECT_EQ(test::ReadAll(prefs.file), "# ZANT Help preferences\nzoom=150\n");
 
   // A later version's key and a hand-written comment: the key stays.
@@ -162,7 +172,7 @@ TEST(Preferences, FileIsWrittenWholeKeepingUnknownKeys) {
   ReadPreferences(prefs);
   EXPECT_EQ(SavedZoomPercent(prefs), kZoomDefaultPercent);
   ASSERT_TRUE(SetPreferenceInt(prefs, "zoom", 200));
-  ASSERT_TRUE(WritePreferences(prefs));
+  ASSERT_TRUE(WritePreferences(prefs, reason)) << reason;
   EXPECT_EQ(test::ReadAll(prefs.file), "# ZANT Help preferences\nnewer.key=on\nzoom=200\n");
   const std::filesystem::directory_iterator folder(tmp / "config/ZANT/zanthelp");
   EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << "no temporary file is left";
@@ -176,12 +186,83 @@ TEST(Preferences, FileIsWrittenWholeKeepingUnknownKeys) {
   Preferences blocked;
   blocked.file = tmp.Write("plain", "x") + "/preferences.conf";
   ASSERT_TRUE(SetPreferenceInt(blocked, "zoom", 150));
-  EXPECT_FALSE(WritePreferences(blocked));
+  EXPECT_FALSE(WritePreferences(blocked, reason));
+  EXPECT_EQ(reason, "Not a directory");
   Preferences nowhere;
   ASSERT_TRUE(SetPreferenceInt(nowhere, "zoom", 150));
-  EXPECT_FALSE(WritePreferences(nowhere));
+  EXPECT_FALSE(WritePreferences(nowhere, reason));
+  EXPECT_EQ(reason, "");
   ReadPreferences(nowhere);
   EXPECT_TRUE(nowhere.entries.empty());
+}
+
+// A file full of keys this program does not know (a later version's, a
+// hand-written list): the program's own keys still find room, are written
+// and read back; the unknown keys are kept up to their share of the table.
+TEST(Preferences, OwnKeysHaveRoomInAFileFullOfUnknownKeys) {
+  test::TempDir tmp;
+  Preferences prefs;
+  prefs.file = tmp / "preferences.conf";
+  std::string text;
+  for (std::size_t i = 0; i < 40; ++i) text += Key(i) + "=1\n";
+  tmp.Write("preferences.conf", text);
+  ReadPreferences(prefs);
+  ASSERT_EQ(prefs.entries.size(), kPreferencesMaxUnknown);
+  EXPECT_FALSE(SetPreference(prefs, "one.more", "1"));
+
+  ASSERT_TRUE(SetPreferenceInt(prefs, kZoomPreference, 150));
+  ASSERT_TRUE(SetPreferenceBool(prefs, kPageTextPreference, true));
+  std::string reason;
+  ASSERT_TRUE(WritePreferences(prefs, reason)) << reason;
+  Preferences again;
+  again.file = prefs.file;
+  ReadPreferences(again);
+  EXPECT_EQ(SavedZoomPercent(again), 150);
+  EXPECT_TRUE(PreferenceBool(again, kPageTextPreference, false));
+  EXPECT_EQ(again.entries.size(), kPreferencesMaxEntries);
+  EXPECT_EQ(PreferenceValue(again, Key(kPreferencesMaxUnknown - 1)), "1");
+  EXPECT_FALSE(PreferenceValue(again, Key(kPreferencesMaxUnknown)));
+
+  // Entries placed by hand past the bound: the writer keeps to it too.
+  std::vector<PreferenceEntry> many;
+  for (std::size_t i = 0; i < 40; ++i) many.push_back({Key(i), "1"});
+  many.push_back({kZoomPreference, "200"});
+  const std::vector<PreferenceEntry> read = ParsePreferences(FormatPreferences(many));
+  ASSERT_EQ(read.size(), kPreferencesMaxUnknown + 1);
+  EXPECT_EQ(Pairs({read.back()}), (Entries{{"zoom", "200"}}));
+}
+
+// A preferences file that cannot be written: told on standard error, naming
+// the file and the reason, once until a write succeeds again; the value
+// holds in memory all the same. No file at all is nothing to tell.
+TEST(Preferences, FailedWriteIsToldOnStandardErrorOnce) {
+  test::TempDir tmp;
+  const std::string blocked = tmp.Write("plain", "x") + "/preferences.conf";
+  const std::string told =
+      std::string(kProgramTitle) + ": " + FileNotWrittenMessage(blocked, "Not a directory") + "\n";
+  struct Step {
+    bool writable;
+    std::string err;  // what standard error gets
+  };
+  const Step steps[] = {{false, told}, {false, ""}, {true, ""}, {false, told}};
+  Preferences prefs;
+  int zoom = 110;
+  for (const Step& step : steps) {
+    prefs.file = step.writable ? tmp / "preferences.conf" : blocked;
+    ASSERT_TRUE(SetPreferenceInt(prefs, kZoomPreference, zoom));
+    ::testing::internal::CaptureStderr();
+    KeepPreferences(prefs);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), step.err) << zoom;
+    EXPECT_EQ(SavedZoomPercent(prefs), zoom);
+    zoom += 10;
+  }
+  EXPECT_EQ(test::ReadAll(tmp / "preferences.conf"), "# ZANT Help preferences\nzoom=130\n");
+
+  Preferences nowhere;
+  ASSERT_TRUE(SetPreferenceInt(nowhere, kZoomPreference, 150));
+  ::testing::internal::CaptureStderr();
+  KeepPreferences(nowhere);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Preferences, FilePathNeedsAFolderAndAUsableName) {

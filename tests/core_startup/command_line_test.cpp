@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunState.h"
+#include "platform/WriteFailure.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -79,26 +80,32 @@ TEST(CommandLine, DebugSetsDebugModeWithoutAMessage) {
 
 struct SecondRun {
   std::vector<std::string> messages;
+  std::string err;  // standard error
   int exitCode = -1;
   bool handOffWritten = false;
   std::string handOff;
   bool raiseAsked = false;  // the raise file left for the running window
 };
 
-SecondRun RunSecond(const std::string& commandLine) {
+// A second start. dataFolder: where its files go, tmp itself when empty
+// (a folder under a plain file takes none).
+SecondRun RunSecond(const std::string& commandLine, const std::string& dataFolder = "") {
   test::TempDir tmp;
+  const std::string folder = dataFolder.empty() ? tmp.path() : dataFolder;
   RunState state;
-  state.paths.HandOffFile = tmp / "~NewLoc.znt";
-  state.paths.RaiseFile = tmp / "~ZANTRaise.znt";
+  state.paths.HandOffFile = folder + "/~NewLoc.znt";
+  state.paths.RaiseFile = folder + "/~ZANTRaise.znt";
   state.flags.CommandLine = commandLine;
   test::ScriptedHost host;
   SecondRun run;
+  ::testing::internal::CaptureStderr();
   try {
     RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
                       host);
   } catch (const ProgramEnded& e) {
     run.exitCode = e.exitCode;
   }
+  run.err = ::testing::internal::GetCapturedStderr();
   run.messages = host.MessageTexts();
   run.handOffWritten = test::Exists(state.paths.HandOffFile);
   if (run.handOffWritten) run.handOff = test::ReadAll(state.paths.HandOffFile);
@@ -129,6 +136,33 @@ TEST(CommandLine, SecondInstance) {
     EXPECT_EQ(r.messages, std::vector<std::string>{"ZANT Help is already running."}) << other;
     EXPECT_EQ(r.exitCode, 0);
   }
+}
+
+// A page that does not reach the running window is never passed over in
+// silence: a path with a line break (the file's one line cannot carry it)
+// and a hand-off file that cannot be written are told, with status 1. A
+// raise request that cannot be written is said on standard error.
+TEST(CommandLine, SecondInstanceThatCannotHandItsPageOverSaysWhy) {
+  for (const char* page : {"/a\nb.htm", "/a\rb.htm", "/a\r\n"}) {
+    SecondRun r = RunSecond(std::string("-f ") + page);
+    EXPECT_EQ(r.messages, std::vector<std::string>{PageNotHandedOverMessage(page)});
+    EXPECT_FALSE(r.handOffWritten);
+    EXPECT_EQ(r.exitCode, 1);
+  }
+
+  test::TempDir tmp;
+  const std::string blocked = tmp.Write("plain", "x");
+  SecondRun handOff = RunSecond("-f /p.htm", blocked);
+  EXPECT_EQ(handOff.messages, std::vector<std::string>{FileNotWrittenMessage(
+                                  blocked + "/~NewLoc.znt", "Not a directory")});
+  EXPECT_EQ(handOff.exitCode, 1);
+
+  SecondRun raise = RunSecond("", blocked);
+  EXPECT_EQ(raise.messages, std::vector<std::string>{"ZANT Help is already running."});
+  EXPECT_EQ(raise.err, std::string(kProgramTitle) + ": " +
+                           FileNotWrittenMessage(blocked + "/~ZANTRaise.znt", "Not a directory") +
+                           "\n");
+  EXPECT_EQ(raise.exitCode, 0);
 }
 
 TEST(CommandLine, SecondInstanceClassification) {

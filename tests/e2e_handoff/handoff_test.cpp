@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "platform/InstanceLock.h"
 #include "state/DataFiles.h"
@@ -135,6 +136,19 @@ TEST_F(SecondInstance, WithoutPageItSaysSoAndEnds) {
     EXPECT_NE(err.find("ZANT Help: ZANT Help is already running.\n"), std::string::npos) << err;
     EXPECT_FALSE(Exists(paths.HandOffFile));
   }
+}
+
+// The hand-off file's one line cannot carry a path with a line break: the
+// running program would show the page of the part before it. The second
+// start refuses the page, says why and ends with status 1.
+TEST_F(SecondInstance, PageWithALineBreakIsRefusedWithAMessage) {
+  const std::string page = install.Root().Write("My Pages/0200\nAxes.htm", "<title>Axes</title>");
+  std::string err;
+  EXPECT_EQ(install.Run({"-f", QString::fromStdString(page)}, &err), 1) << err;
+  EXPECT_NE(err.find("ZANT Help: " + zant::PageNotHandedOverMessage(page) + "\n"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(Exists(paths.HandOffFile));
 }
 
 TEST(HandOff, RunningProgramShowsTheHandedOverPageAndDeletesTheFile) {

@@ -20,6 +20,13 @@ TEST_F(BuilderTest, PreviewFindBarCountsAndStepsThroughTheMatches) {
                   tmp.Write("find page.htm", kFindPage));
 }
 
+TEST_F(BuilderTest, PreviewFindBarStartsFromTheReadersPlaceAndLeavesTheReaderThere) {
+  Open();
+  ASSERT_TRUE(ActivateWindow(*builder));
+  CheckFindKeepsTheReadersPlace(*builder->brwPrint(), *builder->findBar(),
+                                tmp.Write("long page.htm", kLongFindPage));
+}
+
 TEST_F(BuilderTest, CtrlAInTheFindBoxStillAddsTheSelection) {
   Open();
   ASSERT_TRUE(ActivateWindow(*builder));

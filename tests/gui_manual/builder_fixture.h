@@ -32,6 +32,7 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
+#include "support/BoxDriver.h"
 #include "support/EventHookHost.h"
 #include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
@@ -159,7 +160,7 @@ class BuilderTest : public ::testing::Test {
 
   TempDir tmp;
   RunState state;
-  PumpingHost host;
+  RealBoxesWhenAsked<PumpingHost> host;
   QWidget mainWindow;
   ui::ManualBuilderHooks hooks;
   std::vector<std::string> saveFilters;

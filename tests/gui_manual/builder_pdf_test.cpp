@@ -9,7 +9,9 @@
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include "builder_fixture.h"
+#include "manual/ManualBook.h"
 #include "manual/ManualCommands.h"
+#include "platform/qt/BookPdf.h"
 #include "support/PdfTools.h"
 
 namespace zant::test {
@@ -31,14 +33,29 @@ const std::vector<std::string> kChapterTexts = {"Page Welcome",     "Page Axes",
                                                 "Drives Directory", "Page Servo", "Page Encoder",
                                                 "Page Tools"};
 
+// The bookmarks, each indented two blanks a level.
+void AddOutlineTitles(std::vector<QPDFOutlineObjectHelper> items, const std::string& indent,
+                      std::vector<std::string>& titles) {
+  for (QPDFOutlineObjectHelper& item : items) {
+    titles.push_back(indent + item.getTitle());
+    AddOutlineTitles(item.getKids(), indent + "  ", titles);
+  }
+}
 std::vector<std::string> OutlineTitles(const std::string& pdf) {
   QPDF file;
   file.processFile(pdf.c_str());
   std::vector<std::string> titles;
-  for (QPDFOutlineObjectHelper& item : QPDFOutlineDocumentHelper(file).getTopLevelOutlines()) {
-    titles.push_back(item.getTitle());
-  }
+  AddOutlineTitles(QPDFOutlineDocumentHelper(file).getTopLevelOutlines(), "", titles);
   return titles;
+}
+
+// Where the word begins on the sheet, from its left edge in points.
+double LeftOf(const PdfSheetWords& sheet, const std::string& word) {
+  for (const PdfWord& w : sheet.words) {
+    if (w.text == word) return w.left;
+  }
+  ADD_FAILURE() << word << " is not on the sheet";
+  return -1;
 }
 
 TEST_F(BuilderPdfTest, BookHasContentsThenEveryAddedPageOnItsOwnNumberedSheets) {
@@ -88,7 +105,25 @@ TEST_F(BuilderPdfTest, BookHasContentsThenEveryAddedPageOnItsOwnNumberedSheets) 
     EXPECT_NE(sheet.find(std::to_string(i + 2)), std::string::npos) << sheet;
   }
   EXPECT_NE(sheets[0].find('1'), std::string::npos);
-  EXPECT_EQ(OutlineTitles(pdf), kChapters);
+
+  // The added folder is a heading with its sheet, its pages and its
+  // subfolder indented below it as the tree shows them; so are the bookmarks.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*Setup\\s+3\\s*\\n"))
+                  .match(QString::fromStdString(contents))
+                  .hasMatch())
+      << contents;
+  const PdfSheetWords contentsWords = PdfWordBoxes(pdf)[0];
+  const double top = LeftOf(contentsWords, "Welcome");
+  EXPECT_NEAR(LeftOf(contentsWords, "Setup"), top, 0.5);
+  EXPECT_NEAR(LeftOf(contentsWords, "Tools"), top, 0.5);
+  const double inFolder = LeftOf(contentsWords, "Axes");
+  EXPECT_GT(inFolder, top + 10);
+  EXPECT_NEAR(LeftOf(contentsWords, "Drives"), inFolder, 0.5);
+  EXPECT_GT(LeftOf(contentsWords, "Servo"), inFolder + 10);
+  EXPECT_NEAR(LeftOf(contentsWords, "Encoder"), LeftOf(contentsWords, "Servo"), 0.5);
+  EXPECT_EQ(OutlineTitles(pdf),
+            (std::vector<std::string>{"Welcome", "Setup", "  Axes", "  Spindle", "  Drives",
+                                      "    Servo", "    Encoder", "Tools"}));
 
   // Only the printed document had the contents and the sheet breaks.
   EXPECT_EQ(ReadAll(state.paths.WorkingManualFile), working);
@@ -120,6 +155,116 @@ TEST_F(BuilderPdfTest, NothingIsWrittenForAnEmptyManualACancelledDialogOrAMissin
   EXPECT_NE(host.messages[0].text.find(tmp / "missing/m.pdf"), std::string::npos);
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_TRUE(builder->isVisible());
+}
+
+// A page of the manual as the builder imports it.
+std::string ImportedPage(const std::string& title, const std::string& body) {
+  return "<head><title>" + title + "</title></head>\r\n<body>\r\n" + body + "\r\n</body>\r\n";
+}
+
+std::string Prose(const std::string& word) {
+  std::string text = "<p>";
+  for (int i = 0; i < 60; ++i) text += word + std::to_string(i) + " keeps the axes still ";
+  return text + "</p>";
+}
+
+// The book of the pages, written to `pdf`; its sheets' words.
+std::vector<PdfSheetWords> Book(const std::vector<std::pair<std::string, std::string>>& pages,
+                                const TempDir& dir, const std::string& pdf) {
+  ManualState manual;
+  for (const auto& [title, body] : pages) {
+    ManualPageStart start;
+    start.offset = manual.ManualText.size();
+    start.title = title;
+    manual.PageStarts.push_back(start);
+    manual.ManualText += ImportedPage(title, body);
+  }
+  const ManualBook book = MakeManualBook(manual, dir.path());
+  QList<qt::PdfChapter> chapters;
+  for (const BookChapter& c : book.chapters) {
+    chapters.append({QString::fromStdString(c.title), QString::fromStdString(c.anchor), 0});
+  }
+  const qt::BookOutcome outcome =
+      qt::WriteBookPdf(QByteArray::fromStdString(book.html), QString::fromStdString(dir.path()),
+                       chapters, QStringLiteral("Book"), QString::fromStdString(pdf), nullptr);
+  EXPECT_TRUE(outcome.ok) << outcome.description;
+  return PdfWordBoxes(pdf);
+}
+
+// The height of the words on the sheet that begin so, the middle one.
+double WordHeight(const PdfSheetWords& sheet, const std::string& prefix) {
+  std::vector<double> heights;
+  for (const PdfWord& w : sheet.words) {
+    if (w.text.rfind(prefix, 0) == 0) heights.push_back(w.Height());
+  }
+  if (heights.empty()) return 0;
+  std::sort(heights.begin(), heights.end());
+  return heights[heights.size() / 2];
+}
+
+// Every word that begins so, over all sheets.
+std::vector<std::string> WordsOf(const std::vector<PdfSheetWords>& sheets,
+                                 const std::string& prefix) {
+  std::vector<std::string> words;
+  for (const PdfSheetWords& sheet : sheets) {
+    for (const PdfWord& w : sheet.words) {
+      if (w.text.rfind(prefix, 0) == 0) words.push_back(w.text);
+    }
+  }
+  return words;
+}
+
+// A page wider than the sheet (a wide table, a long line of code) is fitted
+// to its own sheets, scaled or wrapped, whole and inside the margins; the
+// other pages keep the text size they have in a book without it.
+TEST(BookPdf, AWidePageIsFittedOnItsOwnSheetsAndTheOthersKeepTheirTextSize) {
+  TempDir dir;
+  std::string table = "<table border=\"1\" style=\"width: 1800px\"><tr>";
+  for (int i = 10; i < 30; ++i) table += "<td>Cell" + std::to_string(i) + " of the axis table</td>";
+  table += "</tr></table>";
+  std::string code = "<pre>";
+  for (int i = 10; i < 60; ++i) code += "Op" + std::to_string(i) + " ";
+  code += "</pre>";
+
+  const std::vector<PdfSheetWords> plain =
+      Book({{"Small", Prose("Small")}}, dir, dir / "plain.pdf");
+  ASSERT_EQ(plain.size(), 2u);
+  const double normal = WordHeight(plain[1], "Small");
+  ASSERT_GT(normal, 0);
+
+  // Also when a page leaves an element open, which then holds the pages
+  // after it.
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> pages;
+  } cases[] = {
+      {"closed",
+       {{"Small", Prose("Small")}, {"Wide", table}, {"Code", code}, {"After", Prose("After")}}},
+      {"left open",
+       {{"Small", Prose("Small")},
+        {"Unclosed", "<div><p>Unclosed text"},
+        {"Wide", table},
+        {"Code", code},
+        {"After", Prose("After")}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PdfSheetWords> mixed =
+        Book(c.pages, dir, dir / (std::string(c.name) + ".pdf"));
+    ASSERT_GE(mixed.size(), c.pages.size() + 1);
+    EXPECT_NEAR(WordHeight(mixed[1], "Small"), normal, normal * 0.02);
+    EXPECT_NEAR(WordHeight(mixed.back(), "After"), normal, normal * 0.02);
+
+    // Every cell and every word of the code line is there, inside the
+    // margins.
+    EXPECT_EQ(WordsOf(mixed, "Cell").size(), 20u);
+    EXPECT_EQ(WordsOf(mixed, "Op").size(), 50u);
+    for (std::size_t i = 2; i + 1 < mixed.size(); ++i) {
+      const InkMargins m = MarginsOf(mixed[i]);
+      EXPECT_GE(m.left, 12.7) << i;
+      EXPECT_GE(m.right, 12.7) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ TEST_F(BuilderTest, OpensWithWelcomeTreeStatusAndMenus) {
   QStringList menus;
   for (QAction* a : builder->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"File", "View", "Document Management", "Tools"}));
+  // The File menu's added entry comes after the ones it always had.
+  QStringList file;
+  for (QAction* a : builder->MenuAction(QStringLiteral("mnuFile"))->menu()->actions()) {
+    file << a->objectName();
+  }
+  EXPECT_EQ(file, (QStringList{"mnuSave", "mnuPage", "mnuSavePdf"}));
   struct Entry {
     const char* name;
     const char* caption;
@@ -172,6 +178,29 @@ TEST_F(BuilderTest, EscapeClosesTheWindowWithTheSaveQuestion) {
                                      "you like to save before you exit"});
   EXPECT_NE(ReadAll(tmp / "on escape.html").find(Body("Welcome")), std::string::npos);
   EXPECT_TRUE(mainMenusEnabled);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
+}
+
+// The save question on a screen: a second Escape, or the close box, does
+// not answer it (it used to mean No and threw the manual away); Yes still
+// saves.
+TEST_F(BuilderTest, EscapeAndTheCloseBoxLeaveTheSaveQuestionUnanswered) {
+  Open();
+  ASSERT_TRUE(ActivateWindow(*builder));
+  Add(kWelcome);
+  host.messages.clear();
+  host.realBoxes = true;
+  saveAnswer = tmp / "kept";
+  BoxDriver driver(QMessageBox::Yes);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_EQ(driver.boxes.size(), 1u);
+  EXPECT_EQ(driver.boxes[0].text,
+            "You have not saved changes to your current manual, would you like to save before you "
+            "exit");
+  EXPECT_TRUE(driver.boxes[0].upAfterEscape);
+  EXPECT_TRUE(driver.boxes[0].upAfterClose);
+  EXPECT_FALSE(driver.boxes[0].closeButtonHint);
+  EXPECT_NE(ReadAll(tmp / "kept.html").find(Body("Welcome")), std::string::npos);
   EXPECT_TRUE(QTest::qWaitFor([&] { return builder.isNull(); }, kLoadTimeoutMs));
 }
 

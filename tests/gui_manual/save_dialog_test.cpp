@@ -1,6 +1,6 @@
 // The builder's save dialog: the extension of its filter is added to a name
 // typed without one, so its question about replacing a file names the file
-// the save writes.
+// the save writes; it starts in the folder and with the name it is given.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +11,7 @@
 
 #include "manual/ManualCommands.h"
 #include "manual/ui/SaveDialog.h"
+#include "platform/qt/OfferedFiles.h"
 #include "support/TempDir.h"
 
 namespace zant {
@@ -24,6 +25,34 @@ TEST(SaveDialog, TheFiltersExtensionIsTheDialogsOwn) {
   for (const auto& c : cases) {
     EXPECT_EQ(ui::FilterExtension(c.filter), QString::fromLatin1(c.extension)) << c.filter;
   }
+}
+
+TEST(SaveDialog, StartsInTheFolderGivenWithTheNameMadeAFileName) {
+  test::TempDir dir;
+  const QString saved = QString::fromStdString(dir.MakeDir("manuals"));
+  const QString elsewhere = qt::OfferedFolder(QString());  // Documents, else home
+  const struct {
+    std::string folder, name;
+    QString expected;
+  } cases[] = {
+      {saved.toStdString(), "Guide", saved + QStringLiteral("/Guide.pdf")},
+      {saved.toStdString(), "25.1.\u00A0Routine\u2060 Vacuuming",
+       saved + QStringLiteral("/25.1. Routine Vacuuming.pdf")},
+      {dir / "gone", "Guide", elsewhere + QStringLiteral("/Guide.pdf")},
+      {"", "Untitled Manual", elsewhere + QStringLiteral("/Untitled Manual.pdf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QFileDialog> dialog =
+        ui::MakeSaveDialog(kManualPdfFilter, nullptr, {c.folder, c.name});
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{c.expected});
+  }
+  // Save's dialog is given no start: no name, the dialog's own folder.
+  const std::unique_ptr<QFileDialog> plain = ui::MakeSaveDialog(kManualSaveFilter, nullptr, {});
+  const std::unique_ptr<QFileDialog> bare =
+      std::make_unique<QFileDialog>(nullptr, QString(), QString(), QString());
+  EXPECT_EQ(plain->directory(), bare->directory());
+  EXPECT_EQ(plain->selectedFiles(), bare->selectedFiles());
 }
 
 TEST(SaveDialog, ANameTypedWithoutExtensionIsAskedAboutWithIt) {

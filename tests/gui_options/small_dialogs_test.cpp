@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/RunState.h"
@@ -165,7 +166,41 @@ TEST(AboutDialog, EveryTextFitsItsLabelAndNothingOverlaps) {
   const QLabel* web = Child<QLabel>(dialog, "lblWeb");
   EXPECT_GE(web->minimumSizeHint().width(),
             QFontMetrics(web->font()).horizontalAdvance(QString::fromLatin1(kMakerWebSite)));
+  // ... and no invisible character holds it together.
+  QTextDocument read;
+  read.setHtml(web->text());
+  EXPECT_EQ(read.toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(),
+            WebInvitationText());
   dialog.Ok();
+}
+
+// What a screen reader reads and a copy carries is the invitation itself:
+// no invisible character keeps the address together, the layout does, in
+// a narrow label and a wide one.
+TEST(AboutDialog, TheInvitationHoldsOnlyItsOwnCharacters) {
+  const QFont font = QApplication::font();
+  const QString invitation = QString::fromStdString(WebInvitationText());
+  const int whole = QFontMetrics(font).horizontalAdvance(invitation);
+  for (int width : {whole / 2, whole + 10}) {
+    SCOPED_TRACE(width);
+    QLabel label;
+    label.setWordWrap(true);
+    label.setFont(font);
+    label.setTextFormat(Qt::RichText);
+    label.setText(WebInvitationRichText(font, width));
+    QTextDocument read;
+    read.setHtml(label.text());
+    // Its lines, one after another.
+    const QString text = read.toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QChar c : text) {
+      EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F)
+          << std::hex << static_cast<int>(c.unicode());
+    }
+    EXPECT_EQ(text.toStdString(), WebInvitationText());
+    EXPECT_EQ(read.blockCount(), width > whole ? 1 : 2);
+    EXPECT_GE(label.minimumSizeHint().width(),
+              QFontMetrics(font).horizontalAdvance(QString::fromLatin1(kMakerWebSite)));
+  }
 }
 
 TEST(ProductDialog, MarksTheChosenProductAndOkChoosesTheMarkedOne) {

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <optional>
 #include <string>
 
 #include "engine/PagePrinter.h"
 #include "engine/PrintProgress.h"
+#include "platform/qt/OfferedFiles.h"
 #include "platform/qt/WebView.h"
 #include "support/PdfTools.h"
 #include "support/TempDir.h"
@@ -62,6 +64,61 @@ TEST_F(PagePrinterTest, PdfFileHoldsThePagesTextNotPicturesOfIt) {
   const std::string bytes = ReadAll(pdf);
   EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);  // no JPEG pictures of sheets
   EXPECT_NE(bytes.find("https://example.com/spindle"), std::string::npos);  // the link is kept
+}
+
+// A page without margins of its own, its lines set full width in a small
+// face: the words reach the edges of what the sheet leaves them.
+std::string EdgeToEdgePage() {
+  std::string html =
+      "<html><head><style>body { margin: 0; font-size: 8pt; text-align: justify; orphans: 1; "
+      "widows: 1 } p { "
+      "margin: 0 "
+      "}</style></head><body>";
+  for (int i = 0; i < 80; ++i) {
+    html += "<p>Paragraph " + std::to_string(i) +
+            ": the spindle override limits the commanded speed of the tool while the feed hold "
+            "keeps the axes still, and the axis limits stop the travel before the "
+            "end switches are reached.</p>";
+  }
+  return html + "</body></html>";
+}
+
+// Printed sheets keep half an inch (12.7 mm) clear on every side: the
+// printer's own layout (a PDF printer's is 3.5 mm) and narrower margins left
+// in the print dialog are widened to it, wider ones are kept.
+TEST_F(PagePrinterTest, SheetsKeepAtLeastHalfAnInchOnEverySide) {
+  Load(EdgeToEdgePage());
+  constexpr double kHalfInchMm = 12.7;
+  const struct {
+    const char* name;
+    std::optional<QMarginsF> printerMm;  // none: the printer as made
+    QMarginsF expectedMm;
+  } cases[] = {
+      {"as made", std::nullopt, {kHalfInchMm, kHalfInchMm, kHalfInchMm, kHalfInchMm}},
+      {"narrow", QMarginsF(5, 5, 5, 5), {kHalfInchMm, kHalfInchMm, kHalfInchMm, kHalfInchMm}},
+      {"mixed", QMarginsF(25, 4, 20, 30), {25, kHalfInchMm, 20, 30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = dir / (std::string(c.name) + ".pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    if (c.printerMm) {
+      ASSERT_TRUE(printer.setPageMargins(*c.printerMm, QPageLayout::Millimeter));
+    }
+    ASSERT_TRUE(view.PrintOn(printer).ok);
+    const std::vector<PdfSheetWords> sheets = PdfWordBoxes(pdf);
+    ASSERT_GE(sheets.size(), 2u);
+    // A full sheet: lines from its top to its foot.
+    const InkMargins m = MarginsOf(sheets[0]);
+    EXPECT_NEAR(m.left, c.expectedMm.left(), 0.5);
+    EXPECT_NEAR(m.right, c.expectedMm.right(), 1.0);
+    EXPECT_GE(m.top, c.expectedMm.top() - 0.1);
+    EXPECT_LE(m.top, c.expectedMm.top() + 1.5);
+    EXPECT_GE(m.bottom, c.expectedMm.bottom() - 0.1);
+    EXPECT_LE(m.bottom, c.expectedMm.bottom() + 5.0);  // at most a line short
+  }
 }
 
 TEST_F(PagePrinterTest, PdfPrinterFromTheDialogWritesItsFileWithTheChosenSheets) {
@@ -181,9 +238,64 @@ TEST(DefaultPdfPath, PageTitleInDocumentsOrElseHome) {
       {QStringLiteral("Homing"), QString(), home + QStringLiteral("/Homing.pdf")},
       {QStringLiteral("A/B: C\\D"), documents, documents + QStringLiteral("/A_B_ C_D.pdf")},
       {QStringLiteral("  "), documents, documents + QStringLiteral("/page.pdf")},
+      {QString::fromUtf8("25.1.\u00A0Routine Vacuuming"), documents,
+       documents + QStringLiteral("/25.1. Routine Vacuuming.pdf")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(qt::DefaultPdfPath(c.title, c.documents, home), c.expected) << c.title.toStdString();
+  }
+}
+
+// A title's no-break spaces, line ends and invisible characters never reach
+// the file name offered.
+TEST(OfferedFileName, PlainBlanksAndNothingInvisible) {
+  const QString pdf = QStringLiteral(".pdf");
+  const struct {
+    QString title;
+    QString expected;
+  } cases[] = {
+      {QString::fromUtf8("25.1.\u00A0Routine Vacuuming"),
+       QStringLiteral("25.1. Routine Vacuuming.pdf")},
+      {QString::fromUtf8("Feed\tHold\r\nLimits"), QStringLiteral("Feed Hold Limits.pdf")},
+      {QString::fromUtf8("\u2003Axes \u202F \u3000Limits\u00A0"),
+       QStringLiteral("Axes Limits.pdf")},
+      {QString::fromUtf8("Spin\u00ADdle\u200B\u2060\u200E\uFEFF\u007F\u0085"),
+       QStringLiteral("Spindle.pdf")},
+      {QString::fromUtf8("\u00A0\u2060\u0007"), QStringLiteral("Untitled.pdf")},
+      {QString::fromUtf8("Achse \u00FCber \U0001F527"),
+       QString::fromUtf8("Achse \u00FCber \U0001F527.pdf")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(qt::OfferedFileName(c.title, QStringLiteral("Untitled"), pdf), c.expected)
+        << c.title.toStdString();
+  }
+  // A name never takes more than a file name may (255 bytes), nor ends in
+  // half a character.
+  for (const QString& piece :
+       {QStringLiteral("a"), QString::fromUtf8("\u00FC"), QString::fromUtf8("\U0001F527")}) {
+    const QString name = qt::OfferedFileName(piece.repeated(300), QString(), pdf);
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_GE(name.toUtf8().size(), 250);
+    EXPECT_TRUE(name.endsWith(piece + pdf));
+  }
+}
+
+TEST(OfferedFolder, TheFolderAskedForElseDocumentsElseHome) {
+  TempDir dir;
+  const QString home = QString::fromStdString(dir.MakeDir("home"));
+  const QString documents = QString::fromStdString(dir.MakeDir("home/Documents"));
+  const QString saved = QString::fromStdString(dir.MakeDir("manuals"));
+  const QString gone = QString::fromStdString(dir / "gone");
+  const QString file = QString::fromStdString(dir.Write("manuals/book.pdf", "%PDF"));
+  const struct {
+    QString preferred, documents, expected;
+  } cases[] = {
+      {saved, documents, saved},         {gone, documents, documents}, {file, documents, documents},
+      {QString(), documents, documents}, {gone, gone, home},           {QString(), QString(), home},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(qt::OfferedFolder(c.preferred, c.documents, home), c.expected)
+        << c.preferred.toStdString();
   }
 }
 

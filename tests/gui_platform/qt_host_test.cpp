@@ -1,5 +1,6 @@
 // The Qt host without a screen: messages go to standard error and take their
-// default answer; Delay keeps events going. The Qt splash port: its texts
+// default answer; Delay keeps events going. With one, its boxes take Escape
+// and the close box as Cancel only where they have a Cancel button. The Qt splash port: its texts
 // reach the splash window, and go to standard error too without a screen.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "app/ui/SplashWindow.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtSplash.h"
+#include "support/BoxDriver.h"
 
 namespace {
 
@@ -34,6 +36,36 @@ TEST(QtHostWithoutScreen, MessagesGoToStderrWithTheDefaultAnswer) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "ZANT Help - Bookmarks: Item already in your list.\n");
     EXPECT_EQ(answer, c.answer);
+  }
+}
+
+// Escape, then the close box, then the button: a Yes/No question is answered
+// by its button only and shows no close box; OK and OK/Cancel boxes end at
+// Escape.
+TEST(QtHost, EscapeAndTheCloseBoxAnswerOnlyBoxesThatHaveCancel) {
+  struct Case {
+    MsgButtons buttons;
+    QMessageBox::StandardButton click;  // if the box is still up
+    MsgAnswer answer;
+    bool upAfterEscape;
+  };
+  const Case cases[] = {
+      {MsgButtons::YesNo, QMessageBox::No, MsgAnswer::No, true},
+      {MsgButtons::YesNo, QMessageBox::Yes, MsgAnswer::Yes, true},
+      {MsgButtons::OkCancel, QMessageBox::Ok, MsgAnswer::Cancel, false},
+      {MsgButtons::Ok, QMessageBox::Ok, MsgAnswer::Ok, false},
+  };
+  QtHost host(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    zant::test::BoxDriver driver(c.click);
+    EXPECT_EQ(host.MessageBox("Proceed?", c.buttons, MsgIcon::None, "ZANT Help"), c.answer);
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    const zant::test::BoxDriver::Box& box = driver.boxes[0];
+    EXPECT_EQ(box.text, "Proceed?");
+    EXPECT_EQ(box.upAfterEscape, c.upAfterEscape);
+    EXPECT_EQ(box.upAfterClose, c.upAfterEscape);
+    EXPECT_EQ(box.closeButtonHint, !c.upAfterEscape);
   }
 }
 

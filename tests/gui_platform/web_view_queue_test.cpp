@@ -1,6 +1,6 @@
 // A page view whose engine starts after its first paint: the commands given
 // before (navigation, find) are carried out once each, in order, once the
-// engine is there.
+// engine is there; a bar below the page keeps its place meanwhile.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/qt/EngineSetup.h"
+#include "platform/qt/FindBar.h"
 #include "platform/qt/WebView.h"
+#include "support/FindInPageChecks.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -151,6 +153,26 @@ TEST(WebViewQueue, AFindBeforeTheEngineRunsOnThePageLoadedBeforeIt) {
   ASSERT_EQ(found.count(), 1);
   EXPECT_EQ(found.first().at(0).toInt(), 1);
   EXPECT_EQ(found.first().at(1).toInt(), 2);
+}
+
+// The find bar sits at the bottom edge of the view before the engine's page
+// is there, and stays there when it comes.
+TEST(WebViewQueue, AFindBarOpenedBeforeTheEngineSitsAtTheBottomEdge) {
+  if (!zant::qt::DrawsInSoftware()) {
+    GTEST_SKIP() << "the engine view is made at once where windows are composited with OpenGL";
+  }
+  WebView view(nullptr, WebView::EngineStart::AfterFirstPaint);
+  view.resize(300, 400);
+  auto* bar = new zant::qt::FindBar(view);
+  bar->Open();
+  view.show();
+  ASSERT_FALSE(view.EngineReady());
+  EXPECT_EQ(bar->geometry(),
+            QRect(0, 400 - bar->sizeHint().height(), 300, bar->sizeHint().height()));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.findChild<QWebEngineView*>() != nullptr; },
+                              kReadyTimeoutMs));
+  zant::test::ExpectBarAtTheBottom(view, *bar);
 }
 
 TEST(WebViewQueue, CommandsAfterTheEngineIsThereAreNotQueued) {

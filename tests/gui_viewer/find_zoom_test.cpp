@@ -70,6 +70,12 @@ TEST_F(FindZoomTest, FindBarCountsAndStepsThroughTheMatches) {
                   tmp.Write("find page.htm", kFindPage));
 }
 
+TEST_F(FindZoomTest, FindBarStartsFromTheReadersPlaceAndLeavesTheReaderThere) {
+  StartActive();
+  CheckFindKeepsTheReadersPlace(*window.brwViewer(), *window.findBar(),
+                                tmp.Write("long page.htm", kLongFindPage));
+}
+
 TEST_F(FindZoomTest, EditMenuEntriesOpenTheBarAndZoomUnlessTheMenuIsOff) {
   StartActive();
   const ui::MainMenus& m = window.Menus();

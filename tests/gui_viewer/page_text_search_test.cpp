@@ -184,7 +184,7 @@ TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
   Tab().chkPageText()->click();
   Preferences read{state.preferences.file, {}};
   ReadPreferences(read);
-  EXPECT_TRUE(PreferenceBool(read, ui::kPageTextPreference, false));
+  EXPECT_TRUE(PreferenceBool(read, kPageTextPreference, false));
 
   // The next run starts with the box as it was left.
   ui::SearchTab tab;
@@ -193,7 +193,7 @@ TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
   tab.chkPageText()->click();
   Preferences again{state.preferences.file, {}};
   ReadPreferences(again);
-  EXPECT_FALSE(PreferenceBool(again, ui::kPageTextPreference, true));
+  EXPECT_FALSE(PreferenceBool(again, kPageTextPreference, true));
 }
 
 }  // namespace

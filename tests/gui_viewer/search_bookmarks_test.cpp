@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "search/BookmarkStore.h"
+#include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
@@ -94,6 +95,25 @@ TEST_F(ViewerTest, EnterSearchesAndANewSearchDisablesLocate) {
   // Emptying the box disables the button again.
   tab.txtSearch()->clear();
   EXPECT_FALSE(tab.cmdSearch()->isEnabled());
+}
+
+// A Yes/No question of the main window on a screen: Escape and the close
+// box leave it up (they used to answer No), Yes answers it.
+TEST_F(ViewerTest, EscapeAndTheCloseBoxLeaveTheSearchWarningUnanswered) {
+  Start();
+  ui::SearchTab& tab = *window.SearchPage();
+  window.sstOptions()->setCurrentIndex(kSearchTab);
+  host.realBoxes = true;
+  BoxDriver driver(QMessageBox::Yes);
+  QTest::keyClicks(tab.txtSearch(), "s");
+  QTest::keyClick(tab.txtSearch(), Qt::Key_Return);
+  ASSERT_FALSE(driver.boxes.empty());
+  EXPECT_EQ(driver.boxes[0].text, kSingleCharWarning);
+  EXPECT_TRUE(driver.boxes[0].upAfterEscape);
+  EXPECT_TRUE(driver.boxes[0].upAfterClose);
+  EXPECT_EQ(
+      Items(tab.FindFilesResults()),
+      (std::vector<std::string>{"Setup", "Axes", "Spindle", "Drives", "Servo", "Axis Tools"}));
 }
 
 TEST_F(ViewerTest, AddingABookmarkTwiceSaysItIsAlreadyInTheList) {

@@ -30,6 +30,7 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
+#include "support/BoxDriver.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/WaitUntil.h"
@@ -113,7 +114,7 @@ class ViewerTest : public ::testing::Test {
 
   TempDir tmp;
   RunState state;
-  ScriptedHost host;
+  RealBoxesWhenAsked<ScriptedHost> host;
   ui::MainWindow window{state, host, host};
 };
 

@@ -91,7 +91,8 @@ void MainWindow::AddBookmarkCommand() {
 void MainWindow::RemoveBookmarkCommand() {
   const int row = bookmarksTab_->SelectedRow();
   if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() &&
-      RemoveBookmark(state_.bookmarks, state_.paths.BookmarksFile, row)) {
+      RemoveBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, row) ==
+          RemoveBookmarkResult::Removed) {
     bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
   }
   if (bookmarksTab_->lstBookMarks()->count() == 0) bookmarksTab_->cmdRemove()->setEnabled(false);

@@ -15,8 +15,9 @@ PageTextSearch::PageTextSearch(SearchTab& tab, Preferences& prefs, QObject* pare
       }) {
   tab_.chkPageText()->setChecked(PreferenceBool(prefs_, kPageTextPreference, false));
   connect(tab_.chkPageText(), &QCheckBox::toggled, this, [this](bool on) {
-    // A file that cannot be written leaves the choice to this run.
-    if (SetPreferenceBool(prefs_, kPageTextPreference, on)) WritePreferences(prefs_);
+    // A file that cannot be written leaves the choice to this run (and says
+    // so on standard error).
+    if (SetPreferenceBool(prefs_, kPageTextPreference, on)) KeepPreferences(prefs_);
   });
 }
 

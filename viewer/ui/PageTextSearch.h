@@ -20,9 +20,6 @@ namespace zant::ui {
 
 class SearchTab;
 
-// The preference that keeps the box's state.
-inline constexpr const char* kPageTextPreference = "search.page_text";
-
 class PageTextSearch : public QObject {
   Q_OBJECT
 
