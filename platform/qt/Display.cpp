@@ -28,6 +28,10 @@ bool HeadlessPlatformChosen() {
   return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
+bool WindowPlacesKnown() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool RunningWithoutScreen() {
   const QString name = QGuiApplication::platformName();
   return name == QLatin1String("offscreen") || name == QLatin1String("minimal");

@@ -1,8 +1,11 @@
 // The real program on Wayland: under a headless Weston of the test's own
 // the main window comes up with its first page drawn, a second start hands
-// its page over to it, and neither writes anything to standard error. What
-// the compositor shows is read from its screenshots. Skips, saying why,
-// where the machine has no Weston or no Qt Wayland plugin.
+// its page over to it, neither writes anything to standard error, and the
+// settings written at the end keep the window's place whole (a Wayland
+// program never learns where its window stands). What the compositor shows
+// is read from its screenshots; the program is ended by its Exit entry,
+// pressed through the accessibility bus. Skips, saying why, where the
+// machine has no Weston, no Qt Wayland plugin or no accessibility bus.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,9 +13,11 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/AtSpiReader.h"
 #include "support/DesktopSession.h"
 
 namespace {
@@ -78,9 +83,14 @@ TEST(Wayland, WindowShowsItsPageAndTakesAHandedOverPageSilently) {
   zant::test::WaylandCompositor weston;
   if (const QString why = weston.Start(runtime); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   const Screenshots screen(weston, screenshooter);
+  zant::test::AccessibilitySession session;
+  if (const QString why = session.Start(QString(), runtime.Q()); !why.isEmpty()) {
+    GTEST_SKIP() << why.toStdString();
+  }
 
   zant::test::SampleInstallation install;
   QProcessEnvironment env = install.Environment();
+  session.Join(env, QString(), runtime.Q());
   weston.Join(env);
 
   QProcess first;
@@ -112,8 +122,23 @@ TEST(Wayland, WindowShowsItsPageAndTakesAHandedOverPageSilently) {
 
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_EQ(first.readAllStandardError().toStdString(), "");
-  first.kill();
-  first.waitForFinished(kEndTimeoutMs);
+
+  // Exit writes the settings and ends the program.
+  const zant::test::AtSpiReader reader(session.AccessibilityAddress());
+  const zant::test::Accessible app = reader.Application(QStringLiteral("ZANT Help"));
+  ASSERT_TRUE(app.Valid()) << "the program is not on the accessibility bus";
+  const zant::test::Accessible exit =
+      reader.FindNamed(app, QStringLiteral("menu item"), QStringLiteral("Exit"));
+  ASSERT_TRUE(exit.Valid() && reader.DoAction(exit));
+  ASSERT_TRUE(first.waitForFinished(kEndTimeoutMs));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(first.readAllStandardError().toStdString(), "");
+  const std::string settings = zant::test::ReadAll(install.SettingsFile());
+  for (const char* key : {"\r\nTOP=", "\r\nLEFT="}) {
+    const std::size_t at = settings.find(key);
+    ASSERT_NE(at, std::string::npos) << key << " in " << settings;
+    EXPECT_NE(settings[at + std::strlen(key)], '-') << "a place off the screen: " << settings;
+  }
 }
 
 }  // namespace

@@ -22,8 +22,12 @@
 #include <QStringList>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/DataFolder.h"
+#include "state/DataFiles.h"
+#include "state/DataPaths.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -109,7 +113,8 @@ class XServer {
 class AccessibilitySession {
  public:
   // Empty when both buses run, else why not. The accessibility bus is up
-  // before this returns: a Qt program looks for it only as it starts.
+  // before this returns: a Qt program looks for it only as it starts. The
+  // display is the X server's, or empty beside a Wayland compositor.
   QString Start(const QString& display, const QString& runtimeFolder) {
     const QString daemon = FindProgram(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) return QStringLiteral("there is no dbus-daemon");
@@ -119,7 +124,8 @@ class AccessibilitySession {
       return QStringLiteral("there is no at-spi-bus-launcher (package at-spi2-core)");
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
@@ -153,10 +159,11 @@ class AccessibilitySession {
   }
 
   // The environment of a program that is to show its windows to the bus:
-  // the given one with the session's bus, display and runtime folder.
+  // the given one with the session's bus, display (none for a Wayland
+  // session) and runtime folder.
   void Join(QProcessEnvironment& env, const QString& display, const QString& runtimeFolder) const {
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
-    env.insert(QStringLiteral("DISPLAY"), display);
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   }
@@ -244,6 +251,14 @@ class SampleInstallation {
 
   std::string Program() const { return programFolder_ + "/zanthelp"; }
   std::string Docs() const { return programFolder_ + "/ZANT Docs"; }
+  // The settings file the program keeps in its data folder.
+  std::string SettingsFile() const {
+    const std::optional<std::string> folder =
+        zant::DeriveDataFolder(dataHome_, "zanthelp", programFolder_);
+    zant::DataPaths paths;
+    if (folder) zant::FormDataFilePaths(paths, *folder);
+    return paths.SettingsFile;
+  }
   const TempDir& Root() const { return root_; }
 
   // The machine's environment with no display and the installation's own
