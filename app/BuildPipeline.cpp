@@ -418,13 +418,13 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
   ports.bookmarks.BookmarksChanged(BookmarkTitles(state.bookmarks));
 
   if (std::string product = ProductText(state.settings.ChosenProduct); !product.empty()) {
-    viewer.SetStatusPanel(2, product);
+    viewer.ShowProduct(product);
   }
-  viewer.SetStatusPanel(
-      1, "Total Number of Help Files: " + std::to_string(state.settings.HelpFileCount));
-  viewer.SetStatusPanel(3, "ZANT HELP - Build: " + std::to_string(state.program.major) + "." +
-                               std::to_string(state.program.minor) + "." +
-                               std::to_string(state.program.revision) + "    ");
+  viewer.ShowFileCount("Total Number of Help Files: " +
+                       std::to_string(state.settings.HelpFileCount));
+  viewer.ShowLocation("ZANT HELP - Build: " + std::to_string(state.program.major) + "." +
+                      std::to_string(state.program.minor) + "." +
+                      std::to_string(state.program.revision) + "    ");
   splash.SetSplashMessage("Starting ZANT Help...");
   ShowFirstPage(state.flags, state.window, state.settings.MainPage, window, viewer);
 
@@ -448,14 +448,14 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
   splash.RepaintSplash();
 
   if (!state.flags.RebuildRequested) {
-    window.LoadMainWindow();
+    window.StartMainWindowLoad();
     RunMainWindowLoadSteps(state, host, splash, ports);
     const Settings& s = state.settings;
     state.window.leftWidth = s.SavedLeftWidth != 0 ? s.SavedLeftWidth : kRebuiltLeftPane;
     state.window.splitLeft = s.SavedSplitterLeft != 0 ? s.SavedSplitterLeft : kRebuiltSplitter;
     window.ApplyGeometry();
   } else {
-    window.LoadMainWindow();
+    window.StartMainWindowLoad();
     RunMainWindowLoadSteps(state, host, splash, ports);
     state.flags.RebuildRequested = false;
   }

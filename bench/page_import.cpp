@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/RunState.h"
-#include "manual/ManualPort.h"
+#include "manual/NullManualPort.h"
 #include "manual/PageImport.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
@@ -85,7 +85,7 @@ Result Time(const std::string& content, int runs) {
   for (int r = -1; r < runs; ++r) {  // run -1 warms the caches
     zant::RunState state;
     PacingHost host;
-    zant::ManualPort port;
+    zant::NullManualPort port;
     const std::clock_t c0 = std::clock();
     const auto t0 = Clock::now();
     host.last = t0;

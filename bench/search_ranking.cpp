@@ -32,8 +32,7 @@
 #include "state/SearchState.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
-#include "viewer/MainWindowPort.h"
-#include "viewer/SearchPort.h"
+#include "viewer/NullViewerPorts.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -74,7 +73,7 @@ double Ms(Clock::duration d) {
 // The search tab without a window: the text search is the reader's, its
 // hits converted as the window converts them; the keyword rows are counted
 // (the list itself is the hit table).
-class BenchSearchPort : public zant::SearchPort {
+class BenchSearchPort : public zant::NullSearchPort {
  public:
   explicit BenchSearchPort(zant::FullTextReader& reader) : reader_(reader) {}
   std::vector<zant::PageTextHit> SearchPageText(const std::string& text) override {
@@ -156,7 +155,7 @@ int main(int argc, char** argv) {
 
   zant::FullTextReader reader(db);
   BenchSearchPort port(reader);
-  zant::MainWindowPort window;
+  zant::NullMainWindowPort window;
   const auto hitPath = [](const zant::FullTextHit& h) { return h.path; };
   const auto listPath = [](const zant::SearchHit& h) { return h.PagePath; };
   std::vector<Ranks> table;

@@ -187,11 +187,11 @@ QUrl PageView::MenuLink() const {
   return request ? request->linkUrl() : QUrl();
 }
 
-ExecResult PageView::Print(int option, const QString& title, bool withoutScreen) {
+ExecResult PageView::Print(PageCommandOption option, const QString& title, bool withoutScreen) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
   const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
-  if (option == kExecOptDontPromptUser) {
+  if (option == PageCommandOption::DontPromptUser) {
     if (noPrinter) return {false, "No printer is available."};
   } else {
     if (withoutScreen) return {false, "There is no display to show the print dialog on."};

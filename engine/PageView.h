@@ -42,7 +42,7 @@ class PageView : public QWebEngineView, public EngineView {
   bool RunScript(const QString& code, QVariant* value) override;
   QString MenuSelectedText() const override;
   QUrl MenuLink() const override;
-  ExecResult Print(int option, const QString& title, bool withoutScreen) override;
+  ExecResult Print(PageCommandOption option, const QString& title, bool withoutScreen) override;
   ExecResult PrintOn(QPrinter& printer) override;
   ExecResult PrintToPdf(const QString& path, const QString& title) override;
 

@@ -8,11 +8,12 @@
 #include "app/HandOff.h"
 #include "app/RunState.h"
 #include "platform/FileSystem.h"
+#include "viewer/NullViewerPorts.h"
 
 namespace {
 
 // The viewer keeping the page it showed, with the main window.
-class RecordingPort : public zant::ViewerPort, public zant::MainWindowPort {
+class RecordingPort : public zant::NullViewerPort, public zant::NullMainWindowPort {
  public:
   std::string shown;
   void ViewerNavigate(const std::string& address) override { shown = address; }

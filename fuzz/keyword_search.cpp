@@ -11,11 +11,14 @@
 #include "platform/FileSystem.h"
 #include "search/KeywordSearch.h"
 #include "support/ScriptedHost.h"
+#include "viewer/NullViewerPorts.h"
 
 namespace {
 
 // The search tab counting its results, with the main window and its viewer.
-class CountingPort : public zant::SearchPort, public zant::MainWindowPort, public zant::ViewerPort {
+class CountingPort : public zant::NullSearchPort,
+                     public zant::NullMainWindowPort,
+                     public zant::NullViewerPort {
  public:
   int results = 0;
   void ClearSearchResults() override { results = 0; }

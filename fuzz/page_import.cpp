@@ -11,12 +11,13 @@
 #include "FuzzSupport.h"
 #include "app/RunState.h"
 #include "collection/TextHelpers.h"
+#include "manual/NullManualPort.h"
 #include "manual/PageImport.h"
 #include "support/ScriptedHost.h"
 
 namespace {
 
-class BuilderPort : public zant::ManualPort {
+class BuilderPort : public zant::NullManualPort {
  public:
   bool enabled = true;
   void SetBuilderEnabled(bool e) override { enabled = e; }

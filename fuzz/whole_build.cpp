@@ -15,6 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "app/BuildPipeline.h"
+#include "app/NullWindowPorts.h"
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "collection/TextHelpers.h"
@@ -39,19 +40,14 @@ class NamedNodesTree : public zant::fuzz::CheckingTree {
 
 // The main window's ports, doing nothing but for the viewer's contents tree,
 // which checks what the tree loader adds.
-class LoadViewer : public zant::ViewerPort {
- public:
-  NamedNodesTree tree;
-  zant::TreeSink* MainTree() override { return &tree; }
-};
-
 struct LoadPort {
-  LoadViewer viewer;
-  zant::fuzz::CheckingTree& tree = viewer.tree;
-  zant::MainWindowPort window;
-  zant::SearchPort search;
-  zant::BookmarkPort bookmarks;
-  zant::OptionsDialogPort options;
+  NamedNodesTree namedTree;
+  zant::fuzz::CheckingTree& tree = namedTree;
+  zant::NullMainWindowPort window;
+  zant::NullViewerPort viewer{&namedTree};
+  zant::NullSearchPort search;
+  zant::NullBookmarkPort bookmarks;
+  zant::NullOptionsDialogPort options;
   operator zant::WindowPorts() { return {window, viewer, search, bookmarks, options}; }
 };
 

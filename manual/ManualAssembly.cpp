@@ -83,7 +83,7 @@ AddResult AddPage(const ManualAdditionParts& parts, Host& host, ManualPort& port
     return AddResult::Declined;
   }
   parts.manual.ManualSaved = false;
-  port.SetBuilderStatus(1, "Not Saved");
+  port.ShowSaveState("Not Saved");
   if (parts.manual.AdditionRunning) return AddResult::Nothing;
   AdditionGuard guard(parts.manual);
   if (!EmptyWorkingManual(parts)) {
@@ -124,7 +124,7 @@ AddResult AddFolder(const ManualAdditionParts& parts, Host& host, ManualPort& po
   if (host.MessageBox("Would you like to include directory " + Quoted(title) + " into your manual?",
                       MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes) {
     parts.manual.ManualSaved = false;
-    port.SetBuilderStatus(1, "Not Saved");
+    port.ShowSaveState("Not Saved");
     if (parts.manual.AdditionRunning) return AddResult::Nothing;
     AdditionGuard guard(parts.manual);
     switch (AddFolderToManual(parts, host, port, index)) {

@@ -47,10 +47,10 @@ void NoteSave(ManualState& manual, const std::string& path) {
   manual.SavedName = saved.stem().string();
 }
 
-void ReleaseMainWindow(ContentTree& tree, MainWindowPort& mainWindow) {
+void ReleaseMainWindow(ContentTree& tree, ManualPort& port) {
   ClearManualMarks(tree);
-  mainWindow.SetMainWindowEnabled(true);
-  mainWindow.FocusMainWindow();
+  port.SetMainWindowEnabled(true);
+  port.FocusMainWindow();
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ void LoadManualBuilder(ManualState& manual, ContentTree& tree, const std::string
   manual.SaveLocation = UntitledManualPath(programFolder);
   manual.SavedName.clear();
   port.SetBuilderCaption(kBuilderCaption);
-  port.SetBuilderStatus(1, "Unsaved");
-  port.SetBuilderStatus(2, manual.SaveLocation);
+  port.ShowSaveState("Unsaved");
+  port.ShowSaveLocation(manual.SaveLocation);
   port.PreviewNavigate(kManualWelcomeText);
   port.SetPrintManualEnabled(false);
   host.DoEvents();
@@ -105,8 +105,8 @@ bool SaveManual(ManualState& manual, Host& host, ManualPort& port) {
   manual.SaveLocation = path;
   manual.ManualSaved = true;
   NoteSave(manual, path);
-  port.SetBuilderStatus(1, "Saved");
-  port.SetBuilderStatus(2, "Save Location: " + path);
+  port.ShowSaveState("Saved");
+  port.ShowSaveLocation("Save Location: " + path);
   return true;
 }
 
@@ -166,14 +166,13 @@ bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort&
   ClearManualMarks(tree);
   port.PreviewNavigate("about: Manual cleared");
   manual.ManualSaved = true;
-  port.SetBuilderStatus(1, "Not Saved");
-  port.SetBuilderStatus(2, "Cleared Manual");
+  port.ShowSaveState("Not Saved");
+  port.ShowSaveLocation("Cleared Manual");
   port.SetPrintManualEnabled(false);
   return true;
 }
 
-void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port,
-                        MainWindowPort& mainWindow) {
+void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port) {
   if (!manual.ManualSaved) {
     if (host.MessageBox("You have not saved changes to your current manual, would you like to "
                         "save before you exit",
@@ -181,10 +180,10 @@ void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, Manu
       // A save that fails has been told; the close goes on, it cannot be refused.
       static_cast<void>(SaveManual(manual, host, port));
     }
-    ReleaseMainWindow(tree, mainWindow);
+    ReleaseMainWindow(tree, port);
   }
   if (manual.ManualSaved) {
-    ReleaseMainWindow(tree, mainWindow);
+    ReleaseMainWindow(tree, port);
     manual.ManualSaved = false;
   }
   port.SetMainMenusEnabled(true);

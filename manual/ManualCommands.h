@@ -9,7 +9,6 @@
 #include "platform/Host.h"
 #include "state/ContentNodes.h"
 #include "state/ManualState.h"
-#include "viewer/MainWindowPort.h"
 
 namespace zant {
 
@@ -86,8 +85,7 @@ bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort&
 
 // Closing the builder window: the unsaved-changes question and the clean-up,
 // which enables the main window and gives it the focus.
-void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port,
-                        MainWindowPort& mainWindow);
+void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port);
 
 // Show Current HTML Version: opens the saved manual with the desktop's handler.
 void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,

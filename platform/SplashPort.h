@@ -2,7 +2,7 @@
 // The splash window (frmSplash) as the build drives it: shown while the main
 // window loads, its stage message (lblMessage), caption, top label (lblTop),
 // warning label (lblWarning), animation and a repaint. The Qt front end
-// implements it; tests record it. Every operation has a do-nothing default.
+// implements it; tests record it.
 
 #include <string>
 
@@ -14,16 +14,16 @@ class SplashPort {
 
   // Shows the window (not modal) and starts its repaint timer; hides it and
   // stops the timer.
-  virtual void ShowSplash() {}
-  virtual void HideSplash() {}
+  virtual void ShowSplash() = 0;
+  virtual void HideSplash() = 0;
   // wbLoading shows the animation file at the path.
-  virtual void SplashNavigateAnimation(const std::string& /*path*/) {}
+  virtual void SplashNavigateAnimation(const std::string& path) = 0;
 
-  virtual void SetSplashMessage(const std::string& /*text*/) {}
-  virtual void SetSplashCaption(const std::string& /*text*/) {}
-  virtual void SetSplashTop(const std::string& /*text*/) {}
-  virtual void ShowSplashWarning() {}
-  virtual void RepaintSplash() {}
+  virtual void SetSplashMessage(const std::string& text) = 0;
+  virtual void SetSplashCaption(const std::string& text) = 0;
+  virtual void SetSplashTop(const std::string& text) = 0;
+  virtual void ShowSplashWarning() = 0;
+  virtual void RepaintSplash() = 0;
 };
 
 }  // namespace zant

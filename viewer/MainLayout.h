@@ -14,11 +14,8 @@ inline constexpr double kStatusBarHeight = 375;
 inline constexpr double kSplitterWidth = 105;
 inline constexpr double kStatusPanel1Width = 4762;
 inline constexpr double kStatusPanel2Width = 1235;
-inline constexpr double kStatusPanel3Width = 2540;
 // The right pane is the inner width less the left pane and this much.
 inline constexpr double kRightPaneMargin = 60;
-// The splitter's share of the width at design, in percent.
-inline constexpr int kSplitterTagAtDesign = 50;
 
 struct TwipsRectF {
   double left = 0;

@@ -7,8 +7,6 @@
 namespace zant {
 namespace {
 
-constexpr int kLocationPanel = 3;
-
 bool IsTreeNode(const ContentTree& tree, int index) {
   return index >= 1 && index <= tree.nodeCount && tree.At(index) != nullptr;
 }
@@ -28,7 +26,7 @@ void StepTo(ContentTree& tree, ViewerPort& port, int i) {
   const ContentNode& rec = *tree.At(i);
   if (rec.PagePath.empty()) return;
   port.ViewerNavigate(rec.PagePath);
-  port.SetStatusPanel(kLocationPanel, "Current Location: " + rec.PagePath);
+  port.ShowLocation("Current Location: " + rec.PagePath);
   port.TreeEnsureVisible(i);
   port.TreeSelect(i);
   port.TreeFocus();
@@ -76,15 +74,15 @@ void RefreshPage(ViewerPort& port) {
 }
 
 void PrintPage(ViewerPort& port) {
-  port.ViewerExecWB(kCmdPrint, kOptDoDefault);
+  port.RunPageCommand(PageCommand::Print, PageCommandOption::DoDefault);
 }
 
 void CopyFromViewer(ViewerPort& port) {
-  port.ViewerExecWB(kCmdCopy, kOptPromptUser);
+  port.RunPageCommand(PageCommand::Copy, PageCommandOption::PromptUser);
 }
 
 void SelectAllInViewer(ViewerPort& port) {
-  port.ViewerExecWB(kCmdSelectAll, kOptDontPromptUser);
+  port.RunPageCommand(PageCommand::SelectAll, PageCommandOption::DontPromptUser);
 }
 
 void LocateSearchItem(const ContentTree& tree, const SearchState& search, SearchPort& results,
@@ -104,36 +102,10 @@ void LocateSearchItem(const ContentTree& tree, const SearchState& search, Search
   if (ec != std::errc() || end != text.data() + text.size()) return;
   if (!IsTreeNode(tree, index)) return;
   port.EnableTabStrip();
-  port.ShowContentsTab();
+  port.SwitchTabLeft();
   port.TreeEnsureVisible(index);
   port.TreeSelect(index);
   port.TreeFocus();
-}
-
-bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
-                       ViewerPort& port, SearchPort& results, const std::string& key) {
-  if (key == "last") {
-    NavigateBack(port);
-  } else if (key == "forward") {
-    NavigateForward(port);
-  } else if (key == "prev") {
-    PreviousInContent(tree, port);
-  } else if (key == "next") {
-    NextInContent(tree, port);
-  } else if (key == "stop") {
-    StopLoading(port);
-  } else if (key == "refresh") {
-    RefreshPage(port);
-  } else if (key == "home") {
-    GoHomePage(tree, port, homePage);
-  } else if (key == "print") {
-    PrintPage(port);
-  } else if (key == "locate") {
-    LocateSearchItem(tree, search, results, port);
-  } else {
-    return false;
-  }
-  return true;
 }
 
 void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address) {
@@ -156,7 +128,7 @@ void ShowNodePage(ContentTree& tree, ViewerPort& port, int index) {
   const ContentNode& rec = *tree.At(index);
   if (rec.PagePath.empty()) return;
   port.ViewerNavigate(rec.PagePath);
-  port.SetStatusPanel(kLocationPanel, "Current Location: " + rec.PagePath);
+  port.ShowLocation("Current Location: " + rec.PagePath);
   MakeCurrent(tree, rec);
 }
 
@@ -176,7 +148,7 @@ void TreeKeyPress(bool debugMode, Host& host, MainWindowPort& window, int charCo
 }
 
 void ShowCurrentPageStatus(ViewerPort& port) {
-  port.SetStatusPanel(kLocationPanel, "Current Page: " + port.ViewerLocationName());
+  port.ShowLocation("Current Page: " + port.ViewerLocationName());
 }
 
 }  // namespace zant

@@ -42,12 +42,6 @@ void SelectAllInViewer(ViewerPort& port);
 void LocateSearchItem(const ContentTree& tree, const SearchState& search, SearchPort& results,
                       ViewerPort& port);
 
-// Runs the command of a toolbar button key ("last", "forward", "prev",
-// "next", "stop", "refresh", "home", "print", "locate"); false for any
-// other key, which does nothing.
-bool RunToolbarCommand(ContentTree& tree, const SearchState& search, const std::string& homePage,
-                       ViewerPort& port, SearchPort& results, const std::string& key);
-
 // The viewer finished loading `address`: selects every node whose page is
 // exactly that address, in order, so the last one stays selected.
 void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::string& address);
@@ -57,14 +51,14 @@ void DocumentComplete(const ContentTree& tree, ViewerPort& port, const std::stri
 void SelectTreeNode(const ContentTree& tree, ViewerPort& port, int index);
 
 // Click on the tree (and KeyUp with an arrow key): shows the page of node
-// `index`, writes "Current Location: " + path in status panel 3 and makes the
+// `index`, shows "Current Location: " + path as the location and makes the
 // node CurrentNode. Nothing for an empty page or an index outside the tree.
 void ShowNodePage(ContentTree& tree, ViewerPort& port, int index);
 void TreeKeyUp(ContentTree& tree, ViewerPort& port, int keyCode, int selectedIndex);
 // KeyPress on the tree: Backspace in debug mode switches the debug menu.
 void TreeKeyPress(bool debugMode, Host& host, MainWindowPort& window, int charCode);
 
-// "Current Page: " + the viewer's page title, for status panel 3 whenever the
+// "Current Page: " + the viewer's page title, as the location whenever the
 // viewer's title or address changes.
 void ShowCurrentPageStatus(ViewerPort& port);
 

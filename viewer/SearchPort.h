@@ -1,8 +1,10 @@
 #pragma once
 // The main window's search tab and the commands that belong to it: the
 // result list, the count label, the please-wait window, the Locate command
-// and the search of the pages' text with its index. The main window owns one and hands it to the
-// keyword search and the Locate command; tests record it. Every operation has a do-nothing default.
+// and the search of the pages' text with its index. The main window owns
+// one and hands it to the keyword search and the Locate command; tests
+// record it, and runs without a window hand a null one
+// (viewer/NullViewerPorts.h).
 
 #include <string>
 #include <vector>
@@ -16,32 +18,31 @@ class SearchPort {
   virtual ~SearchPort() = default;
 
   // Result list (FindFilesResults) and count label (lblNumMatch)
-  virtual void ClearSearchResults() {}
-  virtual void AddSearchResult(const std::string& /*title*/) {}
-  virtual void SetMatchLabel(const std::string& /*text*/) {}
-  virtual int SearchResultCount() const { return 0; }
+  virtual void ClearSearchResults() = 0;
+  virtual void AddSearchResult(const std::string& title) = 0;
+  virtual void SetMatchLabel(const std::string& text) = 0;
+  virtual int SearchResultCount() const = 0;
   // 0-based index of the selected result, -1 when none is selected.
-  virtual int SelectedSearchResult() const { return -1; }
+  virtual int SelectedSearchResult() const = 0;
 
   // The search of the pages' text, when the user has asked for it: the
   // pages whose text matches, best first. None when not asked for or when
   // there is no index to search yet.
-  virtual std::vector<PageTextHit> SearchPageText(const std::string& /*text*/) { return {}; }
+  virtual std::vector<PageTextHit> SearchPageText(const std::string& text) = 0;
   // A page found by its text, listed after the keyword hits with its snippet.
-  virtual void AddPageTextResult(const std::string& /*title*/, const std::string& /*snippet*/) {}
+  virtual void AddPageTextResult(const std::string& title, const std::string& snippet) = 0;
   // The lists are built (or were found whole): brings the full-text index
   // at indexFile up to date with the pages of the navigation list without
-  // waiting for it. A window without the search of the pages' text does
-  // nothing.
-  virtual void UpdatePageTextIndex(const std::string& /*navListFile*/,
-                                   const std::string& /*indexFile*/) {}
+  // waiting for it.
+  virtual void UpdatePageTextIndex(const std::string& navListFile,
+                                   const std::string& indexFile) = 0;
 
-  // The Locate command: toolbar button 12 and mnuLocate together
-  virtual void SetLocateEnabled(bool /*enabled*/) {}
+  // The Locate command, its menu entry and its toolbar button together.
+  virtual void SetLocateEnabled(bool enabled) = 0;
 
   // Please-wait window (frmWait, "Please Wait...")
-  virtual void ShowWaitWindow() {}
-  virtual void HideWaitWindow() {}
+  virtual void ShowWaitWindow() = 0;
+  virtual void HideWaitWindow() = 0;
 };
 
 }  // namespace zant

@@ -1,12 +1,13 @@
 #pragma once
 // The window ports of the "-rebuild" run: no main window, no page view, no
-// lists. The tree loader fills a tree that keeps only its count, and the
-// build error report goes to standard error, since the run ends before
-// anybody could read a window. The splash window (where a screen shows it)
-// is the splash port's own.
+// lists (the null ports of app/NullWindowPorts.h). The tree loader fills a
+// tree that keeps only its count, and the build error report goes to
+// standard error, since the run ends before anybody could read a window.
+// The splash window (where a screen shows it) is the splash port's own.
 
 #include <string>
 
+#include "app/NullWindowPorts.h"
 #include "app/WindowPorts.h"
 #include "platform/TreeSink.h"
 
@@ -28,23 +29,17 @@ class RebuildPorts {
   WindowPorts Ports() { return {window_, viewer_, search_, bookmarks_, options_}; }
 
  private:
-  class Window : public MainWindowPort {
+  class Window : public NullMainWindowPort {
    public:
     void ShowBuildErrors(const std::string& text) override;
   };
-  class Viewer : public ViewerPort {
-   public:
-    TreeSink* MainTree() override { return &tree_; }
 
-   private:
-    CountingTree tree_;
-  };
-
+  CountingTree tree_;
   Window window_;
-  Viewer viewer_;
-  SearchPort search_;
-  BookmarkPort bookmarks_;
-  OptionsDialogPort options_;
+  NullViewerPort viewer_{&tree_};
+  NullSearchPort search_;
+  NullBookmarkPort bookmarks_;
+  NullOptionsDialogPort options_;
 };
 
 }  // namespace zant::ui

@@ -29,7 +29,8 @@
 #include "platform/qt/PageKeys.h"
 #include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/SplitterBar.h"
+#include "platform/qt/SplitPanes.h"
+#include "platform/qt/StatusPanels.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -40,23 +41,16 @@ namespace zant::ui {
 
 namespace {
 
-constexpr double kStatusStateWidth = 1800;  // twips
+constexpr qt::StatusPanelDesign kPanels[] = {
+    {"sbcoolPanel1", "Unsaved", "", 1800, true},
+    {"sbcoolPanel2", "Save Location:", "", 0},
+};
 
-QWidget* PaneWithChild(const char* name, QWidget* parent, QWidget* child) {
-  auto* pane = new QWidget(parent);
-  pane->setObjectName(QString::fromUtf8(name));
-  auto* layout = new QVBoxLayout(pane);
+// The pane holds the control alone, filling it.
+void FillPane(QWidget& pane, QWidget* child) {
+  auto* layout = new QVBoxLayout(&pane);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child);
-  return pane;
-}
-
-QLabel* StatusPanelLabel(const char* name, const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  return label;
 }
 
 }  // namespace
@@ -80,32 +74,26 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
       records_(records),
       host_(host),
       owner_(owner),
-      ownerPort_(owner),
       setMainMenusEnabled_(std::move(setMainMenusEnabled)),
-      hooks_(std::move(hooks)),
-      leftWidth_(qt::TwipsToPixelsX(kBuilderLeftPane)),
-      splitterWidth_(qt::TwipsToPixelsX(kBuilderSplitter)) {
+      hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmPrint"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(WindowIcon());
 
-  paneArea_ = new QWidget(this);
-  paneArea_->installEventFilter(this);
-  setCentralWidget(paneArea_);
+  panes_ = new qt::SplitPanes(qt::TwipsToPixelsX(kBuilderSplitter),
+                              qt::TwipsToPixelsX(kBuilderLeftPane), this);
+  setCentralWidget(panes_);
 
   tree_ = new qt::TreeView;
   tree_->setObjectName(QStringLiteral("tvPrint"));
   tree_->Control()->setAccessibleName(QStringLiteral("Contents"));
-  leftPane_ = PaneWithChild("picLeftPane", paneArea_, tree_);
-
-  splitter_ = new qt::SplitterBar(paneArea_);
-  splitter_->setObjectName(QStringLiteral("picSplitter"));
-  connect(splitter_, &qt::SplitterBar::Dragged, this, &ManualBuilderWindow::DragSplitter);
+  FillPane(*panes_->LeftPane(), tree_);
+  connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &ManualBuilderWindow::DragSplitter);
 
   // The manual's text itself (txtPreview's role) is kept in the manual's record.
   preview_ = new qt::WebView;
   preview_->setObjectName(QStringLiteral("brwPrint"));
-  rightPane_ = PaneWithChild("picRightPane", paneArea_, preview_);
+  FillPane(*panes_->RightPane(), preview_);
   findBar_ = new qt::FindBar(*preview_);
   pageZoom_ = new qt::PageZoom(*this, *preview_, records_.preferences);
   qt::AddPageKeys(*this, *findBar_, *pageZoom_);
@@ -114,19 +102,13 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
   // the find bar has the keyboard it closes the bar.
   qt::AddEscapeKey(*this, *findBar_, [this] { close(); });
 
-  QStatusBar* status = statusBar();
-  status->setObjectName(QStringLiteral("sbcool"));
-  status->setSizeGripEnabled(true);
-  status->setFixedHeight(qt::TwipsToPixelsY(kBuilderStatusHeight));
-  statusSaved_ = StatusPanelLabel("sbcoolPanel1", "Unsaved", status);
+  statusBar()->setSizeGripEnabled(true);
+  const std::vector<QLabel*> panels =
+      qt::SetUpStatusBar(*statusBar(), kBuilderStatusHeight, kPanels);
+  statusSaved_ = panels[0];
+  statusLocation_ = panels[1];
   statusSaved_->setAccessibleDescription(QStringLiteral("Save state"));
-  statusSaved_->setMinimumWidth(qt::TwipsToPixelsX(kStatusStateWidth));
-  statusLocation_ = StatusPanelLabel("sbcoolPanel2", "Save Location:", status);
   statusLocation_->setAccessibleDescription(QStringLiteral("Save location"));
-  status->addWidget(statusSaved_, 0);
-  status->addWidget(statusLocation_, 1);
-  // Never lower than the panels need (a large font).
-  status->setFixedHeight(std::max(status->height(), status->sizeHint().height()));
 
   BuildMenus();
 
@@ -272,7 +254,7 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
   }
   {
     CommandScope scope(*this);
-    CloseManualBuilder(records_.manual, records_.tree, host_, *this, ownerPort_);
+    CloseManualBuilder(records_.manual, records_.tree, host_, *this);
   }
   wait_->hide();
   notice_->hide();
@@ -283,37 +265,33 @@ void ManualBuilderWindow::closeEvent(QCloseEvent* event) {
 // Panes and splitter
 // ---------------------------------------------------------------------------
 
-bool ManualBuilderWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == paneArea_ && event->type() == QEvent::Resize) LayOutPanes();
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void ManualBuilderWindow::LayOutPanes() {
-  if (isMinimized()) return;
-  const int height = paneArea_->height();
-  leftPane_->setGeometry(0, 0, leftWidth_, height);
-  splitter_->setGeometry(leftWidth_, 0, splitterWidth_, height);
-  rightPane_->setGeometry(leftWidth_ + splitterWidth_, 0,
-                          std::max(0, PaneAreaWidth() - leftWidth_ - splitterWidth_), height);
-}
-
-void ManualBuilderWindow::DragSplitter(int x) {
-  const int position = splitter_->x() + x;
+void ManualBuilderWindow::DragSplitter(int position) {
   if (!SplitterPositionAccepted(position, PaneAreaWidth())) return;
-  leftWidth_ = position;
-  LayOutPanes();
+  panes_->SetLeftWidth(position);
 }
 
 int ManualBuilderWindow::PaneAreaWidth() const {
-  return paneArea_->width();
+  return panes_->width();
 }
 
 int ManualBuilderWindow::LeftPaneWidth() const {
-  return leftPane_->width();
+  return panes_->LeftPane()->width();
 }
 
 int ManualBuilderWindow::RightPaneWidth() const {
-  return rightPane_->width();
+  return panes_->RightPane()->width();
+}
+
+qt::SplitterBar* ManualBuilderWindow::picSplitter() const {
+  return panes_->Bar();
+}
+
+QWidget* ManualBuilderWindow::picLeftPane() const {
+  return panes_->LeftPane();
+}
+
+QWidget* ManualBuilderWindow::picRightPane() const {
+  return panes_->RightPane();
 }
 
 // ---------------------------------------------------------------------------
@@ -329,7 +307,7 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
     if (preview_->PrintToPdf(hooks_.printFile)) return {};
     return {false, "The manual could not be printed to " + qt::FromQ(hooks_.printFile) + "."};
   }
-  const qt::ExecResult result = preview_->ExecWB(qt::kExecPrint, qt::kExecOptDoDefault);
+  const qt::ExecResult result = preview_->ExecWB(PageCommand::Print, PageCommandOption::DoDefault);
   return {result.ok, result.description};
 }
 
@@ -347,16 +325,20 @@ PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const s
 }
 
 void ManualBuilderWindow::PreviewSelectAllAndCopy() {
-  preview_->ExecWB(qt::kExecSelectAll, qt::kExecOptDontPromptUser);
-  preview_->ExecWB(qt::kExecCopy, qt::kExecOptPromptUser);
+  preview_->ExecWB(PageCommand::SelectAll, PageCommandOption::DontPromptUser);
+  preview_->ExecWB(PageCommand::Copy, PageCommandOption::PromptUser);
 }
 
 std::string ManualBuilderWindow::ClipboardText() {
   return qt::FromQ(QGuiApplication::clipboard()->text());
 }
 
-void ManualBuilderWindow::SetBuilderStatus(int panel, const std::string& text) {
-  if (QLabel* label = StatusPanel(panel)) label->setText(qt::ToQ(text));
+void ManualBuilderWindow::ShowSaveState(const std::string& text) {
+  statusSaved_->setText(qt::ToQ(text));
+}
+
+void ManualBuilderWindow::ShowSaveLocation(const std::string& text) {
+  statusLocation_->setText(qt::ToQ(text));
 }
 
 void ManualBuilderWindow::SetBuilderCaption(const std::string& text) {
@@ -375,7 +357,7 @@ void ManualBuilderWindow::SetShowRtfEnabled(bool enabled) {
 // so that Cancel can be clicked during an import.
 void ManualBuilderWindow::SetBuilderEnabled(bool enabled) {
   menuBar()->setEnabled(enabled);
-  paneArea_->setEnabled(enabled);
+  panes_->setEnabled(enabled);
 }
 
 void ManualBuilderWindow::FocusBuilder() {
@@ -414,16 +396,16 @@ void ManualBuilderWindow::CloseNotice() {
   notice_->hide();
 }
 
-void OwnerWindowPort::SetMainWindowEnabled(bool enabled) {
+void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
+  if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
+}
+
+void ManualBuilderWindow::SetMainWindowEnabled(bool enabled) {
   if (owner_) owner_->setEnabled(enabled);
 }
 
-void OwnerWindowPort::FocusMainWindow() {
+void ManualBuilderWindow::FocusMainWindow() {
   if (owner_) owner_->activateWindow();
-}
-
-void ManualBuilderWindow::SetMainMenusEnabled(bool enabled) {
-  if (setMainMenusEnabled_) setMainMenusEnabled_(enabled);
 }
 
 std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter, const SaveStart& start) {

@@ -28,7 +28,6 @@
 #include "state/ManualState.h"
 #include "state/PartSets.h"
 #include "state/Settings.h"
-#include "viewer/MainWindowPort.h"
 
 class QAction;
 class QLabel;
@@ -37,6 +36,7 @@ class QMenu;
 namespace zant::qt {
 class FindBar;
 class PageZoom;
+class SplitPanes;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -77,18 +77,6 @@ struct ManualBuilderHooks {
   QString printFile;
 };
 
-// The main window as the builder reaches it: the owner widget, enabled
-// again and activated when the builder closes.
-class OwnerWindowPort : public MainWindowPort {
- public:
-  explicit OwnerWindowPort(QWidget* owner) : owner_(owner) {}
-  void SetMainWindowEnabled(bool enabled) override;
-  void FocusMainWindow() override;
-
- private:
-  QPointer<QWidget> owner_;
-};
-
 class ManualBuilderWindow : public QMainWindow, public ManualPort {
   Q_OBJECT
 
@@ -119,9 +107,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // True while a command of the window (or an addition) is running.
   bool Busy() const;
 
-  // Moves the pane boundary as a drag of the splitter bar does; x is the
-  // mouse position from the bar's left edge, in pixels.
-  void DragSplitter(int x);
+  // Moves the pane boundary as a drag of the splitter bar does, to
+  // `position` pixels from the panes' left edge where the rule lets it.
+  void DragSplitter(int position);
   int PaneAreaWidth() const;
   int LeftPaneWidth() const;
   int RightPaneWidth() const;
@@ -132,9 +120,9 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   // The preview's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
   qt::PageZoom* pageZoom() const { return pageZoom_; }
-  qt::SplitterBar* picSplitter() const { return splitter_; }
-  QWidget* picLeftPane() const { return leftPane_; }
-  QWidget* picRightPane() const { return rightPane_; }
+  qt::SplitterBar* picSplitter() const;
+  QWidget* picLeftPane() const;
+  QWidget* picRightPane() const;
   ManualWaitWindow* WaitWindow() const { return wait_; }
   NoticeWindow* Notice() const { return notice_; }
   // Status panel 1 (save state) or 2 (save location).
@@ -148,7 +136,8 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   PrintOutcome WriteManualPdf(const ManualBook& book, const std::string& path) override;
   void PreviewSelectAllAndCopy() override;
   std::string ClipboardText() override;
-  void SetBuilderStatus(int panel, const std::string& text) override;
+  void ShowSaveState(const std::string& text) override;
+  void ShowSaveLocation(const std::string& text) override;
   void SetBuilderCaption(const std::string& text) override;
   void SetPrintManualEnabled(bool enabled) override;
   void SetShowRtfEnabled(bool enabled) override;
@@ -162,12 +151,13 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void ShowNotice(const std::string& label, bool okEnabled) override;
   void CloseNotice() override;
   void SetMainMenusEnabled(bool enabled) override;
+  void SetMainWindowEnabled(bool enabled) override;
+  void FocusMainWindow() override;
   std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) override;
   void OpenWithDefaultHandler(const std::string& path) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class CommandScope;
@@ -175,20 +165,15 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void BuildMenus();
   QAction* AddEntry(QMenu* menu, const char* name, const char* caption,
                     void (ManualBuilderWindow::*command)());
-  void LayOutPanes();
 
   BuilderRecords records_;
   Host& host_;
   QPointer<QWidget> owner_;
-  OwnerWindowPort ownerPort_;
   std::function<void(bool)> setMainMenusEnabled_;
   ManualBuilderHooks hooks_;
   int running_ = 0;
 
-  QWidget* paneArea_;
-  QWidget* leftPane_;
-  qt::SplitterBar* splitter_;
-  QWidget* rightPane_;
+  qt::SplitPanes* panes_;
   qt::TreeView* tree_;
   qt::WebView* preview_;
   qt::FindBar* findBar_;
@@ -197,8 +182,6 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   QLabel* statusLocation_;
   ManualWaitWindow* wait_;
   NoticeWindow* notice_;
-  int leftWidth_;
-  int splitterWidth_;
 };
 
 }  // namespace zant::ui

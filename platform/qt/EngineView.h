@@ -19,20 +19,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/PageCommand.h"
+
 class QByteArray;
 class QPoint;
 class QPrinter;
 class QWidget;
 
 namespace zant::qt {
-
-// ExecWB commands and options.
-inline constexpr int kExecPrint = 6;
-inline constexpr int kExecCopy = 12;
-inline constexpr int kExecSelectAll = 17;
-inline constexpr int kExecOptDoDefault = 0;
-inline constexpr int kExecOptPromptUser = 1;
-inline constexpr int kExecOptDontPromptUser = 2;
 
 // The outcome of a command of the view.
 struct ExecResult {
@@ -98,10 +92,10 @@ class EngineView {
   virtual QString MenuSelectedText() const = 0;
   virtual QUrl MenuLink() const = 0;
 
-  // Prints the page shown: on the default printer (kExecOptDontPromptUser)
+  // Prints the page shown: on the default printer (DontPromptUser)
   // or through the print dialog, whose PDF file is named after `title` where
   // no printer exists; `withoutScreen`: no dialog can be shown.
-  virtual ExecResult Print(int option, const QString& title, bool withoutScreen) = 0;
+  virtual ExecResult Print(PageCommandOption option, const QString& title, bool withoutScreen) = 0;
   // Prints the page shown on a printer set up as the print dialog leaves it.
   virtual ExecResult PrintOn(QPrinter& printer) = 0;
   // Prints the page shown into a PDF file named `title` inside.

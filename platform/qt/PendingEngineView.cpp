@@ -190,7 +190,8 @@ QUrl PendingEngineView::MenuLink() const {
   return engine_ ? engine_->MenuLink() : QUrl();
 }
 
-ExecResult PendingEngineView::Print(int option, const QString& /*title*/, bool withoutScreen) {
+ExecResult PendingEngineView::Print(PageCommandOption option, const QString& /*title*/,
+                                    bool withoutScreen) {
   if (dropped_) return {false, "There is no document to print."};
   Command command{Command::Kind::Print};
   command.option = option;

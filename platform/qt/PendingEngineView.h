@@ -76,18 +76,18 @@ class PendingEngineView final : public EngineView {
   bool RunScript(const QString& code, QVariant* value) override;
   QString MenuSelectedText() const override;
   QUrl MenuLink() const override;
-  ExecResult Print(int option, const QString& title, bool withoutScreen) override;
+  ExecResult Print(PageCommandOption option, const QString& title, bool withoutScreen) override;
   ExecResult PrintOn(QPrinter& printer) override;
   ExecResult PrintToPdf(const QString& path, const QString& title) override;
 
  private:
   struct Command {
     enum class Kind { Load, Back, Forward, Stop, Reload, Find, Print } kind;
-    QUrl url = {};               // Load
-    QString text = {};           // Find
-    bool backward = false;       // Find
-    int option = 0;              // Print
-    bool withoutScreen = false;  // Print
+    QUrl url = {};                                            // Load
+    QString text = {};                                        // Find
+    bool backward = false;                                    // Find
+    PageCommandOption option = PageCommandOption::DoDefault;  // Print
+    bool withoutScreen = false;                               // Print
   };
   // Queues a command; `loads`: it will load a page.
   void Record(Command command, bool loads);

@@ -144,11 +144,6 @@ TreeView::TreeView(QWidget* parent)
 
 TreeView::~TreeView() = default;
 
-void TreeView::SetImageList(const ImageList& images) {
-  images_ = images;
-  for (QTreeWidgetItem* item : nodes_) ShowImage(item);
-}
-
 void TreeView::Clear() {
   tree_->clear();
   nodes_.clear();

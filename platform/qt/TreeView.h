@@ -41,9 +41,6 @@ class TreeView : public QWidget, public TreeSink {
   explicit TreeView(QWidget* parent = nullptr);
   ~TreeView() override;
 
-  // The pictures the image indices name; the contents tree's own by default.
-  void SetImageList(const ImageList& images);
-
   // The nodes collection.
   void Clear() override;
   // Appends a node as the last child of node `parent` (0: a top-level node;
@@ -94,7 +91,7 @@ class TreeView : public QWidget, public TreeSink {
   void ShowImage(QTreeWidgetItem* item);
 
   QTreeWidget* tree_;
-  ImageList images_;
+  ImageList images_;                     // the contents trees' pictures
   std::vector<QTreeWidgetItem*> nodes_;  // node i at nodes_[i - 1]
   std::unordered_map<std::string, int> keys_;
   bool keyMoved_ = false;

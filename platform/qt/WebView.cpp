@@ -22,7 +22,6 @@
 #include "platform/qt/PageMenu.h"
 #include "platform/qt/PendingEngineView.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/Twips.h"
 
 namespace zant::qt {
 
@@ -127,7 +126,9 @@ void WebView::ShowPageMenu(const QPoint& at) {
   commands.forward = [this] { GoForward(); };
   commands.reload = [this] { Refresh(); };
   commands.copy = [this] { Copy(); };
-  commands.selectAll = [this] { ExecWB(kExecSelectAll, kExecOptDontPromptUser); };
+  commands.selectAll = [this] {
+    ExecWB(PageCommand::SelectAll, PageCommandOption::DontPromptUser);
+  };
   MakePageMenu(menuState, commands, this)->popup(view_->Widget()->mapToGlobal(at));
 }
 
@@ -295,10 +296,6 @@ bool WebView::Busy() const {
   return busy_ && !engineFailed_;
 }
 
-void WebView::Move(double left, double top, double width, double height) {
-  MoveInTwips(*this, left, top, width, height);
-}
-
 bool WebView::HasDocument() const {
   return !view_->Url().isEmpty();
 }
@@ -307,18 +304,18 @@ bool WebView::ShowsDocument() const {
   return view_->Widget() != nullptr && HasDocument();
 }
 
-ExecResult WebView::ExecWB(int command, int option) {
+ExecResult WebView::ExecWB(PageCommand command, PageCommandOption option) {
   switch (command) {
-    case kExecPrint:
+    case PageCommand::Print:
       return Print(option);
-    case kExecSelectAll: {
+    case PageCommand::SelectAll: {
       if (!ShowsDocument()) return {false, "There is no document to select."};
       if (!view_->RunScript(QStringLiteral("document.execCommand('selectAll'); true;"), nullptr)) {
         return {false, "The page did not answer."};
       }
       return {};
     }
-    case kExecCopy:
+    case PageCommand::Copy:
       return Copy();
     default:
       return {false, "The command is not supported."};
@@ -361,7 +358,7 @@ struct WebView::PrintGuard {
   ~PrintGuard() { flag = false; }
 };
 
-ExecResult WebView::Print(int option) {
+ExecResult WebView::Print(PageCommandOption option) {
   if (!HasDocument()) return {false, "There is no document to print."};
   if (printing_) return {false, "The page is still being printed."};
   const PrintGuard guard(printing_);

@@ -83,17 +83,17 @@ class WebView : public QWidget {
   void Stop();
   void Refresh();
 
-  // kExecPrint: prints the page shown (kExecOptDontPromptUser: on the default
+  // Print: prints the page shown (DontPromptUser: on the default
   // printer without the dialog; otherwise the print dialog, which offers a
   // PDF file where no printer exists, named after the page in the Documents
   // folder, or the home folder when there is none). A PDF file is the
   // engine's own PDF output; a printer gets the sheets rendered at its
   // resolution. Long work shows progress with Cancel; a cancelled print
   // counts as done. A print given while the queue waits (see above) joins
-  // it and counts as done. kExecSelectAll: selects the whole page.
-  // kExecCopy: puts the selection on the clipboard and returns once the
-  // clipboard holds it. Other commands fail.
-  ExecResult ExecWB(int command, int option);
+  // it and counts as done. SelectAll: selects the whole page. Copy: puts
+  // the selection on the clipboard and returns once the clipboard holds it.
+  // Other commands fail.
+  ExecResult ExecWB(PageCommand command, PageCommandOption option);
 
   // The address of the page shown ("" before the first navigation).
   std::string LocationURL() const;
@@ -102,11 +102,6 @@ class WebView : public QWidget {
   std::string LocationName() const;
   // True while a navigation is still loading.
   bool Busy() const;
-
-  // Shows or hides the view; places it within its parent in twips.
-  bool Visible() const { return isVisible(); }
-  void SetVisible(bool visible) { setVisible(visible); }
-  void Move(double left, double top, double width, double height);
 
   // Prints the page shown into a PDF file through the same path the print
   // dialog's PDF choice takes, waiting (events go on) until it is written.
@@ -180,7 +175,7 @@ class WebView : public QWidget {
   bool HasDocument() const;
   // A page is shown now.
   bool ShowsDocument() const;
-  ExecResult Print(int option);
+  ExecResult Print(PageCommandOption option);
   ExecResult Copy();
 
   // The right click's menu (Back, Forward, Reload, Copy, Copy Link Address,

@@ -21,7 +21,6 @@ class BookmarksTab : public QWidget {
  public:
   explicit BookmarksTab(QWidget* parent = nullptr);
 
-  QLabel* Label2() const { return label2_; }
   QListWidget* lstBookMarks() const { return list_; }
   QPushButton* cmdAdd() const { return cmdAdd_; }
   QPushButton* cmdRemove() const { return cmdRemove_; }

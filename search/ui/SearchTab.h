@@ -29,7 +29,6 @@ class SearchTab : public QWidget {
  public:
   explicit SearchTab(QWidget* parent = nullptr);
 
-  QLabel* Label1() const { return label1_; }
   QLineEdit* txtSearch() const { return txtSearch_; }
   QLabel* lblNumMatch() const { return lblNumMatch_; }
   QListWidget* FindFilesResults() const { return results_; }

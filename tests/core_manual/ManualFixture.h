@@ -1,5 +1,5 @@
 #pragma once
-// A recording builder port (it stands in for the main window's port too), a
+// A recording builder port (the main window it belongs to included), a
 // host that can run code while events are processed, and a small help tree
 // with its node table for manual tests.
 
@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "app/RunState.h"
-#include "manual/ManualPort.h"
+#include "manual/NullManualPort.h"
 #include "support/EventHookHost.h"
 #include "support/RecordingTree.h"
 #include "support/TempDir.h"
-#include "viewer/MainWindowPort.h"
 
 namespace zant::test {
 
-class RecordingManualPort : public ManualPort, public MainWindowPort {
+class RecordingManualPort : public NullManualPort {
  public:
   std::vector<std::string> navigated;
   std::vector<std::pair<int, std::string>> status;
@@ -42,9 +41,9 @@ class RecordingManualPort : public ManualPort, public MainWindowPort {
   }
   void PreviewSelectAllAndCopy() override { ++copies; }
   std::string ClipboardText() override { return clipboard; }
-  void SetBuilderStatus(int panel, const std::string& text) override {
-    status.push_back({panel, text});
-  }
+  // The save state as panel 1, the save location as panel 2.
+  void ShowSaveState(const std::string& text) override { status.push_back({1, text}); }
+  void ShowSaveLocation(const std::string& text) override { status.push_back({2, text}); }
   void SetBuilderCaption(const std::string& text) override { caption = text; }
   void SetPrintManualEnabled(bool e) override { printEnabled.push_back(e); }
   void SetShowRtfEnabled(bool e) override { rtfEnabled.push_back(e); }

@@ -142,7 +142,7 @@ TEST_F(ManualBookTest, NotesGoWithTheManualsText) {
   EXPECT_TRUE(state.manual.PageStarts.empty());
 
   ASSERT_EQ(Add(kP), AddResult::Added);
-  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  CloseManualBuilder(state.manual, state.tree, host, port);
   EXPECT_TRUE(state.manual.PageStarts.empty());
 }
 

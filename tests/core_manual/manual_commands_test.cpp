@@ -90,7 +90,7 @@ TEST_F(ManualCommandsTest, SaveWritesTheManualAndALaterAdditionMakesItUnsaved) {
 
   host.messages.clear();
   host.answers = {MsgAnswer::No};
-  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  CloseManualBuilder(state.manual, state.tree, host, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
 }
 
@@ -251,7 +251,7 @@ TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing
   EXPECT_EQ(port.printEnabled.back(), false);
 
   host.messages.clear();
-  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  CloseManualBuilder(state.manual, state.tree, host, port);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(port.mainEnabled.back(), true);
   EXPECT_GE(port.mainFocus, 1);
@@ -261,7 +261,7 @@ TEST_F(ManualCommandsTest, ClearAnsweredYesEmptiesTheManualAndClosingAsksNothing
 
 TEST_F(ManualCommandsTest, ClosingRightAfterOpeningAsks) {
   host.answers = {MsgAnswer::No};
-  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  CloseManualBuilder(state.manual, state.tree, host, port);
   EXPECT_EQ(Messages(), std::vector<std::string>{kCloseQuestion});
   EXPECT_TRUE(port.saveFilters.empty());
   EXPECT_EQ(port.mainEnabled.back(), true);
@@ -273,7 +273,7 @@ TEST_F(ManualCommandsTest, ClosingWithYesSavesAndCleansUp) {
   ASSERT_EQ(Add(kA1), AddResult::Added);
   port.saveAnswer = dir / "closing.html";
   host.answers = {MsgAnswer::Yes};
-  CloseManualBuilder(state.manual, state.tree, host, port, port);
+  CloseManualBuilder(state.manual, state.tree, host, port);
   EXPECT_EQ(ReadAll(dir / "closing.html"), "<HTML>\r\n<p>A1</p>\r\n</HTML>\r\n");
   EXPECT_FALSE(AnyMark());
   EXPECT_FALSE(state.manual.ManualSaved);

@@ -9,25 +9,23 @@
 #include <vector>
 
 #include "support/RecordingTree.h"
-#include "viewer/MainWindowPort.h"
-#include "viewer/SearchPort.h"
-#include "viewer/ViewerPort.h"
+#include "viewer/NullViewerPorts.h"
 
 namespace zant::test {
 
-class RecordingViewer : public ViewerPort, public SearchPort, public MainWindowPort {
+class RecordingViewer : public NullViewerPort, public NullSearchPort, public NullMainWindowPort {
  public:
   // The viewer's history: pages shown, and the place of the shown one.
   std::vector<std::string> history;
   int place = -1;
   std::vector<std::string> navigated;
-  std::vector<std::pair<int, int>> execs;
+  std::vector<std::pair<PageCommand, PageCommandOption>> execs;
   int stops = 0, refreshes = 0, backs = 0, forwards = 0;
   std::string title;
   std::vector<std::string> status3;
   int selected = 0;
   std::vector<int> selections, ensured;
-  int focus = 0, tabEnables = 0, contentsTabs = 0;
+  int focus = 0, tabEnables = 0, tabsLeft = 0;
   std::vector<std::string> nextList;
   std::vector<bool> locateStates;
   int resultCount = 0, resultSelected = -1;
@@ -53,17 +51,14 @@ class RecordingViewer : public ViewerPort, public SearchPort, public MainWindowP
   }
   void ViewerStop() override { ++stops; }
   void ViewerRefresh() override { ++refreshes; }
-  bool ViewerExecWB(int command, int option) override {
+  void RunPageCommand(PageCommand command, PageCommandOption option) override {
     execs.push_back({command, option});
-    return false;
   }
   std::string ViewerLocationURL() const override {
     return place >= 0 ? history[static_cast<std::size_t>(place)] : std::string();
   }
   std::string ViewerLocationName() const override { return title; }
-  void SetStatusPanel(int panel, const std::string& text) override {
-    if (panel == 3) status3.push_back(text);
-  }
+  void ShowLocation(const std::string& text) override { status3.push_back(text); }
   void TreeEnsureVisible(int index) override { ensured.push_back(index); }
   void TreeSelect(int index) override {
     selected = index;
@@ -71,7 +66,7 @@ class RecordingViewer : public ViewerPort, public SearchPort, public MainWindowP
   }
   void TreeFocus() override { ++focus; }
   void EnableTabStrip() override { ++tabEnables; }
-  void ShowContentsTab() override { ++contentsTabs; }
+  void SwitchTabLeft() override { ++tabsLeft; }
   std::vector<std::string> NextButtonAddresses() const override { return nextList; }
   void AddNextButtonAddress(const std::string& address) override { nextList.push_back(address); }
   void SetLocateEnabled(bool enabled) override { locateStates.push_back(enabled); }
@@ -81,7 +76,7 @@ class RecordingViewer : public ViewerPort, public SearchPort, public MainWindowP
   void SetDebugMenuVisible(bool visible) override { debugVisible = visible; }
 };
 
-class RecordingSearch : public SearchPort, public MainWindowPort, public ViewerPort {
+class RecordingSearch : public NullSearchPort, public NullMainWindowPort, public NullViewerPort {
  public:
   std::vector<std::string> results;
   std::vector<std::string> labels;

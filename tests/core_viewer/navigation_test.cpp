@@ -131,11 +131,11 @@ TEST_F(NavigationTest, LocateSelectsTheResultsNodeOnTheContentsTab) {
     LocateSearchItem(state.tree, state.search, viewer, viewer);
   }
   EXPECT_TRUE(viewer.selections.empty());
-  EXPECT_EQ(viewer.contentsTabs, 0);
+  EXPECT_EQ(viewer.tabsLeft, 0);
 
   viewer.resultSelected = 0;
   LocateSearchItem(state.tree, state.search, viewer, viewer);
-  EXPECT_EQ(viewer.contentsTabs, 1);
+  EXPECT_EQ(viewer.tabsLeft, 1);
   EXPECT_EQ(viewer.tabEnables, 1);
   EXPECT_EQ(viewer.ensured, std::vector<int>{4});
   EXPECT_EQ(viewer.selected, 4);
@@ -227,29 +227,33 @@ TEST_F(NavigationTest, BackspaceSwitchesTheDebugMenuOnlyInDebugMode) {
                 "Debug DeActivated"}));
 }
 
-TEST_F(NavigationTest, ToolbarKeysRunTheirCommands) {
-  EXPECT_FALSE(
-      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, "Back"));
-  EXPECT_FALSE(
-      RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, ""));
-  for (const char* key :
-       {"next", "next", "prev", "stop", "refresh", "print", "home", "forward", "last", "locate"}) {
-    EXPECT_TRUE(
-        RunToolbarCommand(state.tree, state.search, state.flags.HomePage, viewer, viewer, key))
-        << key;
-  }
+// The toolbar's commands in a row, as its buttons run them (which key runs
+// which command is the window's command table, tested with the window).
+TEST_F(NavigationTest, ToolbarCommandsDriveTheViewer) {
+  NextInContent(state.tree, viewer);
+  NextInContent(state.tree, viewer);
+  PreviousInContent(state.tree, viewer);
+  StopLoading(viewer);
+  RefreshPage(viewer);
+  PrintPage(viewer);
+  GoHomePage(state.tree, viewer, state.flags.HomePage);
+  NavigateForward(viewer);
+  NavigateBack(viewer);
+  LocateSearchItem(state.tree, state.search, viewer, viewer);
   EXPECT_EQ(viewer.navigated,
             (std::vector<std::string>{kPages[0], kPages[1], kPages[0], kPages[0]}));
   EXPECT_EQ(viewer.stops, 1);
   EXPECT_EQ(viewer.refreshes, 1);
   EXPECT_EQ(viewer.forwards, 1);
   EXPECT_EQ(viewer.backs, 1);
-  EXPECT_EQ(viewer.execs, (std::vector<std::pair<int, int>>{{kCmdPrint, kOptDoDefault}}));
+  EXPECT_EQ(viewer.execs, (std::vector<std::pair<PageCommand, PageCommandOption>>{
+                              {PageCommand::Print, PageCommandOption::DoDefault}}));
 
   CopyFromViewer(viewer);
   SelectAllInViewer(viewer);
-  EXPECT_EQ(viewer.execs[1], std::make_pair(kCmdCopy, kOptPromptUser));
-  EXPECT_EQ(viewer.execs[2], std::make_pair(kCmdSelectAll, kOptDontPromptUser));
+  EXPECT_EQ(viewer.execs[1], std::make_pair(PageCommand::Copy, PageCommandOption::PromptUser));
+  EXPECT_EQ(viewer.execs[2],
+            std::make_pair(PageCommand::SelectAll, PageCommandOption::DontPromptUser));
 
   viewer.title = "Axes";
   ShowCurrentPageStatus(viewer);

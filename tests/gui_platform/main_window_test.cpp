@@ -41,13 +41,15 @@ TEST_F(MainWindowTest, CaptionViewerTreeAndStatusPanels) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("ZANT Help"));
   EXPECT_EQ(window.Viewer().MainTree(), static_cast<zant::TreeSink*>(window.tvContent()));
   const char* tips[] = {"Number of help files currently", "Current Product", "Current Location"};
+  zant::ViewerPort& viewer = window.Viewer();
+  viewer.ShowFileCount("text 1");
+  viewer.ShowProduct("text 2");
+  viewer.ShowLocation("text 3");
   for (int panel = 1; panel <= 3; ++panel) {
-    window.Viewer().SetStatusPanel(panel, "text " + std::to_string(panel));
     EXPECT_EQ(window.StatusPanel(panel)->text().toStdString(), "text " + std::to_string(panel));
     EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
   }
-  window.Viewer().SetStatusPanel(0, "ignored");
-  window.Viewer().SetStatusPanel(4, "ignored");
+  EXPECT_EQ(window.StatusPanel(0), nullptr);
   EXPECT_EQ(window.StatusPanel(4), nullptr);
 }
 
@@ -63,7 +65,7 @@ TEST_F(MainWindowTest, RootNodeAndExpandedImages) {
 
 TEST_F(MainWindowTest, HandedOverPageIsShownAndTheFileDeleted) {
   const std::string page = dir.Write("x y/0200 Axes.htm", "<title>Axes</title>");
-  window.LoadMainWindow();  // starts watching for hand-offs
+  window.StartMainWindowLoad();  // starts watching for hand-offs
   QSignalSpy done(window.brwViewer(), &zant::qt::WebView::DocumentComplete);
   ASSERT_TRUE(zant::WriteHandOff(state.paths.HandOffFile, page));
   // Not taken while the window is hidden (its load steps may still run).
@@ -80,7 +82,7 @@ TEST_F(MainWindowTest, HandedOverPageIsShownAndTheFileDeleted) {
 // A second start comes to the running window: with a page to hand over and
 // without one, the window comes to the front, from behind another window.
 TEST_F(MainWindowTest, SecondStartBringsTheWindowToTheFront) {
-  window.LoadMainWindow();
+  window.StartMainWindowLoad();
   window.ShowMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QWidget other;

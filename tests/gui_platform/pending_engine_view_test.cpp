@@ -16,6 +16,7 @@
 
 namespace {
 
+using zant::PageCommandOption;
 using zant::qt::EngineView;
 using zant::qt::ExecResult;
 using zant::qt::PendingEngineView;
@@ -65,8 +66,8 @@ class RecordingEngineView final : public EngineView {
   }
   QString MenuSelectedText() const override { return QStringLiteral("selected"); }
   QUrl MenuLink() const override { return Page("link"); }
-  ExecResult Print(int option, const QString& title, bool withoutScreen) override {
-    Note("print " + std::to_string(option) + " '" + title.toStdString() + "'" +
+  ExecResult Print(PageCommandOption option, const QString& title, bool withoutScreen) override {
+    Note("print " + std::to_string(static_cast<int>(option)) + " '" + title.toStdString() + "'" +
          (withoutScreen ? " without screen" : ""));
     return {};
   }
@@ -118,7 +119,7 @@ struct Queue {
       if (verb == "refresh") view->Reload();
       if (verb == "find") view->FindText(QString::fromStdString(arg), more == "backward");
       if (verb == "print") {
-        EXPECT_TRUE(view->Print(0, QStringLiteral("unused"), false).ok);
+        EXPECT_TRUE(view->Print(PageCommandOption::DoDefault, QStringLiteral("unused"), false).ok);
       }
     }
   }
@@ -292,7 +293,7 @@ TEST(PendingEngineView, DroppedItForgetsThePlanAndIgnoresCommands) {
   queue.Give({"go c", "find x", "refresh", "stop"});
   EXPECT_TRUE(view.Url().isEmpty());
   EXPECT_FALSE(view.CanGoBack());
-  EXPECT_FALSE(view.Print(0, QString(), false).ok);
+  EXPECT_FALSE(view.Print(PageCommandOption::DoDefault, QString(), false).ok);
   EXPECT_EQ(queue.seen, "rlrl");
   EXPECT_FALSE(view.Start(queue.engine));
   EXPECT_EQ(queue.engine.Take(), Texts{});

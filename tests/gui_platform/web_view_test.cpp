@@ -15,6 +15,8 @@
 
 namespace {
 
+using zant::PageCommand;
+using zant::PageCommandOption;
 using zant::qt::WebView;
 using zant::test::TempDir;
 
@@ -62,8 +64,8 @@ TEST_F(WebViewTest, AboutTextIsShownAsHtml) {
   EXPECT_EQ(view.LocationURL(), address);
   EXPECT_EQ(view.LocationName(), "Loading");
   // Rendered, not shown as source: the copied text has no tags.
-  ASSERT_TRUE(view.ExecWB(zant::qt::kExecSelectAll, zant::qt::kExecOptDontPromptUser).ok);
-  ASSERT_TRUE(view.ExecWB(zant::qt::kExecCopy, zant::qt::kExecOptPromptUser).ok);
+  ASSERT_TRUE(view.ExecWB(PageCommand::SelectAll, PageCommandOption::DontPromptUser).ok);
+  ASSERT_TRUE(view.ExecWB(PageCommand::Copy, PageCommandOption::PromptUser).ok);
   EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("Hello there"));
   EXPECT_TRUE(
       QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<b>there</b>")));
@@ -138,17 +140,19 @@ TEST_F(WebViewTest, PrintToPdfWritesPdf) {
 }
 
 TEST_F(WebViewTest, CommandsWithoutDocumentFailWithDescription) {
-  for (int command : {zant::qt::kExecPrint, zant::qt::kExecCopy, zant::qt::kExecSelectAll, 99}) {
-    const zant::qt::ExecResult r = view.ExecWB(command, zant::qt::kExecOptDoDefault);
-    EXPECT_FALSE(r.ok) << command;
-    EXPECT_FALSE(r.description.empty()) << command;
+  // 99 names no command.
+  for (PageCommand command : {PageCommand::Print, PageCommand::Copy, PageCommand::SelectAll,
+                              static_cast<PageCommand>(99)}) {
+    const zant::qt::ExecResult r = view.ExecWB(command, PageCommandOption::DoDefault);
+    EXPECT_FALSE(r.ok) << static_cast<int>(command);
+    EXPECT_FALSE(r.description.empty()) << static_cast<int>(command);
   }
   EXPECT_FALSE(view.PrintToPdf(QString::fromStdString(dir / "none.pdf")));
 }
 
 TEST_F(WebViewTest, PrintDialogIsNotShownWithoutScreen) {
   Load(dir.Write("p.htm", "<title>P</title>"));
-  const zant::qt::ExecResult r = view.ExecWB(zant::qt::kExecPrint, zant::qt::kExecOptDoDefault);
+  const zant::qt::ExecResult r = view.ExecWB(PageCommand::Print, PageCommandOption::DoDefault);
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.description.empty());
 }
@@ -156,7 +160,7 @@ TEST_F(WebViewTest, PrintDialogIsNotShownWithoutScreen) {
 TEST_F(WebViewTest, CopyWithoutSelectionLeavesClipboardAlone) {
   Load(dir.Write("p.htm", "<title>P</title><p>Body</p>"));
   QApplication::clipboard()->setText(QStringLiteral("kept"));
-  EXPECT_TRUE(view.ExecWB(zant::qt::kExecCopy, zant::qt::kExecOptPromptUser).ok);
+  EXPECT_TRUE(view.ExecWB(PageCommand::Copy, PageCommandOption::PromptUser).ok);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 

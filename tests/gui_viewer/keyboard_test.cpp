@@ -189,6 +189,21 @@ TEST_F(KeyboardTest, AltArrowsGoBackAndForwardWhereverTheKeyboardIs) {
   }
 }
 
+// With the menus off (the manual builder is open) the Go menu's Back does
+// nothing, while the toolbar's button and Alt+Left still go back.
+TEST_F(KeyboardTest, WithTheMenusOffTheToolbarAndTheKeysStillGoBack) {
+  StartActive();
+  for (int node : {kWelcome, kSpindle, kAxisTools}) Visit(node);
+  window.SetMainMenusEnabled(false);
+  window.Menus().mnuBack->trigger();
+  ClickButton(ui::kButtonBack);
+  ASSERT_TRUE(Shows(PathOf(kSpindle)));
+  Tree()->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Tree(); }));
+  QTest::keyClick(Tree(), Qt::Key_Left, Qt::AltModifier);
+  ASSERT_TRUE(Shows(PathOf(kWelcome)));
+}
+
 // F5 loads the page again; Escape stops a page that is still loading, but
 // while the find bar has the keyboard it closes the bar.
 TEST_F(KeyboardTest, F5RefreshesAndEscapeStopsLoadingUnlessTheFindBarHasTheKeyboard) {
@@ -241,8 +256,9 @@ TEST(MainWindowKeys, EachKeyRunsItsButtonsCommandWhereverTheKeyboardIs) {
     layout->addWidget(w);
   }
   auto* find = new qt::FindBar(*view);
-  std::vector<std::string> ran;
-  ui::AddMainWindowKeys(window, *find, [&](const std::string& key) { ran.push_back(key); });
+  std::vector<ui::MainCommand> ran;
+  ui::AddMainWindowKeys(window, *find, ui::MainWindow::Commands(),
+                        [&](ui::MainCommand command) { ran.push_back(command); });
   window.resize(400, 600);
   window.show();
   ASSERT_TRUE(ActivateWindow(window));
@@ -251,13 +267,13 @@ TEST(MainWindowKeys, EachKeyRunsItsButtonsCommandWhereverTheKeyboardIs) {
   struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char* command;
+    ui::MainCommand command;
   };
-  const Key keys[] = {{Qt::Key_Left, Qt::AltModifier, "last"},
-                      {Qt::Key_Right, Qt::AltModifier, "forward"},
-                      {Qt::Key_F5, Qt::NoModifier, "refresh"},
-                      {Qt::Key_P, Qt::ControlModifier, "print"},
-                      {Qt::Key_Escape, Qt::NoModifier, "stop"}};
+  const Key keys[] = {{Qt::Key_Left, Qt::AltModifier, ui::MainCommand::Back},
+                      {Qt::Key_Right, Qt::AltModifier, ui::MainCommand::Forward},
+                      {Qt::Key_F5, Qt::NoModifier, ui::MainCommand::Refresh},
+                      {Qt::Key_P, Qt::ControlModifier, ui::MainCommand::Print},
+                      {Qt::Key_Escape, Qt::NoModifier, ui::MainCommand::Stop}};
   for (QWidget* target : {static_cast<QWidget*>(tree->Control()), static_cast<QWidget*>(box),
                           static_cast<QWidget*>(list), static_cast<QWidget*>(view)}) {
     SCOPED_TRACE(target->metaObject()->className());
@@ -266,7 +282,7 @@ TEST(MainWindowKeys, EachKeyRunsItsButtonsCommandWhereverTheKeyboardIs) {
     for (const Key& k : keys) {
       ran.clear();
       QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-      EXPECT_EQ(ran, std::vector<std::string>{k.command}) << k.command;
+      EXPECT_EQ(ran, std::vector<ui::MainCommand>{k.command}) << static_cast<int>(k.command);
     }
   }
   EXPECT_EQ(tree->SelectedItem(), 2) << "the tree keeps its selection under Alt+Left";

@@ -132,6 +132,43 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
   EXPECT_EQ(bar.ButtonWidget(ui::kButtonNext)->popupMode(), QToolButton::MenuButtonPopup);
 }
 
+// Every command has its one row, and each toolbar key runs the command of
+// the toolbar's table; a key no button has runs nothing.
+TEST_F(ViewerTest, EachCommandHasOneRowAndEachToolbarKeyItsCommand) {
+  using C = ui::MainCommand;
+  const std::span<const ui::MainCommandRow> rows = ui::MainWindow::Commands();
+  for (int c = 0; c < ui::kMainCommands; ++c) {
+    const auto command = static_cast<C>(c);
+    EXPECT_EQ(
+        std::count_if(rows.begin(), rows.end(),
+                      [command](const ui::MainCommandRow& r) { return r.command == command; }),
+        1)
+        << c;
+  }
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(ui::kMainCommands));
+
+  const std::pair<const char*, C> keys[] = {
+      {"last", C::Back}, {"forward", C::Forward}, {"prev", C::Previous},
+      {"next", C::Next}, {"stop", C::Stop},       {"refresh", C::Refresh},
+      {"home", C::Home}, {"print", C::Print},     {"locate", C::Locate},
+  };
+  for (const auto& [key, command] : keys) {
+    const ui::MainCommandRow* row = ui::FindButtonRow(rows, key);
+    ASSERT_NE(row, nullptr) << key;
+    EXPECT_EQ(row->command, command) << key;
+    EXPECT_NE(window.Toolbar1()->ButtonWithKey(key), nullptr) << key;
+  }
+  for (const char* key : {"Back", "", "copy"}) EXPECT_EQ(ui::FindButtonRow(rows, key), nullptr);
+
+  Start();
+  ClickNode(kWelcome);
+  ASSERT_TRUE(Shows(PathOf(kWelcome)));
+  emit window.Toolbar1()->ButtonClick(QStringLiteral("Next"));
+  EXPECT_EQ(state.tree.CurrentNode.NodeIndex, kWelcome);
+  emit window.Toolbar1()->ButtonClick(QStringLiteral("next"));
+  EXPECT_EQ(state.tree.CurrentNode.NodeIndex, kSetup);
+}
+
 TEST_F(ViewerTest, SelectAllAndCopyPutThePageTextOnTheClipboard) {
   Start();
   ClickNode(kAxes);
@@ -349,7 +386,6 @@ TEST_F(ViewerTest, TheSplitterKeepsTheLeftPaneBetween18And89Percent) {
   EXPECT_EQ(window.LeftPaneWidth(), half);
   EXPECT_EQ(window.picSplitter()->x(), half);
   EXPECT_EQ(window.picRightPane()->x(), half + bar->width());
-  EXPECT_EQ(window.SplitterTag(), 50);
   const int high = static_cast<int>(inner * 0.885);
   drag(high);
   EXPECT_EQ(window.LeftPaneWidth(), high);

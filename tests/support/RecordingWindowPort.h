@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/OptionsDialogPort.h"
+#include "app/NullWindowPorts.h"
 #include "app/WindowPorts.h"
 #include "support/RecordingTree.h"
-#include "viewer/BookmarkPort.h"
-#include "viewer/MainWindowPort.h"
-#include "viewer/SearchPort.h"
-#include "viewer/ViewerPort.h"
+#include "viewer/NullViewerPorts.h"
 
 namespace zant::test {
 
-class RecordingWindowPort : public MainWindowPort,
-                            public ViewerPort,
-                            public SearchPort,
-                            public BookmarkPort,
-                            public OptionsDialogPort {
+class RecordingWindowPort : public NullMainWindowPort,
+                            public NullViewerPort,
+                            public NullSearchPort,
+                            public NullBookmarkPort,
+                            public NullOptionsDialogPort {
  public:
   RecordingTree tree;
   std::vector<std::string> log;
@@ -44,7 +41,7 @@ class RecordingWindowPort : public MainWindowPort,
   }
 
   // The main window
-  void LoadMainWindow() override { log.push_back("LoadMainWindow"); }
+  void StartMainWindowLoad() override { log.push_back("StartLoad"); }
   void ShowMainWindow() override { log.push_back("ShowMainWindow"); }
   void HideMainWindow() override { log.push_back("HideMainWindow"); }
   void SetMainWindowEnabled(bool enabled) override {
@@ -67,9 +64,9 @@ class RecordingWindowPort : public MainWindowPort,
   // The viewer
   void ViewerNavigate(const std::string& address) override { navigated.push_back(address); }
   void ViewerNavigate2(const std::string& address) override { navigated.push_back("2:" + address); }
-  void SetStatusPanel(int p, const std::string& text) override {
-    if (p >= 1 && p <= 3) panel[p] = text;
-  }
+  void ShowFileCount(const std::string& text) override { panel[1] = text; }
+  void ShowProduct(const std::string& text) override { panel[2] = text; }
+  void ShowLocation(const std::string& text) override { panel[3] = text; }
   TreeSink* MainTree() override { return &tree; }
   void ExpandRootNode() override { log.push_back("ExpandRoot"); }
   void SetNodeExpandedImage(int index, int image) override {
@@ -100,14 +97,6 @@ class RecordingWindowPort : public MainWindowPort,
 };
 
 // The same ports doing nothing, for runs whose windows do not matter.
-struct QuietWindowPorts {
-  MainWindowPort window;
-  ViewerPort viewer;
-  SearchPort search;
-  BookmarkPort bookmarks;
-  OptionsDialogPort options;
-
-  operator WindowPorts() { return {window, viewer, search, bookmarks, options}; }
-};
+using QuietWindowPorts = NullWindowPorts;
 
 }  // namespace zant::test

@@ -7,23 +7,18 @@
 
 namespace zant::ui {
 
-void AddMainWindowKeys(QWidget& window, qt::FindBar& find,
-                       std::function<void(const std::string& key)> command) {
-  struct Key {
-    const char* name;
-    QKeySequence key;
-    const char* button;
-  };
-  const Key keys[] = {
-      {"keyBack", QKeySequence(Qt::ALT | Qt::Key_Left), "last"},
-      {"keyForward", QKeySequence(Qt::ALT | Qt::Key_Right), "forward"},
-      {"keyRefresh", QKeySequence(Qt::Key_F5), "refresh"},
-      {"keyPrint", QKeySequence(Qt::CTRL | Qt::Key_P), "print"},
-  };
-  for (const Key& k : keys) {
-    qt::AddWindowKey(window, k.name, {k.key}, [command, button = k.button] { command(button); });
+void AddMainWindowKeys(QWidget& window, qt::FindBar& find, std::span<const MainCommandRow> commands,
+                       const std::function<void(MainCommand)>& run) {
+  const QList<QKeySequence> escape = {QKeySequence(Qt::Key_Escape)};
+  for (const MainCommandRow& row : commands) {
+    if (row.keys.isEmpty()) continue;
+    auto command = [run, command = row.command] { run(command); };
+    if (row.keys == escape) {
+      qt::AddEscapeKey(window, find, command);
+    } else {
+      qt::AddWindowKey(window, row.keyName, row.keys, command);
+    }
   }
-  qt::AddEscapeKey(window, find, [command] { command("stop"); });
 }
 
 }  // namespace zant::ui

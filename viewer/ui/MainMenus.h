@@ -1,8 +1,12 @@
 #pragma once
-// The main window's menus with their entries, captions and shortcuts. The
-// window connects the entries to its commands.
+// The main window's menus with their entries. The entries, their captions,
+// shortcuts and order come from the window's command table
+// (MainCommands.h); the window runs its commands from them.
 
 #include <QString>
+#include <span>
+
+#include "viewer/ui/MainCommands.h"
 
 class QAction;
 class QMenu;
@@ -17,19 +21,15 @@ struct MainMenus {
   QMenu* mnuFile = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuPrintManual = nullptr;
-  QAction* mnuspace = nullptr;
   QAction* mnuExit = nullptr;
 
   QMenu* mnuEdit = nullptr;
   QAction* mnuCopy = nullptr;
-  QAction* mnuspacer3 = nullptr;
   QAction* mnuAll = nullptr;
   // The page's zoom and the find bar.
-  QAction* mnuspaceZoom = nullptr;
   QAction* mnuZoomIn = nullptr;
   QAction* mnuZoomOut = nullptr;
   QAction* mnuActualSize = nullptr;
-  QAction* mnuspaceFind = nullptr;
   QAction* mnuFind = nullptr;
 
   QMenu* mnuGo = nullptr;
@@ -38,13 +38,12 @@ struct MainMenus {
   QAction* mnuPrev = nullptr;
   QAction* mnuNxt = nullptr;
   QAction* mnuHome = nullptr;
-  QAction* mnuspace3 = nullptr;
   QAction* mnuLocate = nullptr;
-  QAction* mnuspace2 = nullptr;
   QAction* mnuURL = nullptr;
 
   QMenu* mnuTools = nullptr;
   QAction* mnuOptions = nullptr;
+  // The separator before mnuRebuild; both are invisible.
   QAction* mnuSep58 = nullptr;
   QAction* mnuRebuild = nullptr;
 
@@ -55,7 +54,9 @@ struct MainMenus {
   QMenu* mnuDebug = nullptr;
 };
 
-// Fills the menu bar. The debug menu is left empty and invisible.
-MainMenus BuildMainMenus(QMenuBar& bar);
+// Fills the menu bar: File, Edit, Go, Tools, Help and the debug menu, each
+// with the entries of the rows that name it, in the rows' order. The debug
+// menu is left empty and invisible.
+MainMenus BuildMainMenus(QMenuBar& bar, std::span<const MainCommandRow> commands);
 
 }  // namespace zant::ui

@@ -64,13 +64,17 @@ QToolButton* MainToolbar::ButtonWidget(int position) const {
   return qobject_cast<QToolButton*>(widgetForAction(button));
 }
 
-void MainToolbar::SetButtonEnabled(int position, bool enabled) {
-  if (QAction* button = Button(position)) button->setEnabled(enabled);
-}
-
 bool MainToolbar::ButtonEnabled(int position) const {
   QAction* button = Button(position);
   return button && button->isEnabled();
+}
+
+QAction* MainToolbar::ButtonWithKey(const std::string& key) const {
+  if (key.empty()) return nullptr;
+  for (QAction* button : buttons_) {
+    if (!button->isSeparator() && button->data().toString() == qt::ToQ(key)) return button;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> MainToolbar::NextAddresses() const {

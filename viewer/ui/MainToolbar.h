@@ -1,8 +1,8 @@
 #pragma once
 // Toolbar1: the main window's twelve toolbar buttons (separators among
-// them), addressed by position 1 to 12 as the commands enable and disable
-// them, each running the command of its key. The "next" button carries a
-// drop-down list of addresses.
+// them), at positions 1 to 12, each telling its key when clicked; the
+// window's command table says which command a key runs. The "next" button
+// carries a drop-down list of addresses.
 
 #include <QString>
 #include <QToolBar>
@@ -38,7 +38,7 @@ inline constexpr std::array<ToolbarButtonDesign, kToolbarButtons> kToolbarDesign
     {"Locate", "locate", "Locate Item In \"Contents\" Tree after a Search"},
 }};
 
-// Positions of the buttons that other commands address.
+// Positions of the buttons that tests address.
 inline constexpr int kButtonBack = 1;
 inline constexpr int kButtonForward = 2;
 inline constexpr int kButtonPrev = 3;
@@ -55,13 +55,13 @@ class MainToolbar : public QToolBar {
   QAction* Button(int position) const;
   // The tool button drawn for a button (nullptr for a separator).
   QToolButton* ButtonWidget(int position) const;
-  void SetButtonEnabled(int position, bool enabled);
   bool ButtonEnabled(int position) const;
+  // The button of a key; nullptr for none (and for the empty key).
+  QAction* ButtonWithKey(const std::string& key) const;
 
   // The "next" button's drop-down list of addresses.
   std::vector<std::string> NextAddresses() const;
   void AddNextAddress(const std::string& address);
-  QMenu* NextMenu() const { return nextMenu_; }
 
  signals:
   // A button was clicked; its key ("" for none).

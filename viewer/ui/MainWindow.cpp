@@ -12,9 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 
-#include "app/BuildPipeline.h"
 #include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
 #include "app/Startup.h"
@@ -27,7 +25,8 @@
 #include "platform/qt/Icons.h"
 #include "platform/qt/PageZoom.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/SplitterBar.h"
+#include "platform/qt/SplitPanes.h"
+#include "platform/qt/StatusPanels.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -46,16 +45,11 @@ namespace zant::ui {
 
 namespace {
 
-struct PanelDesign {
-  const char* name;
-  const char* tooltip;
-  double width;  // twips; 0: takes the rest of the bar
+constexpr qt::StatusPanelDesign kPanels[] = {
+    {"sbPanel1", "", "Number of help files currently", kStatusPanel1Width},
+    {"sbPanel2", "", "Current Product", kStatusPanel2Width},
+    {"sbPanel3", "", "Current Location", 0},
 };
-constexpr std::array<PanelDesign, 3> kPanels = {{
-    {"sbPanel1", "Number of help files currently", kStatusPanel1Width},
-    {"sbPanel2", "Current Product", kStatusPanel2Width},
-    {"sbPanel3", "Current Location", 0},
-}};
 
 }  // namespace
 
@@ -67,7 +61,6 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
       // engine starts once they are painted (commands wait until then).
       brwViewer_(new qt::WebView(nullptr, qt::WebView::EngineStart::AfterFirstPaint)),
       tvContent_(new qt::TreeView),
-      leftPanePixels_(qt::TwipsToPixelsX(kRebuiltLeftPane)),
       wait_(std::make_unique<WaitWindow>(this)),
       viewerPort_(*this),
       searchPort_(*this),
@@ -77,7 +70,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(WindowIcon());
 
-  menus_ = BuildMainMenus(*menuBar());
+  menus_ = BuildMainMenus(*menuBar(), Commands());
   toolbar_ = new MainToolbar(this);
   addToolBar(Qt::TopToolBarArea, toolbar_);
   BuildPanes();
@@ -85,12 +78,10 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
   pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
   BuildStatusBar();
-  ConnectMenus();
+  ConnectCommands();
   ConnectPanes();
-  AddMainWindowKeys(*this, *findBar_, [this](const std::string& key) {
-    RunToolbarCommand(state_.tree, state_.search, state_.flags.HomePage, viewerPort_, searchPort_,
-                      key);
-  });
+  AddMainWindowKeys(*this, *findBar_, Commands(),
+                    [this](MainCommand command) { Run(command, CommandSource::Key); });
 
   // Created with the window, never opened by a command of its own.
   product_ = std::make_unique<ProductDialog>(state_.settings, *this, this);
@@ -100,18 +91,11 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildPanes() {
-  panes_ = new QWidget(this);
-  panes_->setObjectName(QStringLiteral("panes"));
+  panes_ = new qt::SplitPanes(qt::TwipsToPixelsX(kSplitterWidth),
+                              qt::TwipsToPixelsX(kRebuiltLeftPane), this);
   setCentralWidget(panes_);
 
-  leftPane_ = new QWidget(panes_);
-  leftPane_->setObjectName(QStringLiteral("picLeftPane"));
-  splitter_ = new qt::SplitterBar(panes_);
-  splitter_->setObjectName(QStringLiteral("picSplitter"));
-  rightPane_ = new QWidget(panes_);
-  rightPane_->setObjectName(QStringLiteral("picRightPane"));
-
-  sstOptions_ = new QTabWidget(leftPane_);
+  sstOptions_ = new QTabWidget(panes_->LeftPane());
   sstOptions_->setObjectName(QStringLiteral("sstOptions"));
   // The face and size the tabs' twip layout was made for.
   qt::UseDialogFont(*sstOptions_);
@@ -126,13 +110,16 @@ void MainWindow::BuildPanes() {
   sstOptions_->addTab(searchTab_, QString::fromLatin1(kTabSearch));
   sstOptions_->addTab(bookmarksTab_, QString::fromLatin1(kTabBookmarks));
 
-  brwViewer_->setParent(rightPane_);
+  brwViewer_->setParent(panes_->RightPane());
   brwViewer_->setObjectName(QStringLiteral("brwViewer"));
   brwViewer_->hide();  // shown by the load steps
 
   // The panes follow the window; each tab lays its controls out again once
   // the strip has placed it.
-  panes_->installEventFilter(this);
+  connect(panes_, &qt::SplitPanes::LaidOut, this, [this] {
+    LayOutLeftPane();
+    LayOutRightPane();
+  });
   for (QWidget* tab :
        {contentsTab_, static_cast<QWidget*>(searchTab_), static_cast<QWidget*>(bookmarksTab_)}) {
     tab->installEventFilter(this);
@@ -140,102 +127,43 @@ void MainWindow::BuildPanes() {
 }
 
 void MainWindow::BuildStatusBar() {
-  QStatusBar* bar = statusBar();
-  bar->setObjectName(QStringLiteral("sbcool"));
-  bar->setFixedHeight(qt::TwipsToPixelsY(kStatusBarHeight));
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    auto* panel = new QLabel(bar);
-    panel->setObjectName(QString::fromLatin1(kPanels[i].name));
-    panel->setToolTip(QString::fromUtf8(kPanels[i].tooltip));
-    panel->setTextFormat(Qt::PlainText);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMinimumWidth(1);
-    if (kPanels[i].width > 0) panel->setFixedWidth(qt::TwipsToPixelsX(kPanels[i].width));
-    // Room for a line of text before the panel has one: an empty label asks
-    // for a little less height than one with text.
-    panel->setText(QStringLiteral("Ag"));
-    panel->setMinimumHeight(panel->sizeHint().height());
-    panel->clear();
-    bar->addWidget(panel, kPanels[i].width > 0 ? 0 : 1);
-    panels_[i] = panel;
-  }
-  // Never lower than the panels need (a large font): a bar too low clips
-  // them.
-  bar->setFixedHeight(std::max(bar->height(), bar->sizeHint().height()));
+  panels_ = qt::SetUpStatusBar(*statusBar(), kStatusBarHeight, kPanels);
 }
 
-void MainWindow::MenuCommand(QAction* entry, QMenu* menu, void (MainWindow::*command)()) {
-  connect(entry, &QAction::triggered, this, [this, menu, command] {
-    // A disabled menu takes its entries' shortcuts with it.
-    if (menu && !menu->menuAction()->isEnabled()) return;
-    (this->*command)();
+void MainWindow::ConnectCommands() {
+  for (const MainCommandRow& row : Commands()) {
+    if (!row.entry) continue;
+    connect(menus_.*row.entry, &QAction::triggered, this,
+            [this, command = row.command] { Run(command, CommandSource::Menu); });
+  }
+  connect(toolbar_, &MainToolbar::ButtonClick, this, [this](const QString& key) {
+    // A key no command has does nothing.
+    if (const MainCommandRow* row = FindButtonRow(Commands(), qt::FromQ(key))) {
+      Run(row->command, CommandSource::Toolbar);
+    }
   });
+  AddEditorEntries(*menus_.mnuDebug, host_, editorStarter_, [this] { return SelectedNodePage(); });
 }
 
-void MainWindow::ConnectMenus() {
-  const MainMenus& m = menus_;
-  struct Binding {
-    QAction* entry;
-    QMenu* menu;
-    void (MainWindow::*command)();
-  };
-  const Binding bindings[] = {
-      {m.mnuPrintManual, m.mnuFile, &MainWindow::BuildManualCommand},
-      {m.mnuExit, m.mnuFile, &MainWindow::ExitCommand},
-      {m.mnuURL, m.mnuGo, &MainWindow::JumpToWebCommand},
-      {m.mnuOptions, m.mnuTools, &MainWindow::OptionsCommand},
-      {m.mnuRebuild, m.mnuTools, &MainWindow::RebuildCommand},
-      {m.mnuAbout, m.mnuHelp, &MainWindow::AboutCommand},
-  };
-  for (const Binding& b : bindings) MenuCommand(b.entry, b.menu, b.command);
-
-  // Entries that run the page commands.
-  struct Navigation {
-    QAction* entry;
-    QMenu* menu;
-    std::function<void()> command;
-  };
-  const Navigation navigation[] = {
-      {m.mnuPrint, m.mnuFile, [this] { PrintPage(viewerPort_); }},
-      {m.mnuCopy, m.mnuEdit, [this] { CopyFromViewer(viewerPort_); }},
-      {m.mnuAll, m.mnuEdit, [this] { SelectAllInViewer(viewerPort_); }},
-      {m.mnuBack, m.mnuGo, [this] { NavigateBack(viewerPort_); }},
-      {m.mnuForward, m.mnuGo, [this] { NavigateForward(viewerPort_); }},
-      {m.mnuPrev, m.mnuGo, [this] { PreviousInContent(state_.tree, viewerPort_); }},
-      {m.mnuNxt, m.mnuGo, [this] { NextInContent(state_.tree, viewerPort_); }},
-      {m.mnuHome, m.mnuGo, [this] { GoHomePage(state_.tree, viewerPort_, state_.flags.HomePage); }},
-      {m.mnuLocate, m.mnuGo,
-       [this] { LocateSearchItem(state_.tree, state_.search, searchPort_, viewerPort_); }},
-  };
-  for (const Navigation& n : navigation) {
-    connect(n.entry, &QAction::triggered, this, [n] {
-      if (!n.menu->menuAction()->isEnabled()) return;
-      n.command();
-    });
+void MainWindow::Run(MainCommand command, CommandSource source) {
+  const MainCommandRow* row = FindCommandRow(Commands(), command);
+  if (!row) return;
+  // A disabled menu takes its entries' shortcuts with it.
+  if (source == CommandSource::Menu && row->menu &&
+      !(menus_.*row->menu)->menuAction()->isEnabled()) {
+    return;
   }
+  row->run(*this);
+}
 
-  // The viewer's zoom and find bar, in the Edit menu.
-  const std::pair<QAction*, void (*)(MainWindow&)> page[] = {
-      {m.mnuZoomIn, [](MainWindow& w) { w.pageZoom_->ZoomIn(); }},
-      {m.mnuZoomOut, [](MainWindow& w) { w.pageZoom_->ZoomOut(); }},
-      {m.mnuActualSize, [](MainWindow& w) { w.pageZoom_->ActualSize(); }},
-      {m.mnuFind, [](MainWindow& w) { w.findBar_->Open(); }},
-  };
-  for (const auto& [entry, command] : page) {
-    connect(entry, &QAction::triggered, this, [this, command = command] {
-      if (menus_.mnuEdit->menuAction()->isEnabled()) command(*this);
-    });
-  }
-
-  AddEditorEntries(*m.mnuDebug, host_, editorStarter_, [this] { return SelectedNodePage(); });
+void MainWindow::SetEnabled(MainCommand command, bool enabled) {
+  const MainCommandRow* row = FindCommandRow(Commands(), command);
+  if (!row) return;
+  if (row->entry) (menus_.*row->entry)->setEnabled(enabled);
+  if (QAction* button = toolbar_->ButtonWithKey(row->button)) button->setEnabled(enabled);
 }
 
 void MainWindow::ConnectPanes() {
-  connect(toolbar_, &MainToolbar::ButtonClick, this, [this](const QString& key) {
-    RunToolbarCommand(state_.tree, state_.search, state_.flags.HomePage, viewerPort_, searchPort_,
-                      qt::FromQ(key));
-  });
-
   connect(tvContent_, &qt::TreeView::Click, this,
           [this] { ShowNodePage(state_.tree, viewerPort_, tvContent_->SelectedItem()); });
   connect(tvContent_, &qt::TreeView::KeyUp, this, [this](int keyCode, int shift) {
@@ -265,13 +193,29 @@ void MainWindow::ConnectPanes() {
     }
   });
 
-  connect(splitter_, &qt::SplitterBar::Dragged, this, &MainWindow::DragSplitter);
-  connect(splitter_, &qt::SplitterBar::Released, this, &MainWindow::ReleaseSplitter);
+  connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &MainWindow::DragSplitter);
+  connect(panes_, &qt::SplitPanes::BarReleased, this, &MainWindow::ReleaseSplitter);
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {
   if (panel < 1 || panel > static_cast<int>(panels_.size())) return nullptr;
   return panels_[static_cast<std::size_t>(panel - 1)];
+}
+
+QWidget* MainWindow::picLeftPane() const {
+  return panes_->LeftPane();
+}
+
+qt::SplitterBar* MainWindow::picSplitter() const {
+  return panes_->Bar();
+}
+
+QWidget* MainWindow::picRightPane() const {
+  return panes_->RightPane();
+}
+
+int MainWindow::LeftPaneWidth() const {
+  return panes_->LeftWidth();
 }
 
 // ---- hand-off from a second instance ----

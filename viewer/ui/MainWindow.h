@@ -4,12 +4,13 @@
 // keyword search, bookmarks), the splitter bar, and the right pane with the
 // page viewer brwViewer. It is the main window's port the start-up drives;
 // the ports of its parts (viewer, search tab, bookmarks tab) and of its
-// options dialog are small objects it owns and hands to the core. It
-// receives the pages a second instance hands over.
+// options dialog are small objects it owns and hands to the core. Its menu
+// entries, toolbar buttons and keys run the commands of one table
+// (MainCommands.h). It receives the pages a second instance hands over.
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
 #include "platform/Host.h"
-#include "platform/SplashPort.h"
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
+#include "viewer/ui/MainCommands.h"
 #include "viewer/ui/MainMenus.h"
 #include "viewer/ui/MainWindowPorts.h"
 
@@ -29,6 +30,7 @@ class QTabWidget;
 class QTimer;
 
 namespace zant {
+class SplashPort;
 class AboutDialog;
 class OptionsDialog;
 class ProductDialog;
@@ -38,6 +40,7 @@ class WebDialog;
 namespace zant::qt {
 class FindBar;
 class PageZoom;
+class SplitPanes;
 class SplitterBar;
 class TreeView;
 class WebView;
@@ -75,6 +78,15 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   BookmarkPort& Bookmarks() { return bookmarkPort_; }
   WindowPorts Ports() { return {*this, viewerPort_, searchPort_, bookmarkPort_, optionsPort_}; }
 
+  // The window's commands, one row each, in the order of their menu
+  // entries (MainCommands.h).
+  static std::span<const MainCommandRow> Commands();
+  // Runs the command; from a menu, only while that menu is enabled.
+  void Run(MainCommand command, CommandSource source);
+  // Enables or disables the command: its menu entry and its toolbar button
+  // together.
+  void SetEnabled(MainCommand command, bool enabled);
+
   // Controls
   qt::WebView* brwViewer() const { return brwViewer_; }
   qt::TreeView* tvContent() const { return tvContent_; }
@@ -83,9 +95,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QTabWidget* sstOptions() const { return sstOptions_; }
   SearchTab* SearchPage() const { return searchTab_; }
   BookmarksTab* BookmarksPage() const { return bookmarksTab_; }
-  QWidget* picLeftPane() const { return leftPane_; }
-  qt::SplitterBar* picSplitter() const { return splitter_; }
-  QWidget* picRightPane() const { return rightPane_; }
+  QWidget* picLeftPane() const;
+  qt::SplitterBar* picSplitter() const;
+  QWidget* picRightPane() const;
   WaitWindow* frmWait() const { return wait_.get(); }
   // The viewer's find bar and zoom.
   qt::FindBar* findBar() const { return findBar_; }
@@ -94,8 +106,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   PageTextSearch* pageTextSearch() const { return pageText_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
-  // The build error window once shown (nullptr before).
-  BuildErrorWindow* ErrorWindow() const { return errorWindow_.get(); }
   OptionsDialog* Options() const { return options_.get(); }
 
   // Looks for a handed-over page and a request to come to the front now
@@ -106,7 +116,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // Disables (false) or enables the File, Edit, Go and Tools menus, with
   // their shortcuts.
   void SetMainMenusEnabled(bool enabled);
-  bool MainMenusEnabled() const { return menusEnabled_; }
 
   // Commands of the menus and of the left pane.
   void ExitCommand();
@@ -120,16 +129,15 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void RemoveBookmarkCommand();
   void ChooseBookmark(int row);
 
-  // The splitter bar dragged with the left button: x is the mouse position
-  // from the bar's left edge, in pixels. Released: the settings are saved.
-  void DragSplitter(int x);
+  // The splitter bar dragged with the left button would put the pane
+  // boundary `boundary` pixels from the window's left edge. Released: the
+  // settings are saved.
+  void DragSplitter(int boundary);
   void ReleaseSplitter();
-  int LeftPaneWidth() const { return leftPanePixels_; }
-  // The splitter's share of the width in percent (its tag).
-  int SplitterTag() const { return splitterTag_; }
+  int LeftPaneWidth() const;
 
   // MainWindowPort
-  void LoadMainWindow() override;
+  void StartMainWindowLoad() override;
   void ShowMainWindow() override;
   void HideMainWindow() override;
   void SetMainWindowEnabled(bool enabled) override;
@@ -154,17 +162,14 @@ class MainWindow : public QMainWindow, public MainWindowPort {
  private:
   void BuildPanes();
   void BuildStatusBar();
-  void ConnectMenus();
+  void ConnectCommands();
   void ConnectPanes();
   void StartHandOffWatch();
-  // Runs a command of a menu entry unless its menu is disabled.
-  void MenuCommand(QAction* entry, QMenu* menu, void (MainWindow::*command)());
   void TabChanged(int index);
   // The node selected in the contents tree, when it is a node of the table.
   std::string SelectedNodePage() const;
 
   // Layout (MainWindowLayout.cpp)
-  void LayOutPanes();
   void LayOutLeftPane();
   void LayOutRightPane();
   // Copies the window's size, place, state and panes into state.window.
@@ -177,18 +182,12 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::TreeView* tvContent_;
   MainToolbar* toolbar_ = nullptr;
   MainMenus menus_;
-  bool menusEnabled_ = true;
-  QWidget* panes_ = nullptr;
-  QWidget* leftPane_ = nullptr;
-  qt::SplitterBar* splitter_ = nullptr;
-  QWidget* rightPane_ = nullptr;
+  qt::SplitPanes* panes_ = nullptr;
   QTabWidget* sstOptions_ = nullptr;
   QWidget* contentsTab_ = nullptr;
   SearchTab* searchTab_ = nullptr;
   BookmarksTab* bookmarksTab_ = nullptr;
-  std::array<QLabel*, 3> panels_{};
-  int leftPanePixels_;
-  int splitterTag_ = kSplitterTagAtDesign;
+  std::vector<QLabel*> panels_;
   double treeHeight_ = kTreeHeight;
   bool loaded_ = false;
   std::unique_ptr<WaitWindow> wait_;

@@ -21,7 +21,6 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "viewer/BookmarkTitle.h"
-#include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -29,7 +28,6 @@ namespace zant::ui {
 // ---- commands ----
 
 void MainWindow::SetMainMenusEnabled(bool enabled) {
-  menusEnabled_ = enabled;
   for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuGo, menus_.mnuTools}) {
     menu->menuAction()->setEnabled(enabled);
   }
@@ -113,13 +111,13 @@ void MainWindow::TabChanged(int index) {
   const bool search = caption == QLatin1String(kTabSearch);
   const bool bookmarks = caption == QLatin1String(kTabBookmarks);
   // Previous and next work only on the Contents tab.
-  for (int button : {kButtonPrev, kButtonNext}) toolbar_->SetButtonEnabled(button, contents);
-  menus_.mnuPrev->setEnabled(contents);
-  menus_.mnuNxt->setEnabled(contents);
+  for (MainCommand command : {MainCommand::Previous, MainCommand::Next}) {
+    SetEnabled(command, contents);
+  }
 
   if (bookmarks) {
     bookmarksTab_->SetRemoveShown(true);
-    searchPort_.SetLocateEnabled(false);
+    SetEnabled(MainCommand::Locate, false);
     bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
     bookmarksTab_->ClearSelection();
     bookmarksTab_->cmdRemove()->setEnabled(false);
@@ -127,13 +125,13 @@ void MainWindow::TabChanged(int index) {
     bookmarksTab_->SetRemoveShown(false);
   }
   if (contents) {
-    searchPort_.SetLocateEnabled(false);
-    for (int button : {kButtonBack, kButtonForward}) toolbar_->SetButtonEnabled(button, true);
+    SetEnabled(MainCommand::Locate, false);
+    for (MainCommand command : {MainCommand::Back, MainCommand::Forward}) SetEnabled(command, true);
   }
   if (search) {
     searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
     searchTab_->txtSearch()->selectAll();
-    searchPort_.SetLocateEnabled(!searchTab_->SelectedResultText().isEmpty());
+    SetEnabled(MainCommand::Locate, !searchTab_->SelectedResultText().isEmpty());
   }
 }
 

@@ -10,11 +10,10 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/BuildPipeline.h"
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
 #include "platform/qt/Display.h"
-#include "platform/qt/SplitterBar.h"
+#include "platform/qt/SplitPanes.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -26,21 +25,11 @@
 
 namespace zant::ui {
 
-void MainWindow::LayOutPanes() {
-  const int height = panes_->height();
-  const int bar = qt::TwipsToPixelsX(kSplitterWidth);
-  leftPane_->setGeometry(0, 0, leftPanePixels_, height);
-  splitter_->setGeometry(leftPanePixels_, 0, bar, height);
-  const int rightLeft = leftPanePixels_ + bar;
-  rightPane_->setGeometry(rightLeft, 0, std::max(0, panes_->width() - rightLeft), height);
-  LayOutLeftPane();
-  LayOutRightPane();
-}
-
 void MainWindow::LayOutLeftPane() {
+  const QWidget& pane = *panes_->LeftPane();
   LeftPaneInput in;
-  in.paneWidth = qt::PixelsToTwipsX(leftPane_->width());
-  in.paneHeight = qt::PixelsToTwipsY(leftPane_->height());
+  in.paneWidth = qt::PixelsToTwipsX(pane.width());
+  in.paneHeight = qt::PixelsToTwipsY(pane.height());
   // The window's inner height holds the pane, the toolbar and the status bar.
   in.innerHeight = in.paneHeight + kToolbarHeight + kStatusBarHeight;
   in.outerHeight = qt::PixelsToTwipsY(QMainWindow::height());
@@ -57,8 +46,9 @@ void MainWindow::LayOutLeftPane() {
 
 void MainWindow::LayOutRightPane() {
   // The viewer's border lies outside the pane.
-  brwViewer_->setGeometry(qt::TwipsRect(-15, -15, qt::PixelsToTwipsX(rightPane_->width()) + 30,
-                                        qt::PixelsToTwipsY(rightPane_->height()) + 30));
+  const QWidget& pane = *panes_->RightPane();
+  brwViewer_->setGeometry(qt::TwipsRect(-15, -15, qt::PixelsToTwipsX(pane.width()) + 30,
+                                        qt::PixelsToTwipsY(pane.height()) + 30));
 }
 
 void MainWindow::RecordGeometry() {
@@ -80,15 +70,15 @@ void MainWindow::RecordGeometry() {
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     w.scaleWidth = qt::PixelsToTwipsX(QMainWindow::width());
     w.scaleHeight = qt::PixelsToTwipsY(QMainWindow::height() - menuHeight);
-    w.rightWidth = RightPaneWidth(w.scaleWidth, qt::PixelsToTwipsX(leftPanePixels_));
+    w.rightWidth = RightPaneWidth(w.scaleWidth, qt::PixelsToTwipsX(panes_->LeftWidth()));
   }
-  w.leftWidth = qt::PixelsToTwipsX(leftPanePixels_);
+  w.leftWidth = qt::PixelsToTwipsX(panes_->LeftWidth());
   w.splitLeft = *w.leftWidth;  // the bar is docked after the pane
 }
 
 void MainWindow::ApplyGeometry() {
   const WindowGeometry w = state_.window;  // events below update the original
-  leftPanePixels_ = std::max(0, qt::TwipsToPixelsX(w.leftWidth.value_or(w.splitLeft)));
+  panes_->SetLeftWidth(std::max(0, qt::TwipsToPixelsX(w.leftWidth.value_or(w.splitLeft))));
   if (w.state == WindowState::Maximized) {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   } else {
@@ -100,7 +90,7 @@ void MainWindow::ApplyGeometry() {
     qt::FitOnScreen(*this);
     if (w.state == WindowState::Minimized) setWindowState(windowState() | Qt::WindowMinimized);
   }
-  LayOutPanes();
+  panes_->LayOut();
   RecordGeometry();
 }
 
@@ -118,18 +108,15 @@ void MainWindow::CentreMainWindow() {
   w.top = qt::PixelsToTwipsY(pos().y() - area.top());
 }
 
-void MainWindow::DragSplitter(int x) {
+void MainWindow::DragSplitter(int boundary) {
   const double inner = qt::PixelsToTwipsX(QMainWindow::width());
-  const int boundary = splitter_->x() + x;
   const int percent = SplitterPercent(qt::PixelsToTwipsX(boundary), inner);
   if (!SplitterPercentAccepted(percent)) return;
-  leftPanePixels_ = boundary;
-  splitterTag_ = percent;
   WindowGeometry& w = state_.window;
   w.leftWidth = qt::PixelsToTwipsX(boundary);
   w.splitLeft = *w.leftWidth;
   w.rightWidth = RightPaneWidth(inner, *w.leftWidth);
-  LayOutPanes();
+  panes_->SetLeftWidth(boundary);
 }
 
 void MainWindow::ReleaseSplitter() {
@@ -159,12 +146,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize) {
-    if (watched == panes_) {
-      LayOutPanes();
-    } else if (watched == contentsTab_ || watched == searchTab_ || watched == bookmarksTab_) {
-      LayOutLeftPane();
-    }
+  if (event->type() == QEvent::Resize &&
+      (watched == contentsTab_ || watched == searchTab_ || watched == bookmarksTab_)) {
+    LayOutLeftPane();
   }
   return QMainWindow::eventFilter(watched, event);
 }

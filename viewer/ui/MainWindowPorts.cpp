@@ -12,7 +12,6 @@
 #include "app/ui/BuildErrorWindow.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/Display.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
@@ -28,7 +27,7 @@ namespace zant::ui {
 
 // ---- the main window's own port ----
 
-void MainWindow::LoadMainWindow() {
+void MainWindow::StartMainWindowLoad() {
   loaded_ = true;
   StartHandOffWatch();
 }
@@ -138,10 +137,10 @@ void MainViewerPort::ViewerRefresh() {
   window_.brwViewer()->Refresh();
 }
 
-bool MainViewerPort::ViewerExecWB(int command, int option) {
+void MainViewerPort::RunPageCommand(PageCommand command, PageCommandOption option) {
   // A command the page cannot take (no document, nothing to print) is
   // passed over; the program goes on.
-  return window_.brwViewer()->ExecWB(command, option).ok;
+  static_cast<void>(window_.brwViewer()->ExecWB(command, option));
 }
 
 std::string MainViewerPort::ViewerLocationURL() const {
@@ -152,8 +151,16 @@ std::string MainViewerPort::ViewerLocationName() const {
   return window_.brwViewer()->LocationName();
 }
 
-void MainViewerPort::SetStatusPanel(int panel, const std::string& text) {
-  if (QLabel* label = window_.StatusPanel(panel)) label->setText(qt::ToQ(text));
+void MainViewerPort::ShowFileCount(const std::string& text) {
+  window_.StatusPanel(1)->setText(qt::ToQ(text));
+}
+
+void MainViewerPort::ShowProduct(const std::string& text) {
+  window_.StatusPanel(2)->setText(qt::ToQ(text));
+}
+
+void MainViewerPort::ShowLocation(const std::string& text) {
+  window_.StatusPanel(3)->setText(qt::ToQ(text));
 }
 
 TreeSink* MainViewerPort::MainTree() {
@@ -185,7 +192,7 @@ void MainViewerPort::EnableTabStrip() {
   window_.sstOptions()->setEnabled(true);
 }
 
-void MainViewerPort::ShowContentsTab() {
+void MainViewerPort::SwitchTabLeft() {
   QTabWidget* tabs = window_.sstOptions();
   const int tab = tabs->currentIndex();
   if (tab > 0) tabs->setCurrentIndex(tab - 1);
@@ -235,8 +242,7 @@ int MainSearchPort::SelectedSearchResult() const {
 }
 
 void MainSearchPort::SetLocateEnabled(bool enabled) {
-  window_.Toolbar1()->SetButtonEnabled(kButtonLocate, enabled);
-  window_.Menus().mnuLocate->setEnabled(enabled);
+  window_.SetEnabled(MainCommand::Locate, enabled);
 }
 
 void MainSearchPort::ShowWaitWindow() {

@@ -30,10 +30,12 @@ class MainViewerPort : public ViewerPort {
   bool ViewerGoForward() override;
   void ViewerStop() override;
   void ViewerRefresh() override;
-  bool ViewerExecWB(int command, int option) override;
+  void RunPageCommand(PageCommand command, PageCommandOption option) override;
   std::string ViewerLocationURL() const override;
   std::string ViewerLocationName() const override;
-  void SetStatusPanel(int panel, const std::string& text) override;
+  void ShowFileCount(const std::string& text) override;
+  void ShowProduct(const std::string& text) override;
+  void ShowLocation(const std::string& text) override;
   TreeSink* MainTree() override;
   void ExpandRootNode() override;
   void SetNodeExpandedImage(int index, int image) override;
@@ -41,7 +43,7 @@ class MainViewerPort : public ViewerPort {
   void TreeSelect(int index) override;
   void TreeFocus() override;
   void EnableTabStrip() override;
-  void ShowContentsTab() override;
+  void SwitchTabLeft() override;
   std::vector<std::string> NextButtonAddresses() const override;
   void AddNextButtonAddress(const std::string& address) override;
 
