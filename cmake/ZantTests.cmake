@@ -57,7 +57,17 @@ function(zant_add_test_dirs)
       target_compile_definitions(${_exe} PRIVATE
         ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
       set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
+      if(_name STREQUAL "gui_scale2")
+        # A large screen (its size in screen.json) drawn at twice the pixels;
+        # set by the suite's main, as the discovered tests' environment keeps
+        # only its first variable.
+        target_compile_definitions(${_exe} PRIVATE
+          ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen.json" ZANT_TEST_SCALE_FACTOR="2")
+      endif()
       if(_name MATCHES "^e2e_")
+        # The end-to-end suites read the program's windows over D-Bus too.
+        find_package(Qt6 REQUIRED COMPONENTS DBus)
+        target_link_libraries(${_exe} PRIVATE Qt6::DBus)
         add_dependencies(${_exe} zanthelp)
         target_compile_definitions(${_exe} PRIVATE ZANT_BINARY="$<TARGET_FILE:zanthelp>"
           ZANT_ENGINE_MODULE="$<TARGET_FILE:zanthelp-engine>")

@@ -11,7 +11,8 @@ PACKAGES=(g++ cmake ninja-build ccache pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
           clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
           xvfb xauth fonts-dejavu-core poppler-utils libxtst-dev
-          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev)
+          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev
+          dbus-daemon at-spi2-core weston qt6-wayland)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -28,6 +28,10 @@ bool HeadlessPlatformChosen() {
   return IsHeadlessPlatform(FirstPlatform(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()));
 }
 
+bool WindowPlacesKnown() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool RunningWithoutScreen() {
   return IsHeadlessPlatform(FirstPlatform(QGuiApplication::platformName().toStdString()));
 }

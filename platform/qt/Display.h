@@ -23,4 +23,9 @@ bool HeadlessPlatformChosen();
 // or minimal platform): nothing may wait for a person's answer then.
 bool RunningWithoutScreen();
 
+// False where the window system keeps where the windows stand to itself
+// (Wayland): a program can neither place its windows there nor learn their
+// places, and a window's position read back is not where it stands.
+bool WindowPlacesKnown();
+
 }  // namespace zant::qt

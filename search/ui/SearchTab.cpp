@@ -34,9 +34,12 @@ SearchTab::SearchTab(QWidget* parent)
   setObjectName(QStringLiteral("tabSearch"));
   label1_->setObjectName(QStringLiteral("Label1"));
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+  txtSearch_->setAccessibleName(QStringLiteral("Search for"));
+  txtSearch_->setAccessibleDescription(label1_->text());
   lblNumMatch_->setObjectName(QStringLiteral("lblNumMatch"));
   lblNumMatch_->setTextFormat(Qt::PlainText);
   results_->setObjectName(QStringLiteral("FindFilesResults"));
+  results_->setAccessibleName(QStringLiteral("Search results"));
   results_->setSelectionMode(QAbstractItemView::SingleSelection);
   cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
   cmdSearch_->setToolTip(QStringLiteral("Search for topic"));

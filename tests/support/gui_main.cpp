@@ -11,6 +11,11 @@
 #include "platform/qt/EngineSetup.h"
 
 int main(int argc, char** argv) {
+#ifdef ZANT_TEST_PLATFORM
+  // A suite of its own screen and scale.
+  setenv("QT_QPA_PLATFORM", ZANT_TEST_PLATFORM, 1);
+  setenv("QT_SCALE_FACTOR", ZANT_TEST_SCALE_FACTOR, 1);
+#endif
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   // Drawn as the program draws on the same platform.

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
@@ -102,6 +103,7 @@ void MainWindow::BuildPanes() {
   contentsTab_->setObjectName(QStringLiteral("tabContents"));
   tvContent_->setParent(contentsTab_);
   tvContent_->setObjectName(QStringLiteral("tvContent"));
+  tvContent_->Control()->setAccessibleName(QString::fromLatin1(kTabContents));
   searchTab_ = new SearchTab;
   bookmarksTab_ = new BookmarksTab;
   sstOptions_->addTab(contentsTab_, QString::fromLatin1(kTabContents));

@@ -12,6 +12,7 @@
 
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
+#include "platform/qt/Display.h"
 #include "platform/qt/SplitPanes.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
@@ -62,8 +63,11 @@ void MainWindow::RecordGeometry() {
     w.state = WindowState::Normal;
     w.width = qt::PixelsToTwipsX(QMainWindow::width());
     w.height = qt::PixelsToTwipsY(QMainWindow::height());
-    w.left = qt::PixelsToTwipsX(pos().x());
-    w.top = qt::PixelsToTwipsY(pos().y());
+    // Where the place is not known the one the window was given stays.
+    if (qt::WindowPlacesKnown()) {
+      w.left = qt::PixelsToTwipsX(pos().x());
+      w.top = qt::PixelsToTwipsY(pos().y());
+    }
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     w.scaleWidth = qt::PixelsToTwipsX(QMainWindow::width());
     w.scaleHeight = qt::PixelsToTwipsY(QMainWindow::height() - menuHeight);
