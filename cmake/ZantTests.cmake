@@ -56,11 +56,16 @@ function(zant_add_test_dirs)
       add_dependencies(${_exe} loader_lock_hold)
       target_compile_definitions(${_exe} PRIVATE
         ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
-      set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
+      # One variable only: CMake 3.25's test discovery passes each list item
+      # as a property of its own, so a second would never reach the test.
+      # The suites' main (tests/support/gui_main.cpp) sets the rest: the
+      # offscreen platform when none is given, the engine's sandbox off as
+      # root, and the engine's flags as the program would choose them.
+      set(_env "QT_QPA_PLATFORM=offscreen")
       if(_name STREQUAL "gui_scale2")
         # A large screen (its size in screen.json) drawn at twice the pixels;
-        # set by the suite's main, as the discovered tests' environment keeps
-        # only its first variable.
+        # set by the suite's main, as the discovered tests' environment holds
+        # one variable (above).
         target_compile_definitions(${_exe} PRIVATE
           ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen.json" ZANT_TEST_SCALE_FACTOR="2")
       endif()

@@ -1,6 +1,7 @@
 // Test entry for GUI suites: one QApplication for the process, then GoogleTest.
-// The suites always run offscreen; the registration sets the same variables,
-// and setting them here as well keeps test listing working without a display.
+// The suites always run offscreen. The registration sets the platform too,
+// and setting it here as well keeps test listing working without a display;
+// the engine's sandbox (off as root) is set here only.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
