@@ -82,5 +82,23 @@ function(zant_add_test_dirs)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    if(_name STREQUAL "gui_scale2")
+      # The same windows on a 192 dpi screen with no scale factor asked for,
+      # which Qt draws at twice the pixels of its own accord.
+      set(_dpi test_gui_scale2_dpi192)
+      add_executable(${_dpi} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+      target_include_directories(${_dpi} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+      target_link_libraries(${_dpi} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
+        GTest::gmock)
+      add_dependencies(${_dpi} loader_lock_hold)
+      target_compile_definitions(${_dpi} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>"
+        ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen192.json")
+      gtest_discover_tests(${_dpi}
+        TEST_PREFIX "Dpi192."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

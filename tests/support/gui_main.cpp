@@ -13,9 +13,13 @@
 
 int main(int argc, char** argv) {
 #ifdef ZANT_TEST_PLATFORM
-  // A suite of its own screen and scale.
+  // A suite of its own screen (and scale).
   setenv("QT_QPA_PLATFORM", ZANT_TEST_PLATFORM, 1);
+#ifdef ZANT_TEST_SCALE_FACTOR
   setenv("QT_SCALE_FACTOR", ZANT_TEST_SCALE_FACTOR, 1);
+#else
+  unsetenv("QT_SCALE_FACTOR");
+#endif
 #endif
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
