@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QImageReader>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -133,14 +132,12 @@ int main(int argc, char** argv) {
     host.MessageBox(message, zant::MsgButtons::Ok, zant::MsgIcon::Critical, zant::kProgramTitle);
     host.EndProgram(1);
   });
-  // The dynamic loader takes one library at a time: a plugin the window
-  // loads while the engine's libraries load would wait for them. So the
-  // image format plugins, which the window's icons need, are loaded first.
-  static_cast<void>(QImageReader::supportedImageFormats());
-  zant::qt::StartEngineLoad();
+  static_cast<void>(zant::qt::StartEngineLoad());
+  // Every thread the window's work starts waits for that load to end.
+  zant::qt::EngineLoadLauncher launcher;
 
   // A normal start returns with the main window shown.
-  zant::ui::MainWindow window(state, host, splash);
+  zant::ui::MainWindow window(state, host, splash, launcher);
   zant::RunFirstInstance(state, host, splash, window.Ports(), action);
-  return app.exec();
+  return QApplication::exec();
 }

@@ -1,6 +1,5 @@
 #include "app/BuildPipeline.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
@@ -8,7 +7,6 @@
 #include "collection/BuildReport.h"
 #include "collection/ContentList.h"
 #include "collection/NavigationList.h"
-#include "collection/PathParts.h"
 #include "collection/Scan.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextSchema.h"
@@ -67,171 +65,113 @@ void RequireWritableDataFolder(const std::string& dataFolder, Host& host) {
                                  Host& host) {
   TellFileNotWritten(host, unwritten.path, unwritten.reason);
   if (unwritten.path != paths.ContentListFile) {
-    SetFileNormal(paths.ContentListFile);
+    SetFileNormalNoOp(paths.ContentListFile);
     DeleteFileAt(paths.ContentListFile);
   }
   host.EndProgram(1);
   std::abort();  // a host's EndProgram never returns
 }
 
-// The stages. Each takes the run whole: the table below walks them alike.
-// Each gives whether the data files it writes were written; when not, which
-// one and why.
-[[nodiscard]] bool ScanStage(RunState& state, Host& host, SplashPort& splash,
-                             UnwrittenFile& /*unwritten*/) {
-  // Every build starts clean of interrupted writes: the scan removes the
-  // leftovers in the help tree, this those of the data files.
-  RemoveStaleTempFiles(state.paths.DataFolder);
-  state.settings.HelpFileCount = 0;
-  FindHelpFiles(
-      {state.scan, state.settings.ChosenProduct, state.settings.HelpFileCount, state.paths}, host,
-      splash, state.HelpRoot, kHelpPattern);
-  return true;
+// The help root scanned afresh. Every build starts clean of interrupted
+// writes: the scan removes the leftovers in the help tree, this those of the
+// data files.
+void ScanAfresh(ScanState& scan, Settings& settings, const DataPaths& paths,
+                const std::string& helpRoot, Host& host, SplashPort& splash) {
+  RemoveStaleTempFiles(paths.DataFolder);
+  settings.HelpFileCount = 0;
+  FindHelpFiles({scan, settings.ChosenProduct, settings.HelpFileCount, paths}, host, splash,
+                helpRoot, kHelpPattern);
 }
 
-[[nodiscard]] bool ContentListStage(RunState& state, Host& host, SplashPort& /*splash*/,
-                                    UnwrittenFile& unwritten) {
-  unwritten.path = state.paths.ContentListFile;
-  return WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile, host,
-                          unwritten.reason);
-}
-
-// The directory pages give the main page, and hand its parts on to the
-// stages after them in the part sets. They lie in the help tree, not the data
-// folder: pages that could not be written are reported by the stage itself,
-// and the build goes on.
-[[nodiscard]] bool DirectoryPagesStage(RunState& state, Host& host, SplashPort& splash,
-                                       UnwrittenFile& /*unwritten*/) {
-  state.settings.MainPage =
-      BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
-                          host, splash, state.paths.ContentListFile);
-  HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
-  return true;
-}
-
-[[nodiscard]] bool SearchIndexStage(RunState& state, Host& host, SplashPort& /*splash*/,
-                                    UnwrittenFile& unwritten) {
-  unwritten.path = state.paths.SearchIndexFile;
-  return WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
-                          state.paths.SearchIndexFile, host, unwritten.reason);
-}
-
-[[nodiscard]] bool NavigationListStage(RunState& state, Host& host, SplashPort& /*splash*/,
-                                       UnwrittenFile& unwritten) {
-  unwritten.path = state.paths.NavListFile;
-  return WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                             state.paths.ContentListFile, state.paths.NavListFile, host,
-                             unwritten.reason);
-}
-
-void ResetRootNameUnlessKept(Settings& settings) {
-  if (!settings.KeepRootName) settings.RootName = kDefaultRootName;
-}
-
-// How a stage's message reaches the screen before the stage runs.
-enum class Shown {
-  AsIs,     // set only
-  Repaint,  // the splash repainted at once
-  Events,   // pending events (the repaint among them) processed
-};
-
-// The three builds that run stages, as columns of the stage table.
-enum BuildColumn { kFirstColumn, kPartialColumn, kMainPageMissingColumn, kBuildColumns };
-
-// What one build shows for a stage: its message (nullptr: the one before
-// stays) and whether pending events are processed after the stage.
-struct StageStep {
-  const char* message;
-  bool eventsAfter;
-};
-
-struct BuildStage {
-  bool (*run)(RunState&, Host&, SplashPort&, UnwrittenFile&);
-  Shown shown;
-  std::array<StageStep, kBuildColumns> steps;  // by BuildColumn
-};
-
-// Every build's stages in order: the first build, the partial build (the
-// search index under the navigation's message) and the build after a
-// missing main page.
-constexpr BuildStage kBuildStages[] = {
-    {ScanStage, Shown::AsIs, {{{nullptr, false}, {nullptr, false}, {nullptr, false}}}},
-    {ContentListStage,
-     Shown::Repaint,
-     {{{"Organizing Help Files...", true},
-       {"Organizing Help Files...", true},
-       {"Reorganizing Help Files...", true}}}},
-    {DirectoryPagesStage,
-     Shown::Events,
-     {{{"Building Web Navigation...", true},
-       {"Building Web Navigation...", false},
-       {"Rebuilding Web Navigation...", true}}}},
-    {SearchIndexStage,
-     Shown::AsIs,
-     {{{"Building Search Index...", false},
-       {nullptr, false},
-       {"Building Search Index...", false}}}},
-    {NavigationListStage,
-     Shown::Events,
-     {{{"Loading Navigation Panel...", false},
-       {"Loading Navigation Panel...", false},
-       {"Loading Navigation Panel...", false}}}},
-};
-
-// Walks the stage table for one build. A data file that could not be
-// written ends the build there (EndFailedBuild).
-void RunStages(BuildColumn build, RunState& state, Host& host, SplashPort& splash) {
-  for (const BuildStage& stage : kBuildStages) {
-    const StageStep& step = stage.steps[build];
-    if (step.message != nullptr) {
-      splash.SetSplashMessage(step.message);
-      if (stage.shown == Shown::Repaint) splash.RepaintSplash();
-      if (stage.shown == Shown::Events) host.DoEvents();
-    }
-    UnwrittenFile unwritten;
-    if (!stage.run(state, host, splash, unwritten)) EndFailedBuild(state.paths, unwritten, host);
-    if (step.eventsAfter) host.DoEvents();
-  }
-}
-
-// Settings kept, both lists rebuilt from a new scan.
-void BuildPartial(RunState& state, Host& host, SplashPort& splash) {
-  RequireWritableDataFolder(state.paths.DataFolder, host);
-  ReadSettings(SettingsOf(state), state.paths.SettingsFile, host);
-  ResetRootNameUnlessKept(state.settings);
-  RunStages(kPartialColumn, state, host, splash);
-}
-
-// The main page is gone although both lists are there: everything again,
-// under the root name just read.
-void RebuildForMissingMainPage(RunState& state, Host& host, SplashPort& splash) {
-  const DataPaths& p = state.paths;
-  RequireWritableDataFolder(p.DataFolder, host);
-  splash.SetSplashMessage("Cannot find main page...Rebuilding...");
-  splash.ShowSplashWarning();
-  host.Delay(2);
-  SetFileNormal(p.NavListFile);
-  SetFileNormal(p.ContentListFile);
-  SetFileNormal(p.SettingsFile);
+// The content list, the settings file and the navigation list deleted, for
+// a build of everything under the settings just read.
+void DeleteListsAndSettingsFile(const DataPaths& p) {
+  SetFileNormalNoOp(p.NavListFile);
+  SetFileNormalNoOp(p.ContentListFile);
+  SetFileNormalNoOp(p.SettingsFile);
   DeleteFileAt(p.ContentListFile);
   DeleteFileAt(p.SettingsFile);
   DeleteFileAt(p.NavListFile);
-  RunStages(kMainPageMissingColumn, state, host, splash);
 }
 
-// No settings file: default settings and everything built.
-void BuildFirst(RunState& state, Host& host, SplashPort& splash) {
-  RequireWritableDataFolder(state.paths.DataFolder, host);
-  splash.ShowSplashWarning();
-  UnwrittenFile unwritten{state.paths.SettingsFile, {}};
-  if (!WriteDefaultSettings(SettingsOf(state), state.program.fileName, state.paths.SettingsFile,
-                            unwritten.reason)) {
-    EndFailedBuild(state.paths, unwritten, host);
+// One step of a plan, given the records it reads or writes. False when a
+// data file it writes could not be written: unwritten then names it and the
+// system's reason. The directory pages lie in the help tree, not the data
+// folder: pages that could not be written are reported by that stage
+// itself, and the build goes on.
+[[nodiscard]] bool RunStep(BuildStep step, RunState& state, Host& host, SplashPort& splash,
+                           UnwrittenFile& unwritten) {
+  const DataPaths& p = state.paths;
+  Settings& settings = state.settings;
+  switch (step) {
+    case BuildStep::RequireWritableDataFolder:
+      RequireWritableDataFolder(p.DataFolder, host);
+      return true;
+    case BuildStep::ShowWarning:
+      splash.ShowSplashWarning();
+      return true;
+    case BuildStep::ReadSettings:
+      ReadSettings(SettingsOf(state), p.SettingsFile, host);
+      return true;
+    case BuildStep::WriteDefaultSettings:
+      unwritten.path = p.SettingsFile;
+      if (!WriteDefaultSettings(SettingsOf(state), state.program.fileName, p.SettingsFile,
+                                unwritten.reason)) {
+        return false;
+      }
+      SetFileHiddenNoOp(p.SettingsFile);
+      return true;
+    case BuildStep::DefaultRootNameUnlessKept:
+      if (!settings.KeepRootName) settings.RootName = kDefaultRootName;
+      return true;
+    case BuildStep::NameManual:
+      settings.ManualName = "Manual";
+      return true;
+    case BuildStep::Pause:
+      host.Delay(2);
+      return true;
+    case BuildStep::DeleteListsAndSettings:
+      DeleteListsAndSettingsFile(p);
+      return true;
+    case BuildStep::Scan:
+      ScanAfresh(state.scan, settings, p, state.HelpRoot, host, splash);
+      return true;
+    case BuildStep::WriteContentList:
+      unwritten.path = p.ContentListFile;
+      return WriteContentList(state.scan, settings.RootName, p.ContentListFile, host,
+                              unwritten.reason);
+    case BuildStep::BuildDirectoryPages:
+      settings.MainPage = BuildDirectoryPages({state.dirTexts, state.scan, p, state.HelpRoot}, host,
+                                              splash, p.ContentListFile);
+      return true;
+    case BuildStep::WriteSearchIndex:
+      unwritten.path = p.SearchIndexFile;
+      return WriteSearchIndex(settings.RootName, p.ContentListFile, p.SearchIndexFile, host,
+                              unwritten.reason);
+    case BuildStep::WriteNavigationList:
+      unwritten.path = p.NavListFile;
+      return WriteNavigationList(settings.RootName, state.HelpRoot, p.ContentListFile,
+                                 p.NavListFile, host, unwritten.reason);
   }
-  SetFileHidden(state.paths.SettingsFile);
-  ResetRootNameUnlessKept(state.settings);
-  state.settings.ManualName = "Manual";
-  RunStages(kFirstColumn, state, host, splash);
+  return true;
+}
+
+// Which of the files that decide the build are there. Each test is
+// repeated at once while it fails, a few times. The main page is the one
+// the settings name, so with both lists there the settings are read to
+// learn it.
+FilesPresent LookForBuildFiles(RunState& state, Host& host) {
+  const DataPaths& p = state.paths;
+  FilesPresent present;
+  present.settingsFile = FileExists(p.SettingsFile);
+  if (!present.settingsFile) return present;
+  present.contentList = FoundWithin(p.ContentListFile, kListTries);
+  present.navigationList = FoundWithin(p.NavListFile, kListTries);
+  if (present.contentList && present.navigationList) {
+    ReadSettings(SettingsOf(state), p.SettingsFile, host);
+    present.mainPage = FoundWithin(state.settings.MainPage, kMainPageTries);
+  }
+  return present;
 }
 
 std::string ProductText(Product p) {
@@ -266,7 +206,7 @@ void ShowFirstPage(StartupFlags& flags, WindowGeometry& geometry, const std::str
 void DropListsAndSettings(const DataPaths& p, BookmarkState& table, BookmarkPort& bookmarks) {
   for (const std::string* f : {&p.NavListFile, &p.ContentListFile, &p.SettingsFile,
                                &p.BookmarksFile, &p.SearchIndexFile}) {
-    SetFileNormal(*f);
+    SetFileNormalNoOp(*f);
   }
   ClearBookmarkTable(table);
   bookmarks.BookmarksChanged(BookmarkTitles(table));
@@ -275,12 +215,14 @@ void DropListsAndSettings(const DataPaths& p, BookmarkState& table, BookmarkPort
   }
 }
 
-// What both rebuilds share: the lists, the settings and the bookmark list
+// What every rebuild shares: the lists, the settings and the bookmark list
 // dropped, everything loaded and built again under the root name set
 // (KeepRootName holds it through the build and until the settings are saved
-// after it).
+// after it). RebuildRequested tells the splash start-up that it runs for a
+// rebuild; it clears the flag when it is done.
 void BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
                           const WindowPorts& ports) {
+  state.flags.RebuildRequested = true;
   state.settings.KeepRootName = true;
   DropListsAndSettings(state.paths, state.bookmarks, ports.bookmarks);
   host.DoEvents();
@@ -317,12 +259,10 @@ void BuildEverythingAgain(RunState& state, Host& host, SplashPort& splash,
   state.scan.ContentListBuffer.clear();
   if (fromOptions) ports.options.HideOptionsDialog();
   window.HideMainWindow();
-  state.flags.RebuildRequested = true;
   const std::string rootName = state.settings.RootName;
   if (fromOptions) state.settings.RootName = state.options.RootNameField;
   std::string reason;
   if (!SaveSettings(SettingsOf(state), state.paths.SettingsFile, reason)) {
-    state.flags.RebuildRequested = false;
     state.settings.RootName = rootName;
     state.settings.HelpFileCount = helpFileCount;
     window.ShowMainWindow();
@@ -343,32 +283,27 @@ void ApplyDefaultWindowSize(WindowGeometry& window, MainWindowPort& port) {
   port.ApplyGeometry();
 }
 
-BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options) {
-  const DataPaths& p = state.paths;
-  BuildCase done;
-  if (FileExists(p.SettingsFile)) {
-    const bool contentFound = FoundWithin(p.ContentListFile, kListTries);
-    const bool navFound = FoundWithin(p.NavListFile, kListTries);
-    if (contentFound && navFound) {
-      ReadSettings(SettingsOf(state), p.SettingsFile, host);
-      if (FoundWithin(state.settings.MainPage, kMainPageTries)) {
-        done = BuildCase::Reused;
-      } else {
-        RebuildForMissingMainPage(state, host, splash);
-        done = BuildCase::MainPageMissing;
-      }
-    } else {
-      splash.ShowSplashWarning();
-      BuildPartial(state, host, splash);
-      done = BuildCase::Partial;
+void RunBuildPlan(const BuildPlan& plan, RunState& state, Host& host, SplashPort& splash) {
+  for (const PlannedStep& planned : plan.steps) {
+    if (!planned.message.empty()) {
+      splash.SetSplashMessage(std::string(planned.message));
+      if (planned.shown == Shown::Repaint) splash.RepaintSplash();
+      if (planned.shown == Shown::Events) host.DoEvents();
     }
-  } else {
-    BuildFirst(state, host, splash);
-    done = BuildCase::First;
+    UnwrittenFile unwritten;
+    if (!RunStep(planned.step, state, host, splash, unwritten)) {
+      EndFailedBuild(state.paths, unwritten, host);
+    }
+    if (planned.eventsAfter) host.DoEvents();
   }
+}
+
+BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options) {
+  const BuildPlan plan = PlanBuild(LookForBuildFiles(state, host));
+  RunBuildPlan(plan, state, host, splash);
   state.options.RootNameField = state.settings.RootName;
   options.RootNameChanged(state.options.RootNameField);
-  return done;
+  return plan.buildCase;
 }
 
 void ClearBuildLists(ScanState& scan) {
@@ -384,11 +319,10 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
   ViewerPort& viewer = ports.viewer;
   // The directory pages' head texts, handed to the directory-page build.
   PrepareDirPageTexts(state.dirTexts);
-  state.flags.RebuildRequested = false;
   viewer.ViewerNavigate2("about:Loading ZANTHelp Directory...");
   viewer.ShowViewer();
   state.HelpRoot = state.program.folder + kPathSepStr + kHelpRootName;
-  SetFileNormal(p.NavListFile);
+  SetFileNormalNoOp(p.NavListFile);
   state.window.top = 0;
   state.window.left = 0;
 
@@ -403,7 +337,7 @@ void RunMainWindowLoadSteps(RunState& state, Host& host, SplashPort& splash,
 
   for (const std::string* f :
        {&p.NavListFile, &p.ContentListFile, &p.SettingsFile, &p.SearchIndexFile}) {
-    SetFileHidden(*f);
+    SetFileHiddenNoOp(*f);
   }
   if (TreeSink* tree = viewer.MainTree()) {
     tree->Clear();
@@ -447,18 +381,18 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
   host.DoEvents();
   splash.RepaintSplash();
 
-  if (!state.flags.RebuildRequested) {
-    window.StartMainWindowLoad();
-    RunMainWindowLoadSteps(state, host, splash, ports);
+  // A rebuild's window gets its default size when the rebuild is done; a
+  // start's gets the panes the settings keep.
+  const bool rebuilding = state.flags.RebuildRequested;
+  window.StartMainWindowLoad();
+  RunMainWindowLoadSteps(state, host, splash, ports);
+  if (!rebuilding) {
     const Settings& s = state.settings;
     state.window.leftWidth = s.SavedLeftWidth != 0 ? s.SavedLeftWidth : kRebuiltLeftPane;
     state.window.splitLeft = s.SavedSplitterLeft != 0 ? s.SavedSplitterLeft : kRebuiltSplitter;
     window.ApplyGeometry();
-  } else {
-    window.StartMainWindowLoad();
-    RunMainWindowLoadSteps(state, host, splash, ports);
-    state.flags.RebuildRequested = false;
   }
+  state.flags.RebuildRequested = false;
 
   // The window brings the full-text index up to date on a thread of its
   // own; the rebuild-only run builds it before it ends.
@@ -486,6 +420,17 @@ bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const Wi
   return rebuilt;
 }
 
+void RequestRebuildNavigation(RunState& state, Host& host, SplashPort& splash,
+                              const WindowPorts& ports) {
+  if (state.flags.RebuildPosted) return;
+  state.flags.RebuildPosted = true;
+  host.Post([&state, &host, &splash, ports] {
+    state.flags.RebuildPosted = false;
+    // Its outcome is told to the person by the rebuild itself.
+    static_cast<void>(RebuildNavigation(state, host, splash, ports));
+  });
+}
+
 bool RebuildFromMenu(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports) {
   if (host.MessageBox(kRebuildQuestion, MsgButtons::OkCancel, MsgIcon::None,
                       kRebuildQuestionTitle) != MsgAnswer::Ok) {
@@ -500,7 +445,6 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   state.flags.DebugMode = true;
   state.settings.HelpFileCount = 0;
   state.scan.ContentListBuffer.clear();
-  state.flags.RebuildRequested = true;
   state.settings.RootName = kDefaultRootName;
   // Nothing is dropped from a data folder that cannot take the new files.
   RequireWritableDataFolder(state.paths.DataFolder, host);
@@ -510,7 +454,7 @@ void RunRebuildOnly(RunState& state, Host& host, SplashPort& splash, const Windo
   const FullTextBuildReport index = BuildFullTextIndex(
       FullTextIndexPath(state.paths.DataFolder), NavigationListPages(state.paths.NavListFile));
   if (index.outcome != FullTextBuildOutcome::Built) {
-    splash.SetSplashMessage("The full-text index could not be built: " + index.error);
+    splash.SetSplashMessage(FullTextBuildFailedMessage(index));
   }
   host.EndProgram(SaveSettingsAfterRebuild(state, host) ? 0 : 1);
 }

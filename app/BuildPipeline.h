@@ -1,10 +1,13 @@
 #pragma once
-// The start-up build: decides from the files present what to rebuild, runs
-// the stages in order with their messages on the splash window, and the
-// rebuild commands that make the next load build everything again.
+// The start-up build: looks for the files that decide it, has PlanBuild
+// (BuildPlan.h) decide what to build and runs that plan with its messages on
+// the splash window; the main window's load steps and the splash start-up
+// around it; and the rebuild commands that make the next load build
+// everything again.
 
 #include <string>
 
+#include "app/BuildPlan.h"
 #include "app/DefaultGeometry.h"
 #include "app/OptionsDialogPort.h"
 #include "app/RunState.h"
@@ -29,22 +32,20 @@ inline constexpr int kMainPageTries = 41;
 // Gives the main window the rebuilt size (kRebuiltSize) and lays it out.
 void ApplyDefaultWindowSize(WindowGeometry& window, MainWindowPort& port);
 
-// What RunBuild did.
-enum class BuildCase {
-  Reused,           // settings and both lists present, main page found: nothing built
-  MainPageMissing,  // settings and both lists present, main page missing: full rebuild
-  Partial,          // settings present, a list missing: lists rebuilt, settings kept
-  First,            // no settings file: default settings written, everything built
-};
+// Runs the steps of a plan in order, each with its message on the splash
+// and the event passes the plan gives. The stages' fatal faults end the
+// program through the host, and so does a build that cannot write its data
+// files: a data folder in which no file can be made is named before anything
+// there is touched; a data file that could not be written is named with the
+// system's reason, and stays as it was, while the content list goes, so the
+// next start builds the lists again (status 1 for both).
+void RunBuildPlan(const BuildPlan& plan, RunState& state, Host& host, SplashPort& splash);
 
-// Tests the settings file, the content list and the navigation list, reads
-// or writes the settings and runs the stages, with their messages on the
-// splash. Ends by setting the options dialog's root-name field to RootName
-// and telling the dialog. The stages' fatal faults end the program through
-// the host, and so does a build that cannot write its data files: a data
-// folder in which no file can be made is named before anything there is
-// touched; a data file that could not be written is named with the system's
-// reason, and stays as it was (status 1 for both).
+// Tests the settings file, the content list and the navigation list (and,
+// with all three there, reads the settings and tests the main page they
+// name), then runs the plan PlanBuild makes of what it found. Ends by
+// setting the options dialog's root-name field to RootName and telling the
+// dialog. Gives the case that ran.
 BuildCase RunBuild(RunState& state, Host& host, SplashPort& splash, OptionsDialogPort& options);
 
 // Empties the scan's found-pages list and folder queue and the content
@@ -70,6 +71,13 @@ void RunSplashStartup(RunState& state, Host& host, SplashPort& splash, const Win
 // before the rebuild (told, nothing dropped, the dialog closed and the main
 // window shown again).
 bool RebuildNavigation(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports);
+
+// What the dialog's button and the Enter key in its root-name field call:
+// posts RebuildNavigation to the event loop (Host::Post), so the click's
+// handler has returned before the rebuild runs. A request made while one
+// waits to run is dropped.
+void RequestRebuildNavigation(RunState& state, Host& host, SplashPort& splash,
+                              const WindowPorts& ports);
 
 // The main window's hidden "Rebuild Navigation" command: asks first (OK and
 // Cancel) and rebuilds under the current root name. False when cancelled,

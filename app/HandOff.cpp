@@ -11,7 +11,7 @@ bool HandOffCarries(const std::string& page) {
 bool WriteHandOff(const std::string& handOffPath, const std::string& page, std::string& reason) {
   reason.clear();
   if (!HandOffCarries(page)) return false;
-  SetFileNormal(handOffPath);
+  SetFileNormalNoOp(handOffPath);
   return WriteFileWhole(handOffPath, page + "\r\n", reason);
 }
 
@@ -31,7 +31,7 @@ std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
 }
 
 void CompleteHandOff(const std::string& handOffPath) {
-  SetFileNormal(handOffPath);
+  SetFileNormalNoOp(handOffPath);
   DeleteFileAt(handOffPath);
 }
 

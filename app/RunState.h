@@ -1,8 +1,10 @@
 #pragma once
 // The run's owner object: every record the system keeps while it runs, one
-// member per subsystem. Only the start-up and the build pipeline take it
-// whole; every stage and command takes the members it reads or writes. Every
-// test starts from a fresh one.
+// member per subsystem. Three take it whole: the start-up, the build
+// pipeline's operations in BuildPipeline.h (the build, the load steps, the
+// splash start-up and the rebuilds) and the main window, which owns the
+// run's commands. Every build stage and every command is handed only the
+// members it reads or writes. Every test starts from a fresh one.
 
 #include <string>
 
@@ -29,7 +31,7 @@ struct RunState {
   WindowGeometry window;
   OptionsState options;
   StartupFlags flags;
-  PartSets parts;
+  PartSets parts;  // where the manual builder's page import splits page paths
   ScanState scan;
   DirPageTexts dirTexts;
   ContentTree tree;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/DefaultGeometry.h"
@@ -22,12 +24,42 @@ constexpr const char* kCommentLines[] = {
     "#If the system detects this file has been tampered with then it will be forced to rebuild "
     "everything",
 };
+// The settings file's keys, one name for the reader and both writers.
+constexpr std::string_view kKeyMainPage = "MAINPAGE";
+constexpr std::string_view kKeyNavRootName = "NAVROOTNAME";
+constexpr std::string_view kKeyNumHelpFiles = "NUMHELPFILES";
+constexpr std::string_view kKeyManualName = "MANUALNAME";
+constexpr std::string_view kKeyFontRed = "FONTRED";
+constexpr std::string_view kKeyFontGreen = "FONTGREEN";
+constexpr std::string_view kKeyFontBlue = "FONTBLUE";
+constexpr std::string_view kKeyBackRed = "BACKRED";
+constexpr std::string_view kKeyBackGreen = "BACKGREEN";
+constexpr std::string_view kKeyBackBlue = "BACKBLUE";
+constexpr std::string_view kKeyWidth = "WIDTH";
+constexpr std::string_view kKeyHeight = "HEIGHT";
+constexpr std::string_view kKeyTop = "TOP";
+constexpr std::string_view kKeyLeft = "LEFT";
+constexpr std::string_view kKeyWinState = "WINSTATE";
+constexpr std::string_view kKeySplit = "SPLIT";
+constexpr std::string_view kKeyRight = "RIGHT";
+constexpr std::string_view kKeyScaleH = "SCALEH";
+constexpr std::string_view kKeyScaleW = "SCALEW";
+constexpr std::string_view kKeyLeftSide = "LEFTSIDE";
+constexpr std::string_view kKeyProduct = "PRODUCT";
+
 constexpr int kTrailingEmptyLines = 17;
 constexpr const char* kBuiltOn = "#File Built on ";
 
-void Line(std::string& out, const std::string& text) {
+void Line(std::string& out, std::string_view text) {
   out += text;
   out += "\r\n";
+}
+
+// One "KEY=value" line.
+void Line(std::string& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += '=';
+  Line(out, value);
 }
 
 std::string IntText(int value) {
@@ -59,69 +91,65 @@ void ApplySetting(const SettingsRecords& records, const std::string& line) {
   WindowGeometry& w = records.window;
   PageColours& c = records.options.colours;
 
-  auto number = [&](double& target) {
-    if (auto v = ParseSettingNumber(value)) target = *v;
-  };
-  auto optionalNumber = [&](std::optional<double>& target) {
+  // A number (plain or optional); a value that is none leaves it as it is.
+  auto number = [&](auto& target) {
     if (auto v = ParseSettingNumber(value)) target = *v;
   };
   auto colour = [&](std::int16_t& target) {
     if (auto v = ParseColour(value)) target = *v;
   };
+  // The number and its 16-bit copy are applied together or not at all.
+  auto numberWithCopy = [&](auto& target, std::int16_t& copy) {
+    auto v = ParseSettingNumber(value);
+    auto i = ParseSettingInt(value);
+    if (v && i) {
+      target = *v;
+      copy = *i;
+    }
+  };
 
-  if (key == "MAINPAGE") {
+  if (key == kKeyMainPage) {
     s.MainPage = value;
-  } else if (key == "NAVROOTNAME") {
+  } else if (key == kKeyNavRootName) {
     s.RootName = value;
-  } else if (key == "NUMHELPFILES") {
+  } else if (key == kKeyNumHelpFiles) {
     if (auto v = ParseSettingInt(value)) s.HelpFileCount = *v;
-  } else if (key == "MANUALNAME") {
+  } else if (key == kKeyManualName) {
     s.ManualName = value;
-  } else if (key == "FONTRED") {
+  } else if (key == kKeyFontRed) {
     colour(c.FontRed);
-  } else if (key == "FONTGREEN") {
+  } else if (key == kKeyFontGreen) {
     colour(c.FontGreen);
-  } else if (key == "FONTBLUE") {
+  } else if (key == kKeyFontBlue) {
     colour(c.FontBlue);
-  } else if (key == "BACKRED") {
+  } else if (key == kKeyBackRed) {
     colour(c.BackRed);
-  } else if (key == "BACKGREEN") {
+  } else if (key == kKeyBackGreen) {
     colour(c.BackGreen);
-  } else if (key == "BACKBLUE") {
+  } else if (key == kKeyBackBlue) {
     colour(c.BackBlue);
-  } else if (key == "WIDTH") {
+  } else if (key == kKeyWidth) {
     number(w.width);
-  } else if (key == "HEIGHT") {
+  } else if (key == kKeyHeight) {
     number(w.height);
-  } else if (key == "TOP") {
-    optionalNumber(w.top);
-  } else if (key == "LEFT") {
-    optionalNumber(w.left);
-  } else if (key == "WINSTATE") {
+  } else if (key == kKeyTop) {
+    number(w.top);
+  } else if (key == kKeyLeft) {
+    number(w.left);
+  } else if (key == kKeyWinState) {
     if (value == "NOR") w.state = WindowState::Normal;
     if (value == "MAX") w.state = WindowState::Maximized;
-  } else if (key == "SPLIT") {
-    // The number and its 16-bit copy are applied together or not at all.
-    auto v = ParseSettingNumber(value);
-    auto i = ParseSettingInt(value);
-    if (v && i) {
-      w.splitLeft = *v;
-      s.SavedSplitterLeft = *i;
-    }
-  } else if (key == "RIGHT") {
+  } else if (key == kKeySplit) {
+    numberWithCopy(w.splitLeft, s.SavedSplitterLeft);
+  } else if (key == kKeyRight) {
     number(w.rightWidth);
-  } else if (key == "SCALEH") {
+  } else if (key == kKeyScaleH) {
     number(w.scaleHeight);
-  } else if (key == "SCALEW") {
+  } else if (key == kKeyScaleW) {
     number(w.scaleWidth);
-  } else if (key == "LEFTSIDE") {
-    auto v = ParseSettingNumber(value);
-    auto i = ParseSettingInt(value);
-    if (v && i) {
-      w.leftWidth = *v;
-      s.SavedLeftWidth = *i;
-    }
-  } else if (key == "PRODUCT") {
+  } else if (key == kKeyLeftSide) {
+    numberWithCopy(w.leftWidth, s.SavedLeftWidth);
+  } else if (key == kKeyProduct) {
     if (value == "VDX") s.ChosenProduct = Product::VDX;
     if (value == "FV") s.ChosenProduct = Product::FV;
   }
@@ -169,19 +197,20 @@ std::string DefaultSettingsText(const Settings& settings, const std::string& pro
                                 const std::string& builtOn) {
   std::string out;
   for (const char* c : kCommentLines) Line(out, c);
-  Line(out, std::string("NAVROOTNAME=") +
-                (settings.KeepRootName ? settings.RootName : kDefaultRootName));
-  for (const char* l : {"FONTRED=0", "FONTGREEN=0", "FONTBLUE=0", "BACKRED=255", "BACKGREEN=255",
-                        "BACKBLUE=255", "WIDTH=14385", "HEIGHT=10275", "WINSTATE=NOR", "SPLIT=3900",
-                        "RIGHT=10305", "SCALEH=9405", "SCALEW=14265", "#Debug"}) {
-    Line(out, l);
-  }
+  Line(out, kKeyNavRootName, settings.KeepRootName ? settings.RootName : kDefaultRootName);
+  const std::pair<std::string_view, const char*> kDefaults[] = {
+      {kKeyFontRed, "0"},     {kKeyFontGreen, "0"},  {kKeyFontBlue, "0"},  {kKeyBackRed, "255"},
+      {kKeyBackGreen, "255"}, {kKeyBackBlue, "255"}, {kKeyWidth, "14385"}, {kKeyHeight, "10275"},
+      {kKeyWinState, "NOR"},  {kKeySplit, "3900"},   {kKeyRight, "10305"}, {kKeyScaleH, "9405"},
+      {kKeyScaleW, "14265"}};
+  for (const auto& [key, value] : kDefaults) Line(out, key, value);
+  Line(out, "#Debug");
   switch (ProductForProgramName(programFileName)) {
     case Product::FV:
-      Line(out, "PRODUCT=FV");
+      Line(out, kKeyProduct, "FV");
       break;
     case Product::VDX:
-      Line(out, "PRODUCT=VDX");
+      Line(out, kKeyProduct, "VDX");
       break;
     case Product::None:
       break;
@@ -193,7 +222,7 @@ std::string DefaultSettingsText(const Settings& settings, const std::string& pro
 bool WriteDefaultSettings(const SettingsRecords& records, const std::string& programFileName,
                           const std::string& settingsFile, std::string& reason) {
   records.settings.DefaultsWritten = true;
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   const bool written = WriteFileWhole(
       settingsFile, DefaultSettingsText(records.settings, programFileName, GeneralDateTimeNow()),
       reason);
@@ -220,7 +249,7 @@ void ApplySettingLines(const SettingsRecords& records, Host& host,
 
 void ReadSettings(const SettingsRecords& records, const std::string& settingsFile, Host& host) {
   records.settings.DefaultsWritten = false;
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   std::vector<std::string> lines;
   if (!ReadTextLines(settingsFile, lines)) return;
   ApplySettingLines(records, host, lines);
@@ -234,48 +263,48 @@ std::string SavedSettingsText(const SettingsRecords& records, const std::string&
 
   std::string out;
   for (const char* l : kCommentLines) Line(out, l);
-  Line(out, "MAINPAGE=" + s.MainPage);
-  Line(out, "NAVROOTNAME=" + records.options.RootNameField);
-  Line(out, "NUMHELPFILES=" + IntText(s.HelpFileCount));
-  Line(out, "FONTRED=" + IntText(c.FontRed));
-  Line(out, "FONTGREEN=" + IntText(c.FontGreen));
-  Line(out, "FONTBLUE=" + IntText(c.FontBlue));
-  Line(out, "BACKRED=" + IntText(c.BackRed));
-  Line(out, "BACKGREEN=" + IntText(c.BackGreen));
-  Line(out, "BACKBLUE=" + IntText(c.BackBlue));
+  Line(out, kKeyMainPage, s.MainPage);
+  Line(out, kKeyNavRootName, records.options.RootNameField);
+  Line(out, kKeyNumHelpFiles, IntText(s.HelpFileCount));
+  Line(out, kKeyFontRed, IntText(c.FontRed));
+  Line(out, kKeyFontGreen, IntText(c.FontGreen));
+  Line(out, kKeyFontBlue, IntText(c.FontBlue));
+  Line(out, kKeyBackRed, IntText(c.BackRed));
+  Line(out, kKeyBackGreen, IntText(c.BackGreen));
+  Line(out, kKeyBackBlue, IntText(c.BackBlue));
   switch (w.state) {
     case WindowState::Minimized:
-      Line(out, "WIDTH=" + FormatSettingNumber(kNewSettingsSize.width));
-      Line(out, "HEIGHT=" + FormatSettingNumber(kNewSettingsSize.height));
+      Line(out, kKeyWidth, FormatSettingNumber(kNewSettingsSize.width));
+      Line(out, kKeyHeight, FormatSettingNumber(kNewSettingsSize.height));
       break;
     case WindowState::Maximized:
-      Line(out, "WINSTATE=MAX");
+      Line(out, kKeyWinState, "MAX");
       break;
     case WindowState::Normal:
-      Line(out, "WIDTH=" + FormatSettingNumber(w.width));
-      Line(out, "HEIGHT=" + FormatSettingNumber(w.height));
-      Line(out, "TOP=" + FormatSettingNumber(w.top.value_or(0)));
-      Line(out, "LEFT=" + FormatSettingNumber(w.left.value_or(0)));
-      Line(out, "SPLIT=" + FormatSettingNumber(w.splitLeft));
-      Line(out, "RIGHT=" + FormatSettingNumber(w.rightWidth));
-      Line(out, "SCALEH=" + FormatSettingNumber(w.scaleHeight));
-      Line(out, "SCALEW=" + FormatSettingNumber(w.scaleWidth));
-      Line(out, "LEFTSIDE=" + FormatSettingNumber(w.leftWidth.value_or(0)));
-      Line(out, "WINSTATE=NOR");
+      Line(out, kKeyWidth, FormatSettingNumber(w.width));
+      Line(out, kKeyHeight, FormatSettingNumber(w.height));
+      Line(out, kKeyTop, FormatSettingNumber(w.top.value_or(0)));
+      Line(out, kKeyLeft, FormatSettingNumber(w.left.value_or(0)));
+      Line(out, kKeySplit, FormatSettingNumber(w.splitLeft));
+      Line(out, kKeyRight, FormatSettingNumber(w.rightWidth));
+      Line(out, kKeyScaleH, FormatSettingNumber(w.scaleHeight));
+      Line(out, kKeyScaleW, FormatSettingNumber(w.scaleWidth));
+      Line(out, kKeyLeftSide, FormatSettingNumber(w.leftWidth.value_or(0)));
+      Line(out, kKeyWinState, "NOR");
       break;
   }
-  if (s.ChosenProduct == Product::VDX) Line(out, "PRODUCT=VDX");
-  if (s.ChosenProduct == Product::FV) Line(out, "PRODUCT=FV");
+  if (s.ChosenProduct == Product::VDX) Line(out, kKeyProduct, "VDX");
+  if (s.ChosenProduct == Product::FV) Line(out, kKeyProduct, "FV");
   Ending(out, builtOn);
   return out;
 }
 
 bool SaveSettings(const SettingsRecords& records, const std::string& settingsFile,
                   std::string& reason) {
-  SetFileNormal(settingsFile);
+  SetFileNormalNoOp(settingsFile);
   const bool written =
       WriteFileWhole(settingsFile, SavedSettingsText(records, GeneralDateTimeNow()), reason);
-  SetFileHidden(settingsFile);
+  SetFileHiddenNoOp(settingsFile);
   return written;
 }
 

@@ -14,9 +14,14 @@ namespace zant {
 
 FirstInstanceAction RunEntryChecks(RunState& state, Host& host, InstanceLock& lock) {
   SetUpDataFolder(state.program, state.paths, host);
-  if (lock.TryAcquire(state.paths.LockFile) == LockResult::HeldByAnother) {
+  const LockResult locked = lock.TryAcquire(state.paths.LockFile);
+  if (locked == LockResult::HeldByAnother) {
     RunSecondInstance(state.flags.CommandLine, state.paths.HandOffFile, state.paths.RaiseFile,
                       host);
+  }
+  // Runs on as the first instance, and says that a second start would too.
+  if (locked == LockResult::Failed) {
+    TellOnStandardError(InstanceLockFailedMessage(state.paths.LockFile, lock.FailureReason()));
   }
   // The first instance clears the data folder of interrupted writes. One
   // being written right now (a second instance's hand-off) is younger than

@@ -17,7 +17,8 @@ namespace zant {
 // runs the "-rebuild" build, refuses an illegal argument - each of which
 // ends the program through the host - or runs the splash start-up and
 // returns; the caller then runs the event loop. When the lock file cannot be
-// opened at all, the program runs as the first instance.
+// opened or locked at all, the program says so on standard error and runs as
+// the first instance.
 void RunMain(RunState& state, Host& host, SplashPort& splash, const WindowPorts& ports,
              InstanceLock& lock);
 

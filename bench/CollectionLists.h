@@ -56,15 +56,14 @@ inline CollectionLists BuildCollectionLists(const std::string& root, const std::
                                   host, reason),
                  "The content list", reason);
   state.settings.MainPage =
-      BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
-                          host, host, state.paths.ContentListFile);
-  HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
-  RequireWritten(WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+      BuildDirectoryPages({state.dirTexts, state.scan, state.paths, state.HelpRoot}, host, host,
+                          state.paths.ContentListFile);
+  RequireWritten(WriteSearchIndex(state.settings.RootName, state.paths.ContentListFile,
                                   state.paths.SearchIndexFile, host, reason),
                  "The search index", reason);
   RequireWritten(
-      WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
-                          state.paths.ContentListFile, state.paths.NavListFile, host, reason),
+      WriteNavigationList(state.settings.RootName, state.HelpRoot, state.paths.ContentListFile,
+                          state.paths.NavListFile, host, reason),
       "The navigation list", reason);
   return {NavigationListPages(state.paths.NavListFile), BuildErrorReport(state.scan), state.paths};
 }

@@ -219,9 +219,9 @@ class BodyWords {
                                             "zan", "tor", "mi",  "nex", "cal", "dor"};
     constexpr int n = sizeof syllables / sizeof syllables[0];
     for (int a = 0; a < n; ++a)
-      for (int b = 0; b < n; ++b)
+      for (const char* second : syllables)
         for (int c = 0; c < n; c += 2)
-          v.push_back(std::string(syllables[a]) + syllables[b] + syllables[(c + a) % n]);
+          v.push_back(std::string(syllables[a]) + second + syllables[(c + a) % n]);
     return v;
   }
 

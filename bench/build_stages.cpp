@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,25 +108,23 @@ void RunSize(int total, int runs) {
   stages.push_back({"BuildDirectoryPages",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
                       s.settings.MainPage = zant::BuildDirectoryPages(
-                          {s.dirTexts, s.parts, s.scan, s.paths, s.HelpRoot}, h, h,
-                          s.paths.ContentListFile);
-                      zant::HandOnPageParts(s.parts, s.HelpRoot, s.settings.MainPage);
+                          {s.dirTexts, s.scan, s.paths, s.HelpRoot}, h, h, s.paths.ContentListFile);
                     },
                     {}});
   stages.push_back({"WriteSearchIndex",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
                       std::string reason;
-                      RequireWritten(zant::WriteSearchIndex(s.parts, s.settings.RootName,
-                                                            s.paths.ContentListFile,
-                                                            s.paths.SearchIndexFile, h, reason),
-                                     "The search index", reason);
+                      RequireWritten(
+                          zant::WriteSearchIndex(s.settings.RootName, s.paths.ContentListFile,
+                                                 s.paths.SearchIndexFile, h, reason),
+                          "The search index", reason);
                     },
                     {}});
   stages.push_back({"WriteNavigationList",
                     [](zant::RunState& s, zant::test::ScriptedHost& h) {
                       std::string reason;
-                      RequireWritten(zant::WriteNavigationList(s.parts, s.settings.RootName,
-                                                               s.HelpRoot, s.paths.ContentListFile,
+                      RequireWritten(zant::WriteNavigationList(s.settings.RootName, s.HelpRoot,
+                                                               s.paths.ContentListFile,
                                                                s.paths.NavListFile, h, reason),
                                      "The navigation list", reason);
                     },
@@ -176,6 +175,9 @@ void RunSize(int total, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's application object takes the user's locale (LC_ALL,
+  // LANG), and the folder listing's name match runs under it.
+  std::setlocale(LC_ALL, "");
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   if (argc > 2) {
     RunSize(std::max(10, std::atoi(argv[2])), runs);

@@ -1,6 +1,7 @@
 // Times the full-text index: a full build on the builder's own thread (and
 // how long starting and cancelling it hold the calling thread), an update
-// with nothing changed, and searches of several kinds.
+// with nothing changed and the check of the file it begins with, and
+// searches of several kinds.
 //
 //   fulltext_bench [runs] [pages] [folder]
 //
@@ -24,6 +25,7 @@
 #include "fulltext/FullTextQuery.h"
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/NavigationPages.h"
+#include "fulltext/Sqlite.h"
 #include "state/DataFiles.h"
 #include "support/TempDir.h"
 
@@ -84,7 +86,8 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   zant::FullTextBuildReport report;
   for (int r = -1; r < runs; ++r) {  // run -1 warms the caches
     zant::DeleteFullTextIndexFiles(db);
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     const auto t0 = Clock::now();
     builder.Start(db, pages);
     const auto t1 = Clock::now();
@@ -104,7 +107,8 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   // Cancelling a full build halfway.
   for (int r = 0; r < runs; ++r) {
     zant::DeleteFullTextIndexFiles(db);
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     builder.Start(db, pages);
     while (builder.PagesDone() < static_cast<int>(pages.size()) / 2)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -125,6 +129,29 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   std::printf("  update, nothing changed   %8.2f ms  (max %.2f)  %s, %d read, %d kept\n",
               Median(update), Max(update), OutcomeName(report.outcome), report.pagesRead,
               report.pagesKept);
+
+  // The update's deep check alone, and the full-text engine's own check in
+  // it, each on a connection of its own as the build opens one.
+  std::vector<double> deep, engine;
+  for (int r = -1; r < runs; ++r) {
+    zant::SqliteDb conn;
+    if (conn.Open(db, SQLITE_OPEN_READWRITE) != SQLITE_OK) break;
+    const auto t0 = Clock::now();
+    const zant::SchemaCheck check = zant::CheckFullTextSchema(conn, true);
+    const auto t1 = Clock::now();
+    const int rc = conn.Exec("INSERT INTO ft(ft) VALUES('integrity-check')");
+    const auto t2 = Clock::now();
+    if (check != zant::SchemaCheck::Trusted || rc != SQLITE_OK) {
+      std::fprintf(stderr, "the index failed its check\n");
+      std::exit(1);
+    }
+    if (r >= 0) {
+      deep.push_back(Ms(t1 - t0));
+      engine.push_back(Ms(t2 - t1));
+    }
+  }
+  std::printf("  update's deep check       %8.2f ms  (max %.2f)\n", Median(deep), Max(deep));
+  std::printf("    of it, engine's check   %8.2f ms  (max %.2f)\n", Median(engine), Max(engine));
 
   // Searches, on one reader kept open as the window keeps it.
   zant::FullTextReader reader(db);
@@ -154,7 +181,8 @@ void MeasureWindowStart(const std::string& navList, const std::string& db, int r
     const auto t0 = Clock::now();
     const std::vector<zant::FullTextPage> pages = zant::NavigationListPages(navList);
     const auto t1 = Clock::now();
-    zant::FullTextBuilder builder;
+    zant::LaunchAtOnce launcher;
+    zant::FullTextBuilder builder(launcher);
     const auto t2 = Clock::now();
     builder.StartForNavigationList(db, navList);
     const auto t3 = Clock::now();

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   }
 
   if (argc <= 2) {
-    const std::size_t bytes = 1024 * 1024;
+    const std::size_t bytes = std::size_t{1024} * 1024;
     std::printf("\nOther 1 MB pages:\n");
     Print("short lines of \"<html>x\"", bytes, Time(Repeat("<html>x\r\n", bytes), runs));
     Print("one line of text between tags", bytes,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +50,7 @@ double Ms(Clock::duration d) {
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  const auto at = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
   return v[std::min(at, v.size() - 1)];
 }
 
@@ -72,7 +73,7 @@ struct Times {
 class Waiter {
  public:
   zant::QuickFindTextWorker::Answered Sink() {
-    return [this](zant::QuickFindTextAnswer answer) {
+    return [this](const zant::QuickFindTextAnswer& answer) {
       std::lock_guard lock(mutex_);
       last_ = answer.ticket;
       changed_.notify_all();
@@ -117,7 +118,8 @@ void Measure(const std::string& root, const std::string& data, const std::string
 
   zant::FullTextReader reader(db);
   Waiter waiter;
-  zant::QuickFindTextWorker worker(waiter.Sink());
+  zant::LaunchAtOnce launcher;
+  zant::QuickFindTextWorker worker(launcher, waiter.Sink());
   std::uint64_t ticket = 0;
   Times t;
   std::size_t rows = 0, keys = 0;

@@ -76,11 +76,13 @@ double Ms(Clock::duration d) {
 class BenchSearchPort : public zant::NullSearchPort {
  public:
   explicit BenchSearchPort(zant::FullTextReader& reader) : reader_(reader) {}
-  std::vector<zant::PageTextHit> SearchPageText(const std::string& text) override {
-    std::vector<zant::PageTextHit> hits;
-    for (const zant::FullTextHit& hit : reader_.Search(text).hits)
-      hits.push_back({hit.path, hit.title, hit.snippet});
-    return hits;
+  zant::PageTextAnswer SearchPageText(const std::string& text) override {
+    zant::PageTextAnswer answer;
+    const zant::FullTextResult result = reader_.Search(text);
+    for (const zant::FullTextHit& hit : result.hits)
+      answer.hits.push_back({hit.path, hit.title, hit.snippet});
+    answer.locked = result.status == zant::FullTextStatus::Busy;
+    return answer;
   }
   void AddSearchResult(const std::string&) override { ++keywordRows; }
 
@@ -96,7 +98,7 @@ int RankOf(const Hits& hits, const std::set<std::string>& paths, PathOf pathOf) 
   int rank = 0;
   for (const auto& hit : hits) {
     ++rank;
-    if (paths.count(pathOf(hit))) return rank;
+    if (paths.contains(pathOf(hit))) return rank;
   }
   return 0;
 }

@@ -27,9 +27,9 @@ bool WriteContentList(ScanState& scan, const std::string& rootName,
   // ends with two empty lines.
   text += "\r\n";
 
-  SetFileNormal(path);
+  SetFileNormalNoOp(path);
   const bool written = WriteFileWhole(path, text + "\r\n", reason);
-  SetFileHidden(path);
+  SetFileHiddenNoOp(path);
   return written;
 }
 

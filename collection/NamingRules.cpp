@@ -4,15 +4,12 @@
 #include <string_view>
 
 #include "collection/TextHelpers.h"
+#include "platform/AsciiText.h"
 #include "platform/PathSep.h"
 
 namespace zant {
 
 namespace {
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool AllTitleCharacters(std::string_view name) {
   return std::all_of(name.begin(), name.end(), IsTitleCharacter);

@@ -36,9 +36,12 @@ void AppendOutlineLine(std::string& out, int depth, const std::string& title,
 
 }  // namespace
 
-bool WriteNavigationList(PartSets& sets, const std::string& rootName, const std::string& helpRoot,
+bool WriteNavigationList(const std::string& rootName, const std::string& helpRoot,
                          const std::string& contentListPath, const std::string& navListPath,
                          Host& host, std::string& reason) {
+  // The line in hand is split into CurrentParts; HeldParts keeps the titles
+  // of the line before.
+  PartSets sets;
   std::vector<std::string> lines;
   ReadListWithEmptyLines(host, contentListPath, kNavListLineSlots, lines);
 

@@ -5,19 +5,15 @@
 #include <string>
 
 #include "platform/Host.h"
-#include "state/PartSets.h"
 
 namespace zant {
 
 inline constexpr int kNavListLineSlots = 2501;
 
-// Reads the content list and writes the navigation list to navListPath. The
-// part sets are used and handed on: CurrentParts must be empty at the start
-// (the stages before leave it so), and the last line's titles stay in them.
+// Reads the content list and writes the navigation list to navListPath.
 // False, with the system's reason, when the file could not be written (an
 // old one stays whole).
-[[nodiscard]] bool WriteNavigationList(PartSets& sets, const std::string& rootName,
-                                       const std::string& helpRoot,
+[[nodiscard]] bool WriteNavigationList(const std::string& rootName, const std::string& helpRoot,
                                        const std::string& contentListPath,
                                        const std::string& navListPath, Host& host,
                                        std::string& reason);

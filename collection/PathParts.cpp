@@ -84,14 +84,6 @@ void CopyHeldToPrevious(PartSets& sets) {
   sets.PreviousParts = sets.HeldParts;
 }
 
-void HandOnPageParts(PartSets& sets, const std::string& helpRoot, const std::string& pagePath) {
-  ClearParts(sets, kPathPartSlots - 1, true);
-  SplitHelpPath(sets, helpRoot, pagePath);
-  ClearHeldParts(sets);
-  ClearSpareParts(sets);
-  ClearParts(sets, kPathPartSlots - 1, false);
-}
-
 int PartCount(const PathParts& parts) {
   int n = 0;
   while (n < kPathPartSlots && !parts[static_cast<std::size_t>(n)].empty()) ++n;

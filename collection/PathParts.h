@@ -44,11 +44,6 @@ void CopyCurrentToHeld(PartSets& sets);
 void CopyHeldToSpare(PartSets& sets);
 void CopyHeldToPrevious(PartSets& sets);
 
-// Leaves the parts of the page below the help root in CurrentParts and the
-// other three sets empty: what the directory-page build hands on to the
-// stages after it.
-void HandOnPageParts(PartSets& sets, const std::string& helpRoot, const std::string& pagePath);
-
 void ClearPartSet(PathParts& parts);
 // Number of parts before the first empty slot.
 int PartCount(const PathParts& parts);

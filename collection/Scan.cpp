@@ -70,7 +70,7 @@ void ShutDownWithoutFiles(const ScanParts& parts, Host& host, SplashPort& splash
   splash.SetSplashMessage("Closing ZANT Help...");
   splash.SetSplashCaption("ZANT Help Shut Down...");
   host.Delay(2);
-  SetFileNormal(parts.paths.SettingsFile);
+  SetFileNormalNoOp(parts.paths.SettingsFile);
   DeleteFileAt(parts.paths.SettingsFile);
   host.EndProgram(1);
 }

@@ -1,31 +1,22 @@
 #include "collection/TextHelpers.h"
 
+#include "platform/AsciiText.h"
 #include "platform/PathSep.h"
 
 namespace zant {
 
 namespace {
-bool Digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool Letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The first place at or after `from` where needle (not empty) stands in text,
 // ignoring ASCII case; npos when there is none. Copies nothing, so a search
 // that goes on from the end of the last match stays linear in the text.
 std::size_t FindFolded(const std::string& text, const std::string& needle, std::size_t from) {
   const std::size_t n = needle.size();
   if (text.size() < n) return std::string::npos;
-  const char first = Upper(needle[0]);
+  const char first = AsciiUpper(needle[0]);
   for (std::size_t i = from; i <= text.size() - n; ++i) {
-    if (Upper(text[i]) != first) continue;
+    if (AsciiUpper(text[i]) != first) continue;
     std::size_t k = 1;
-    while (k < n && Upper(text[i + k]) == Upper(needle[k])) ++k;
+    while (k < n && AsciiUpper(text[i + k]) == AsciiUpper(needle[k])) ++k;
     if (k == n) return i;
   }
   return std::string::npos;
@@ -33,17 +24,17 @@ std::size_t FindFolded(const std::string& text, const std::string& needle, std::
 }  // namespace
 
 bool IsDigitChar(const std::string& text) {
-  return !text.empty() && Digit(text[0]);
+  return !text.empty() && IsAsciiDigit(text[0]);
 }
 bool IsLetterChar(const std::string& text) {
-  return !text.empty() && Letter(text[0]);
+  return !text.empty() && IsAsciiLetter(text[0]);
 }
 bool IsAlphaNumChar(const std::string& text) {
-  return !text.empty() && (Digit(text[0]) || Letter(text[0]));
+  return !text.empty() && (IsAsciiDigit(text[0]) || IsAsciiLetter(text[0]));
 }
 
 bool IsTitleCharacter(char c) {
-  if (Digit(c) || Letter(c)) return true;
+  if (IsAsciiDigit(c) || IsAsciiLetter(c)) return true;
   switch (c) {
     case ' ':
     case '.':
@@ -84,7 +75,7 @@ std::string TakeNumberPrefix(std::string& text) {
   if (!text.empty() && text[0] == kPathSep) text.erase(0, 1);
   if (!IsDigitChar(text)) return {};
   std::size_t n = 0;
-  while (n < text.size() && !Letter(text[n]) && text[n] != ' ') ++n;
+  while (n < text.size() && !IsAsciiLetter(text[n]) && text[n] != ' ') ++n;
   std::string number = text.substr(0, n);
   text.erase(0, n);
   return number;
@@ -92,7 +83,8 @@ std::string TakeNumberPrefix(std::string& text) {
 
 std::string StripLeading(std::string& text, bool lettersOnly) {
   std::size_t n = 0;
-  while (n < text.size() && !(Letter(text[n]) || (!lettersOnly && Digit(text[n])))) ++n;
+  while (n < text.size() && !(IsAsciiLetter(text[n]) || (!lettersOnly && IsAsciiDigit(text[n]))))
+    ++n;
   text.erase(0, n);
   return text;
 }
@@ -135,18 +127,6 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-std::string ToUpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string ToLowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 std::size_t FindIgnoringCase(const std::string& haystack, const std::string& needle) {

@@ -1,8 +1,11 @@
 #pragma once
 // The collection's naming rules and the shared text routines: character
-// tests, title and number-prefix taking, leading-character stripping.
+// tests, title and number-prefix taking, leading-character stripping (with
+// the ASCII case changes of platform/AsciiText.h).
 
 #include <string>
+
+#include "platform/AsciiText.h"
 
 namespace zant {
 
@@ -35,8 +38,6 @@ std::string RemoveAllIgnoringCase(std::string text, const std::string& what);
 
 bool StartsWith(const std::string& text, const std::string& prefix);
 bool EndsWith(const std::string& text, const std::string& suffix);
-std::string ToUpperAscii(std::string text);
-std::string ToLowerAscii(std::string text);
 // Finds needle in haystack ignoring ASCII case; npos when absent.
 std::size_t FindIgnoringCase(const std::string& haystack, const std::string& needle);
 

@@ -77,7 +77,7 @@ std::string DestinationName(QPDFObjectHandle dest) {
 }
 
 // The sheet's font resources with the number font added.
-void AddNumberFont(QPDFPageObjectHelper& page, QPDFObjectHandle font) {
+void AddNumberFont(QPDFPageObjectHelper& page, const QPDFObjectHandle& font) {
   QPDFObjectHandle resources = page.getAttribute("/Resources", true);
   if (!resources.isDictionary()) {
     resources = QPDFObjectHandle::newDictionary();

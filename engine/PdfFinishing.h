@@ -35,6 +35,6 @@ struct PdfFinished {
   QList<int> chapterSheets;
 };
 
-PdfFinished FinishBookPdf(const QByteArray& pdf, const PdfFinish& finish);
+PdfFinished FinishBookPdf(const QByteArray& data, const PdfFinish& finish);
 
 }  // namespace zant::qt

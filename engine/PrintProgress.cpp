@@ -15,7 +15,8 @@ constexpr int kShowAfterMs = 400;
 
 }  // namespace
 
-PrintProgress::PrintProgress(QWidget* owner, const QString& label) : owner_(owner), label_(label) {
+PrintProgress::PrintProgress(QWidget* owner, QString label)
+    : owner_(owner), label_(std::move(label)) {
   if (owner_) QTimer::singleShot(kShowAfterMs, this, &PrintProgress::Show);
 }
 

@@ -20,7 +20,7 @@ class PrintProgress : public QObject {
 
  public:
   // The dialog belongs to `owner`'s window (none: no dialog is shown).
-  PrintProgress(QWidget* owner, const QString& label);
+  PrintProgress(QWidget* owner, QString label);
   ~PrintProgress() override;
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;

@@ -1,11 +1,15 @@
 #include "fulltext/FullTextBuild.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "fulltext/FullTextSchema.h"
+#include "fulltext/IndexBuildLock.h"
 #include "fulltext/PageFile.h"
 #include "fulltext/Sqlite.h"
 #include "fulltext/TextEncoding.h"
@@ -43,6 +47,12 @@ PathKind KindAt(const std::string& path) {
   return S_ISREG(st.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
+// Why the file cannot be written, in the system's words.
+std::string WriteRefusal(const std::string& path) {
+  if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+  return "it is open for reading only";
+}
+
 // Opens the index for writing. An existing file is checked first and
 // deleted when it is not trusted; then the file is opened, created when
 // missing. fresh tells whether it still needs its tables.
@@ -55,14 +65,22 @@ bool OpenForBuild(const std::string& dbPath, SqliteDb& db, bool& fresh, std::str
   if (kind == PathKind::Other) DeleteFullTextIndexFiles(dbPath);
   if (kind == PathKind::RegularFile) {
     if (db.Open(dbPath, flags) == SQLITE_OK) {
+      // SQLite opens a file it may not write read-only, without a word.
+      if (sqlite3_db_readonly(db.Handle(), "main") == 1) {
+        error = "the full-text index cannot be written: " + WriteRefusal(dbPath);
+        db.Close();
+        return false;
+      }
       sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
       const SchemaCheck check = CheckFullTextSchema(db, true);
       if (check == SchemaCheck::Trusted) {
         fresh = false;
         return true;
       }
-      if (check == SchemaCheck::Unreadable) {
-        error = "the full-text index cannot be read: " + db.ErrorText();
+      if (check == SchemaCheck::Locked || check == SchemaCheck::Unreadable) {
+        error = check == SchemaCheck::Locked
+                    ? "the full-text index is locked by another program"
+                    : "the full-text index cannot be read: " + db.ErrorText();
         db.Close();
         return false;
       }
@@ -180,7 +198,7 @@ class IndexWriter {
 
 // Brings the open index up to date inside the caller's transaction.
 Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& pages,
-                 std::stop_token cancel, const FullTextProgress& progress,
+                 const std::stop_token& cancel, const FullTextProgress& progress,
                  FullTextBuildReport& report) {
   int rc = SQLITE_DONE;
   auto failed = [&] { return rc != SQLITE_DONE && rc != SQLITE_OK; };
@@ -241,10 +259,29 @@ Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& page
 
 }  // namespace
 
+std::string FullTextBuildFailedMessage(const FullTextBuildReport& report) {
+  return "The full-text index could not be built: " + report.error;
+}
+
 FullTextBuildReport BuildFullTextIndex(const std::string& dbPath,
                                        const std::vector<FullTextPage>& pages,
-                                       std::stop_token cancel, const FullTextProgress& progress) {
+                                       const std::stop_token& cancel,
+                                       const FullTextProgress& progress) {
   FullTextBuildReport report;
+  // Another build of this index (another run of the program) ends first;
+  // this one then finds its index and brings it up to date.
+  IndexBuildLock turn;
+  switch (turn.Take(dbPath, cancel)) {
+    case BuildTurn::Taken:
+    case BuildTurn::Unusable:  // a folder that cannot be locked cannot hold the index either
+      break;
+    case BuildTurn::Cancelled:
+      report.outcome = FullTextBuildOutcome::Cancelled;
+      return report;
+    case BuildTurn::TimedOut:
+      report.error = "another run of the program is still building the full-text index";
+      return report;
+  }
   // A damaged file found only while updating is built once more from scratch.
   for (int attempt = 0; attempt < 2; ++attempt) {
     report = {};

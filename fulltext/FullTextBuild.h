@@ -45,11 +45,22 @@ using FullTextProgress = std::function<void(int done, int total)>;
 //   title and no text, and read again once it changes.
 // - Pages no longer listed are removed. A path listed twice counts once, with
 //   its first title.
+// - A file that cannot be written (read-only) is left as it is: the build
+//   fails and says so.
 // All changes are one transaction: cancelling (the stop token, checked
-// between pages), a failure or a crash leaves the file as it was.
+// between pages), a failure or a crash leaves the file as it was. Two builds
+// of one index take turns (IndexBuildLock): one started while another runs
+// waits for it to end, then brings that build's index up to date; after
+// kIndexBuildLockWait it fails instead, and a stop request ends the wait.
+// The progress callback's first call tells that the file passed the checks
+// above (or was made anew).
+// What the user is told of a build that failed:
+// "The full-text index could not be built: <error>".
+std::string FullTextBuildFailedMessage(const FullTextBuildReport& report);
+
 FullTextBuildReport BuildFullTextIndex(const std::string& dbPath,
                                        const std::vector<FullTextPage>& pages,
-                                       std::stop_token cancel = {},
+                                       const std::stop_token& cancel = {},
                                        const FullTextProgress& progress = {});
 
 }  // namespace zant

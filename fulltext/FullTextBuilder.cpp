@@ -4,36 +4,49 @@
 
 namespace zant {
 
-FullTextBuilder::FullTextBuilder(FullTextProgress onProgress, Finished onFinished)
-    : onProgress_(std::move(onProgress)), onFinished_(std::move(onFinished)) {}
+FullTextBuilder::FullTextBuilder(ThreadLauncher& launcher, FullTextProgress onProgress,
+                                 Finished onFinished)
+    : launcher_(launcher), onProgress_(std::move(onProgress)), onFinished_(std::move(onFinished)) {}
 
 FullTextBuilder::~FullTextBuilder() {
   Cancel();
 }
 
 void FullTextBuilder::Start(std::string dbPath, std::vector<FullTextPage> pages) {
-  StartBuilding(static_cast<int>(pages.size()));
-  thread_ = std::jthread([this, dbPath = std::move(dbPath), pages = std::move(pages)](
-                             std::stop_token stop) { Run(stop, dbPath, pages); });
-}
-
-void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
-  StartBuilding(0);
-  thread_ = std::jthread([this, dbPath = std::move(dbPath),
-                          navListPath = std::move(navListPath)](std::stop_token stop) {
-    Run(stop, dbPath, NavigationListPages(navListPath));
+  StartBuilding();
+  Launch([this, dbPath = std::move(dbPath), pages = std::move(pages)](const std::stop_token& stop) {
+    Run(stop, dbPath, pages);
   });
 }
 
-void FullTextBuilder::StartBuilding(int total) {
+void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string navListPath) {
+  StartBuilding();
+  Launch([this, dbPath = std::move(dbPath), navListPath = std::move(navListPath)](
+             const std::stop_token& stop) { Run(stop, dbPath, NavigationListPages(navListPath)); });
+}
+
+void FullTextBuilder::Launch(std::function<void(std::stop_token)> run) {
+  heldStart_ = std::make_shared<int>(0);
+  launcher_.Launch([this, ticket = std::weak_ptr<int>(heldStart_), run = std::move(run)] {
+    if (ticket.expired()) return;
+    heldStart_.reset();
+    thread_ = std::jthread(run);
+  });
+}
+
+void FullTextBuilder::StartBuilding() {
   Cancel();
   cancelRequested_ = false;
   done_ = 0;
-  total_ = total;
   state_ = FullTextBuilderState::Building;
 }
 
 void FullTextBuilder::Cancel() {
+  if (heldStart_) {
+    heldStart_.reset();
+    state_ = FullTextBuilderState::Cancelled;
+    return;
+  }
   if (!thread_.joinable()) return;
   cancelRequested_ = true;
   thread_.request_stop();
@@ -49,12 +62,11 @@ FullTextBuildReport FullTextBuilder::LastReport() const {
   return lastReport_;
 }
 
-void FullTextBuilder::Run(std::stop_token stop, const std::string& dbPath,
+void FullTextBuilder::Run(const std::stop_token& stop, const std::string& dbPath,
                           const std::vector<FullTextPage>& pages) {
   const FullTextBuildReport report =
       BuildFullTextIndex(dbPath, pages, stop, [this](int done, int total) {
         done_ = done;
-        total_ = total;
         if (onProgress_) onProgress_(done, total);
       });
   {

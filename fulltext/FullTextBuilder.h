@@ -1,15 +1,18 @@
 #pragma once
 // Runs the full-text index build on a thread of its own, so the window that
-// starts it never waits for it.
+// starts it never waits for it. The thread is made by the launcher the
+// builder is given (platform/ThreadLauncher.h), which may hold it a while.
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fulltext/FullTextBuild.h"
+#include "platform/ThreadLauncher.h"
 
 namespace zant {
 
@@ -22,30 +25,38 @@ enum class FullTextBuilderState {
 };
 
 // Owns one build thread at a time. Start, Cancel and Wait are called from
-// the owner's thread (the user-interface thread); State, progress and
-// LastReport may be read from any thread. The callbacks run on the build
-// thread and must not touch windows directly (hand the news over to the
-// user-interface thread's event queue) nor call Start, Cancel or Wait.
+// the owner's thread (the user-interface thread), the launcher's held starts
+// run there too; State, progress and LastReport may be read from any thread.
+// The callbacks run on the build thread and must not touch windows directly
+// (hand the news over to the user-interface thread's event queue) nor call
+// Start, Cancel or Wait.
 class FullTextBuilder {
  public:
   using Finished = std::function<void(const FullTextBuildReport&)>;
 
-  explicit FullTextBuilder(FullTextProgress onProgress = {}, Finished onFinished = {});
+  // launcher makes the build threads; it outlives the builder or drops
+  // what it holds when it goes.
+  explicit FullTextBuilder(ThreadLauncher& launcher, FullTextProgress onProgress = {},
+                           Finished onFinished = {});
   // Cancels a running build and waits for its thread.
   ~FullTextBuilder();
   FullTextBuilder(const FullTextBuilder&) = delete;
   FullTextBuilder& operator=(const FullTextBuilder&) = delete;
 
   // Builds the index at dbPath for the pages (see BuildFullTextIndex). A
-  // build still running is cancelled, and its thread ended, first.
+  // build still running is cancelled, and its thread ended, first. The
+  // build counts as running (Building) from here, while the launcher holds
+  // its thread's start too.
   void Start(std::string dbPath, std::vector<FullTextPage> pages);
   // As Start, for the pages of the navigation list at navListPath, which is
   // read on the build thread (see NavigationListPages).
   void StartForNavigationList(std::string dbPath, std::string navListPath);
   // Asks a running build to stop and waits for its thread; it stops after
-  // the page it is reading. Nothing when no build runs.
+  // the page it is reading. A build whose start the launcher still holds
+  // never begins (Cancelled, and no callback). Nothing when no build runs.
   void Cancel();
-  // Waits for the running build to end by itself.
+  // Waits for the running build to end by itself (not for one whose start
+  // the launcher still holds).
   void Wait();
 
   FullTextBuilderState State() const { return state_.load(); }
@@ -53,21 +64,26 @@ class FullTextBuilder {
   // Whether the running build has been asked to stop.
   bool CancelRequested() const { return cancelRequested_.load(); }
   int PagesDone() const { return done_.load(); }
-  int PagesTotal() const { return total_.load(); }
   // The report of the last build that ended.
   FullTextBuildReport LastReport() const;
 
  private:
   // Ends a running build and marks the new one as running.
-  void StartBuilding(int total);
-  void Run(std::stop_token stop, const std::string& dbPath, const std::vector<FullTextPage>& pages);
+  void StartBuilding();
+  // Has the launcher start the build's thread, which runs `run`.
+  void Launch(std::function<void(std::stop_token)> run);
+  void Run(const std::stop_token& stop, const std::string& dbPath,
+           const std::vector<FullTextPage>& pages);
 
+  ThreadLauncher& launcher_;
+  // Held while the launcher holds the start; a start whose ticket has gone
+  // (cancelled, started anew, the builder gone) does nothing.
+  std::shared_ptr<int> heldStart_;
   FullTextProgress onProgress_;
   Finished onFinished_;
   std::atomic<FullTextBuilderState> state_{FullTextBuilderState::Idle};
   std::atomic<bool> cancelRequested_{false};
   std::atomic<int> done_{0};
-  std::atomic<int> total_{0};
   mutable std::mutex reportMutex_;
   FullTextBuildReport lastReport_;
   // Last, so that it is joined before the members its thread uses go.

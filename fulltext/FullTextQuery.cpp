@@ -6,6 +6,9 @@
 
 #include "fulltext/FullTextSchema.h"
 #include "fulltext/FullTextSnippet.h"
+#include "fulltext/IndexBuildLock.h"
+#include "fulltext/TextEncoding.h"
+#include "platform/AsciiText.h"
 
 namespace zant {
 namespace {
@@ -16,8 +19,10 @@ constexpr const char* kSearchSql =
     "SELECT path, title, zant_snippet(ft), rank FROM ft "
     "WHERE ft MATCH ?1 AND rank MATCH 'bm25(0.0, 4.0, 1.0)' ORDER BY rank LIMIT ?2";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+// The index stores UTF-8; what a damaged file holds instead is shown with
+// U+FFFD for each malformed sequence.
+std::string Utf8Text(const std::string& text) {
+  return IsValidUtf8(text) ? text : ToUtf8(text, PageEncoding::Utf8);
 }
 
 // Runs one query; the result code of the last step (SQLITE_DONE when it
@@ -30,7 +35,7 @@ int RunQuery(SqliteDb& db, const std::string& query, int limit, std::vector<Full
   stmt.BindText(1, query);
   stmt.BindInt(2, limit);
   while ((rc = stmt.Step()) == SQLITE_ROW)
-    hits.push_back({stmt.Text(0), stmt.Text(1), stmt.Text(2), stmt.Real(3)});
+    hits.push_back({stmt.Text(0), Utf8Text(stmt.Text(1)), Utf8Text(stmt.Text(2)), stmt.Real(3)});
   if (rc != SQLITE_DONE) hits.clear();
   return rc;
 }
@@ -41,9 +46,9 @@ std::string PlainWordsQuery(const std::string& text) {
   std::string query;
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && IsCSpace(text[at])) ++at;
     const std::size_t start = at;
-    while (at < text.size() && !IsBlank(text[at])) ++at;
+    while (at < text.size() && !IsCSpace(text[at])) ++at;
     if (at == start) break;
     std::string word = text.substr(start, at - start);
     bool prefix = false;
@@ -78,8 +83,8 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
     status = FullTextStatus::NoIndex;
     return false;
   }
-  // A search never waits: while a build commits, it says so at once.
-  sqlite3_busy_timeout(db_.Handle(), 0);
+  // A build's commit takes a moment; another program may hold it longer.
+  sqlite3_busy_timeout(db_.Handle(), lockWaitMs_);
   if (!RegisterSnippetFunction(db_)) {
     Close();
     status = FullTextStatus::NoIndex;  // no full-text engine in this SQLite
@@ -90,12 +95,14 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
       dev_ = st.st_dev;
       ino_ = st.st_ino;
       return true;
-    case SchemaCheck::Unreadable:
+    case SchemaCheck::Locked:
       status = FullTextStatus::Busy;
       break;
+    case SchemaCheck::Unreadable:
+      status = FullTextStatus::NoIndex;
+      break;
     case SchemaCheck::Damaged:
-      Close();
-      DeleteFullTextIndexFiles(dbPath_);
+      DropDamaged(st.st_dev, st.st_ino);
       status = FullTextStatus::Damaged;
       return false;
     case SchemaCheck::Foreign:
@@ -109,7 +116,7 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
 FullTextResult FullTextReader::Search(const std::string& text, int limit) {
   FullTextResult result;
   limit = std::clamp(limit, 1, kFullTextMaxLimit);
-  if (std::all_of(text.begin(), text.end(), IsBlank)) return result;
+  if (std::all_of(text.begin(), text.end(), IsCSpace)) return result;
   if (!EnsureOpen(result.status)) return result;
 
   int rc = RunQuery(db_, text, limit, result.hits);
@@ -121,13 +128,23 @@ FullTextResult FullTextReader::Search(const std::string& text, int limit) {
     if (PrimaryCode(rc) == SQLITE_ERROR) rc = SQLITE_DONE;  // nothing to find in it
   }
   if (IsDamageCode(rc)) {
-    Close();
-    DeleteFullTextIndexFiles(dbPath_);
+    DropDamaged(dev_, ino_);
     result.status = FullTextStatus::Damaged;
   } else if (PrimaryCode(rc) == SQLITE_BUSY || PrimaryCode(rc) == SQLITE_LOCKED) {
     result.status = FullTextStatus::Busy;
   }
   return result;
+}
+
+void FullTextReader::DropDamaged(dev_t dev, ino_t ino) {
+  Close();
+  // A build at work owns the file; and a file put in this one's place since
+  // it was opened is not the damaged one.
+  IndexBuildLock turn;
+  if (!turn.TryTake(dbPath_)) return;
+  struct stat st {};
+  if (::lstat(dbPath_.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino)
+    DeleteFullTextIndexFiles(dbPath_);
 }
 
 void FullTextReader::Close() {

@@ -16,7 +16,7 @@ inline constexpr int kFullTextMaxLimit = 1000;
 
 struct FullTextHit {
   std::string path;
-  std::string title;
+  std::string title;    // UTF-8
   std::string snippet;  // a few words of the page's text around the match, UTF-8
   double rank = 0;      // bm25: lower is better; hits come best first
 };
@@ -24,7 +24,8 @@ struct FullTextHit {
 enum class FullTextStatus {
   Ok,       // searched (the hits may be none)
   NoIndex,  // no index file, or one this program does not trust: build it
-  Busy,     // a build is committing just now: try again later
+  Busy,     // the file stayed locked for the whole wait (a build committing, another
+            // program): not searched, try again later
   Damaged   // the file turned out damaged; it has been deleted: build it
 };
 
@@ -39,13 +40,19 @@ struct FullTextResult {
 // keeps it as a prefix search ("vacu*" stays a prefix).
 std::string PlainWordsQuery(const std::string& text);
 
+// How long a search waits for a lock on the index file to be let go.
+inline constexpr int kFullTextLockWaitMs = 1000;
+
 // Searches the index file on a read-only connection that it keeps open
 // between searches and opens again when the file has been replaced. Use it
 // from one thread; it never writes the index, except that a file found
-// damaged is deleted, so that the next build makes it anew.
+// damaged is deleted, so that the next build makes it anew (unless a build
+// is at work on it just then: that build deals with it). A locked file is
+// waited for up to lockWaitMs, then the search gives Busy.
 class FullTextReader {
  public:
-  explicit FullTextReader(std::string dbPath) : dbPath_(std::move(dbPath)) {}
+  explicit FullTextReader(std::string dbPath, int lockWaitMs = kFullTextLockWaitMs)
+      : dbPath_(std::move(dbPath)), lockWaitMs_(lockWaitMs) {}
 
   // Searches the text as an FTS5 query (words, "phrases", prefix*, AND, OR,
   // NOT, NEAR, column filters); a text that is no valid query is searched as
@@ -59,8 +66,11 @@ class FullTextReader {
 
  private:
   bool EnsureOpen(FullTextStatus& status);
+  // Closes the connection and deletes the damaged file it had open.
+  void DropDamaged(dev_t dev, ino_t ino);
 
   std::string dbPath_;
+  int lockWaitMs_;
   SqliteDb db_;
   dev_t dev_ = 0;
   ino_t ino_ = 0;

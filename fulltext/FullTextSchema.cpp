@@ -45,6 +45,44 @@ bool ReferenceSchema(std::vector<SchemaEntry>& out) {
   return ReadSchema(mem, out, rc);
 }
 
+// The engine's own check of the full-text table: it reads every entry of
+// the index and compares it with the stored text, tokenized again.
+constexpr const char* kIndexCheck = "INSERT INTO ft(ft) VALUES('integrity-check')";
+// Pages whose record and row of the full-text table differ, or have no
+// partner; the build writes both alike, so any is damage. The path column
+// is not indexed, so the engine's check does not cover it.
+constexpr const char* kMismatchedRows =
+    "SELECT (SELECT count(*) FROM ft) != (SELECT count(*) FROM pages) OR "
+    "EXISTS(SELECT 1 FROM pages p LEFT JOIN ft ON ft.rowid = p.id "
+    "WHERE ft.rowid IS NULL OR ft.path IS NOT p.path OR ft.title IS NOT p.title)";
+
+// What a statement that failed with rc tells of the file.
+SchemaCheck Failure(int rc) {
+  if (IsLockCode(rc)) return SchemaCheck::Locked;
+  if (IsPassingTroubleCode(rc)) return SchemaCheck::Unreadable;
+  return SchemaCheck::Damaged;  // the file's contents: whatever SQLite or the engine made of them
+}
+
+// Prepares the statement and takes its first step; the result code.
+int FirstStep(SqliteDb& db, SqliteStmt& stmt, const char* sql) {
+  const int rc = stmt.Prepare(db, sql);
+  return rc == SQLITE_OK ? stmt.Step() : rc;
+}
+
+SchemaCheck CheckContents(SqliteDb& db) {
+  SqliteStmt check;
+  int rc = FirstStep(db, check, "PRAGMA quick_check(1)");
+  if (rc != SQLITE_ROW) return Failure(rc);
+  if (check.Text(0) != "ok") return SchemaCheck::Damaged;
+
+  rc = FirstStep(db, check, kIndexCheck);
+  if (rc != SQLITE_DONE) return Failure(rc);
+
+  rc = FirstStep(db, check, kMismatchedRows);
+  if (rc != SQLITE_ROW) return Failure(rc);
+  return check.Int(0) == 0 ? SchemaCheck::Trusted : SchemaCheck::Damaged;
+}
+
 }  // namespace
 
 std::string FullTextIndexPath(const std::string& dataFolder) {
@@ -60,28 +98,19 @@ bool CreateFullTextSchema(SqliteDb& db) {
 
 SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck) {
   SqliteStmt stmt;
-  int rc = stmt.Prepare(db, "PRAGMA application_id");
-  if (rc == SQLITE_OK) rc = stmt.Step();
-  if (IsDamageCode(rc)) return SchemaCheck::Damaged;
-  if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
+  int rc = FirstStep(db, stmt, "PRAGMA application_id");
+  if (rc != SQLITE_ROW) return Failure(rc);
   if (stmt.Int(0) != kFullTextApplicationId) return SchemaCheck::Foreign;
-  if (db.QueryInt("PRAGMA user_version", -1) != kFullTextSchemaVersion) return SchemaCheck::Foreign;
+  rc = FirstStep(db, stmt, "PRAGMA user_version");
+  if (rc != SQLITE_ROW) return Failure(rc);
+  if (stmt.Int(0) != kFullTextSchemaVersion) return SchemaCheck::Foreign;
 
   std::vector<SchemaEntry> have, want;
-  if (!ReadSchema(db, have, rc))
-    return IsDamageCode(rc) ? SchemaCheck::Damaged : SchemaCheck::Unreadable;
+  if (!ReadSchema(db, have, rc)) return Failure(rc);
   if (!ReferenceSchema(want)) return SchemaCheck::Unreadable;
   if (have != want) return SchemaCheck::Foreign;
 
-  if (deepCheck) {
-    SqliteStmt check;
-    rc = check.Prepare(db, "PRAGMA quick_check(1)");
-    if (rc == SQLITE_OK) rc = check.Step();
-    if (IsDamageCode(rc)) return SchemaCheck::Damaged;
-    if (rc != SQLITE_ROW) return SchemaCheck::Unreadable;
-    if (check.Text(0) != "ok") return SchemaCheck::Damaged;
-  }
-  return SchemaCheck::Trusted;
+  return deepCheck ? CheckContents(db) : SchemaCheck::Trusted;
 }
 
 void DeleteFullTextIndexFiles(const std::string& dbPath) {

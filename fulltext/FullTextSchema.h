@@ -27,15 +27,24 @@ bool CreateFullTextSchema(SqliteDb& db);
 enum class SchemaCheck {
   Trusted,    // this program's index, in the current layout
   Foreign,    // a database of something else, an older layout, or empty
-  Damaged,    // not a database, or one SQLite finds damaged
-  Unreadable  // locked or otherwise not readable now; not the file's fault
+  Damaged,    // not a database, or one SQLite or its full-text engine cannot make sense of
+  Locked,     // another connection holds it locked (past the connection's busy timeout)
+  Unreadable  // not readable now (an I/O error, say); not the file's fault
 };
 
 // Checks the header stamps and that the file holds exactly the tables and
 // indexes the current layout creates (compared with a copy made in memory,
 // so SQLite's own inner tables of the full-text table count too). With
-// deepCheck, SQLite also walks every page of the file (quick_check), which
-// finds a cut or overwritten file before anything relies on it.
+// deepCheck, on a connection that may write, the file's contents are checked
+// too, before anything relies on them: SQLite walks every page of the file
+// (quick_check), which finds a cut or overwritten file; the full-text
+// engine reads its whole index against the stored text (its
+// integrity-check), which finds a flipped bit in the index's own data that
+// leaves every page of the file well formed; and every page's record
+// matches its row of the full-text table (path and title). On a read-only
+// connection the engine cannot run its check: the result is Unreadable.
+// Whatever failure is not the moment's (a lock, an I/O error) is the
+// file's: Damaged.
 SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck);
 
 // Deletes the index file and SQLite's side files of it (a rollback journal

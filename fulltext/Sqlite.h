@@ -58,7 +58,6 @@ class SqliteStmt {
   std::string Text(int column) const;
   std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
   double Real(int column) const { return sqlite3_column_double(stmt_, column); }
-  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
@@ -72,6 +71,31 @@ inline int PrimaryCode(int rc) {
 // Whether a result code says the file is no database or a damaged one.
 inline bool IsDamageCode(int rc) {
   return PrimaryCode(rc) == SQLITE_CORRUPT || PrimaryCode(rc) == SQLITE_NOTADB;
+}
+
+// Whether a result code says another connection holds the file locked.
+inline bool IsLockCode(int rc) {
+  return PrimaryCode(rc) == SQLITE_BUSY || PrimaryCode(rc) == SQLITE_LOCKED;
+}
+
+// Whether a result code says the file could not be read or written just
+// now for a reason outside its contents: a lock, an I/O error, a file that
+// may not be written or opened. (SQLite also says "out of memory" of a
+// record a damaged file makes huge: that one is the file's.)
+inline bool IsPassingTroubleCode(int rc) {
+  switch (PrimaryCode(rc)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_INTERRUPT:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace zant

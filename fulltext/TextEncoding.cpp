@@ -3,24 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/AsciiText.h"
+
 namespace zant {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = LowerAscii(c);
-  return out;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 bool IsContinuation(unsigned char b) {
   return (b & 0xC0) == 0x80;
@@ -58,10 +46,10 @@ int Utf8SequenceLength(std::string_view bytes, std::size_t at) {
 // The value of a charset attribute starting at `at` (after "charset"): the
 // "=", optional blanks and quote, then the label itself.
 std::string CharsetValueAt(std::string_view tag, std::size_t at) {
-  while (at < tag.size() && IsSpace(tag[at])) ++at;
+  while (at < tag.size() && IsHtmlSpace(tag[at])) ++at;
   if (at >= tag.size() || tag[at] != '=') return {};
   ++at;
-  while (at < tag.size() && (IsSpace(tag[at]) || tag[at] == '"' || tag[at] == '\'')) ++at;
+  while (at < tag.size() && (IsHtmlSpace(tag[at]) || tag[at] == '"' || tag[at] == '\'')) ++at;
   std::size_t end = at;
   while (end < tag.size()) {
     const char c = tag[end];
@@ -86,7 +74,7 @@ std::string FindCharsetIn(std::string_view tag, std::string_view name) {
 }  // namespace
 
 std::optional<PageEncoding> EncodingOfLabel(std::string_view label) {
-  const std::string l = LowerAscii(label);
+  const std::string l = ToLowerAscii(label);
   static constexpr std::array<std::string_view, 6> kUtf8 = {
       "utf-8", "utf8", "unicode-1-1-utf-8", "utf-16", "utf-16le", "utf-16be"};
   static constexpr std::array<std::string_view, 17> kWindows1252 = {
@@ -102,9 +90,9 @@ std::optional<PageEncoding> EncodingOfLabel(std::string_view label) {
 }
 
 std::string DeclaredCharset(std::string_view bytes) {
-  const std::string head = LowerAscii(bytes.substr(0, kCharsetScanBytes));
+  const std::string head = ToLowerAscii(bytes.substr(0, kCharsetScanBytes));
   std::size_t start = 0;
-  while (start < head.size() && IsSpace(head[start])) ++start;
+  while (start < head.size() && IsHtmlSpace(head[start])) ++start;
   if (head.compare(start, 5, "<?xml") == 0) {
     const std::size_t end = head.find("?>", start);
     std::string value = FindCharsetIn(

@@ -5,27 +5,12 @@
 
 #include "fulltext/HtmlEntities.h"
 #include "fulltext/TextEncoding.h"
+#include "platform/AsciiText.h"
 
 namespace zant {
 namespace {
 
 constexpr std::string_view::size_type npos = std::string_view::npos;
-
-bool IsAsciiAlpha(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsAsciiAlnum(char c) {
-  return IsAsciiAlpha(c) || (c >= '0' && c <= '9');
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsHtmlSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 // Collects the text, turning every run of white space (and of control
 // characters, which show as nothing) into one blank between words.
@@ -130,8 +115,8 @@ std::size_t SkipTagRest(std::string_view html, std::size_t at) {
 // `at` is left after it.
 std::string TagName(std::string_view html, std::size_t& at) {
   std::string name;
-  while (at < html.size() && (IsAsciiAlnum(html[at]) || html[at] == '-')) {
-    if (name.size() < 16) name += LowerAscii(html[at]);
+  while (at < html.size() && (IsAsciiLetterOrDigit(html[at]) || html[at] == '-')) {
+    if (name.size() < 16) name += AsciiLower(html[at]);
     ++at;
   }
   return name;
@@ -144,7 +129,7 @@ std::size_t SkipHiddenContent(std::string_view html, std::size_t at, std::string
   for (std::size_t lt = html.find("</", at); lt != npos; lt = html.find("</", lt + 2)) {
     std::size_t k = lt + 2;
     std::size_t m = 0;
-    while (m < name.size() && k < n && LowerAscii(html[k]) == name[m]) ++k, ++m;
+    while (m < name.size() && k < n && AsciiLower(html[k]) == name[m]) ++k, ++m;
     if (m < name.size()) continue;
     if (k < n && !IsHtmlSpace(html[k]) && html[k] != '/' && html[k] != '>') continue;
     return SkipTagRest(html, k);
@@ -180,7 +165,7 @@ std::size_t Markup(std::string_view html, std::size_t at, TextSink& sink) {
   }
   if (next == '/') {
     std::size_t k = at + 2;
-    if (k < n && IsAsciiAlpha(html[k])) {
+    if (k < n && IsAsciiLetter(html[k])) {
       const std::string name = TagName(html, k);
       if (!IsOneOf(name, kInline)) sink.Space();
       return SkipTagRest(html, k);
@@ -189,7 +174,7 @@ std::size_t Markup(std::string_view html, std::size_t at, TextSink& sink) {
     const std::size_t gt = html.find('>', k);
     return gt == npos ? n : gt + 1;
   }
-  if (IsAsciiAlpha(next)) {
+  if (IsAsciiLetter(next)) {
     std::size_t k = at + 1;
     const std::string name = TagName(html, k);
     std::size_t after = SkipTagRest(html, k);
@@ -238,7 +223,7 @@ std::size_t Reference(std::string_view html, std::size_t at, TextSink& sink) {
     sink.CodePoint(value);
     return k;
   }
-  while (k < n && k - at <= 32 && IsAsciiAlnum(html[k])) ++k;
+  while (k < n && k - at <= 32 && IsAsciiLetterOrDigit(html[k])) ++k;
   const std::string_view name = html.substr(at + 1, k - at - 1);
   const char32_t cp = name.empty() ? 0 : NamedEntity(name);
   if (cp != 0 && k < n && html[k] == ';') {

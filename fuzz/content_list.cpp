@@ -39,14 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& path = state.paths.ContentListFile;
   try {
     std::string reason;
-    FUZZ_CHECK(WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot, path,
+    FUZZ_CHECK(WriteNavigationList(state.settings.RootName, state.HelpRoot, path,
                                    state.paths.NavListFile, host, reason));
     DirectoryBuildHooks hooks;
     hooks.buildTime = [] { return std::string("then"); };
-    state.settings.MainPage =
-        BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
-                            host, host, path, hooks);
-    HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+    state.settings.MainPage = BuildDirectoryPages(
+        {state.dirTexts, state.scan, state.paths, state.HelpRoot}, host, host, path, hooks);
     if (!state.settings.MainPage.empty()) {
       FUZZ_CHECK(StartsWith(state.settings.MainPage, state.HelpRoot + "/"));
     }
@@ -54,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A numbering fault: the program would have ended here.
   }
   std::string reason;
-  FUZZ_CHECK(WriteSearchIndex(state.parts, state.settings.RootName, path,
-                              state.paths.SearchIndexFile, host, reason));
+  FUZZ_CHECK(
+      WriteSearchIndex(state.settings.RootName, path, state.paths.SearchIndexFile, host, reason));
   return 0;
 }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(state.paths.ContentListFile, list + "\r\n\r\n");
 
   std::string reason;
-  FUZZ_CHECK(WriteSearchIndex(state.parts, state.settings.RootName, state.paths.ContentListFile,
+  FUZZ_CHECK(WriteSearchIndex(state.settings.RootName, state.paths.ContentListFile,
                               state.paths.SearchIndexFile, host, reason));
   std::vector<std::string> index;
   FUZZ_CHECK(ReadTextLines(state.paths.SearchIndexFile, index));

@@ -50,9 +50,14 @@ std::string RestAfterNumber(const std::string& name) {
   return rest;
 }
 
-BuildWork::BuildWork(const DirectoryBuildParts& p, Host& h, SplashPort& s,
-                     const DirectoryBuildHooks& hk)
-    : parts(p), host(h), splash(s), hooks(hk), pacer(h), realRoot_(RealPath(p.helpRoot)) {}
+BuildWork::BuildWork(const DirectoryBuildParts& buildParts, Host& buildHost,
+                     SplashPort& buildSplash, const DirectoryBuildHooks& buildHooks)
+    : parts(buildParts),
+      host(buildHost),
+      splash(buildSplash),
+      hooks(buildHooks),
+      pacer(buildHost),
+      realRoot_(RealPath(buildParts.helpRoot)) {}
 
 void BuildWork::Abort(const std::string& message, bool critical) {
   AbortBuild(host, splash, parts.paths, parts.texts, message, critical);
@@ -72,7 +77,7 @@ std::string BuildWork::FolderLeadingOut(const std::string& folder) const {
   const std::string& root = parts.helpRoot;
   for (std::size_t at = folder.find(kPathSep, root.size() + 1); at != std::string::npos;
        at = folder.find(kPathSep, at + 1)) {
-    const std::string step = folder.substr(0, at);
+    std::string step = folder.substr(0, at);
     if (!IsWithinFolder(realRoot_, RealPath(step))) return step;
   }
   return folder;
@@ -214,9 +219,9 @@ class Grouping {
 
 }  // namespace dirbuild
 
-std::string JoinFolderParts(const PartSets& sets) {
+std::string JoinFolderParts(const PathParts& parts) {
   std::string joined;
-  for (const std::string& part : sets.HeldParts) {
+  for (const std::string& part : parts) {
     if (part.empty()) break;
     if (!EndsWith(part, ".htm")) joined += part;
   }
@@ -253,10 +258,6 @@ std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, Sp
   std::vector<std::string>& lines = parts.texts.ContentLines;
   ReadListWithEmptyLines(host, contentListPath, kContentLineSlots, lines);
 
-  ClearParts(parts.sets, kPathPartSlots - 1, true);
-  ClearHeldParts(parts.sets);
-  ClearParts(parts.sets, kPathPartSlots - 1, false);
-
   Grouping grouping(work);
   PageLine page;
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -265,7 +266,7 @@ std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, Sp
   }
   grouping.Finish();
 
-  const std::string mainPage = grouping.MainPage();
+  std::string mainPage = grouping.MainPage();
   work.WritePage(mainPage, DirPageKind::Main, work.mainEntries);
   lines.clear();
 

@@ -27,7 +27,6 @@ struct DirectoryBuildHooks {
 // What the directory-page build reads and writes besides the content list.
 struct DirectoryBuildParts {
   DirPageTexts& texts;          // the head texts; its ContentLines are the build's line table
-  PartSets& sets;               // the part sets; HeldParts serves while a link is joined
   ScanState& scan;              // the build error report names the folders linked in
   const DataPaths& paths;       // the files a fatal fault deletes
   const std::string& helpRoot;  // the pages' root
@@ -42,10 +41,10 @@ std::string BuildDirectoryPages(const DirectoryBuildParts& parts, Host& host, Sp
                                 const std::string& contentListPath,
                                 const DirectoryBuildHooks& hooks = {});
 
-// The slots of HeldParts joined, from slot 0 up to the first empty slot,
-// leaving out every slot that ends in ".htm": the folder path below the help
-// root of the page whose parts HeldParts holds.
-std::string JoinFolderParts(const PartSets& sets);
+// The slots of a page's parts joined, from slot 0 up to the first empty
+// slot, leaving out every slot that ends in ".htm": the folder path below the
+// help root of that page.
+std::string JoinFolderParts(const PathParts& parts);
 
 // Shows the message, closes down the splash, deletes the build lists,
 // empties the build's line table and ends the program. Never returns.

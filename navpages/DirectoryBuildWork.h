@@ -43,8 +43,8 @@ std::string RestAfterNumber(const std::string& name);
 
 class BuildWork {
  public:
-  BuildWork(const DirectoryBuildParts& parts, Host& host, SplashPort& splash,
-            const DirectoryBuildHooks& hooks);
+  BuildWork(const DirectoryBuildParts& buildParts, Host& buildHost, SplashPort& buildSplash,
+            const DirectoryBuildHooks& buildHooks);
 
   DirectoryBuildParts parts;
   Host& host;

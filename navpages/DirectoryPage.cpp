@@ -152,8 +152,8 @@ bool DirectoryPageWritable(const std::string& path) {
   if (!ec && fs::is_regular_file(page) && readOnly(page)) return false;
   const fs::path folder = fs::path(path).parent_path();
   const fs::file_status dir = fs::status(folder.empty() ? fs::path(".") : folder, ec);
-  if (!ec && fs::is_directory(dir) && readOnly(dir)) return false;
-  return true;
+  const bool folderReadOnly = !ec && fs::is_directory(dir) && readOnly(dir);
+  return !folderReadOnly;
 }
 
 bool WriteDirectoryPage(const DirPageTexts& head, const std::string& helpRoot,

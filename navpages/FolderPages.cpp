@@ -27,6 +27,14 @@ std::string FolderName(const std::string& part) {
   return name;
 }
 
+// The link of the first 000 page among the entries; empty when there is none.
+std::string FirstZeroPageLink(const std::vector<DirEntry>& entries) {
+  for (const DirEntry& e : entries) {
+    if (e.number == "000") return e.link;
+  }
+  return {};
+}
+
 }  // namespace
 
 void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
@@ -67,9 +75,7 @@ void BuildWork::ProcessTopFolder(const std::vector<PageLine>& group) {
     if (IsDirect(page, 2)) {
       const std::string number = NumberOf(page.Name());
       if (number != "000") {
-        parts.sets.HeldParts = page.parts;
-        std::string link = root + JoinFolderParts(parts.sets) + page.Name();
-        ClearHeldParts(parts.sets);
+        std::string link = root + JoinFolderParts(page.parts) + page.Name();
         AddBounded(entries, kFolderTableSlots,
                    DirEntry{number, MakePageTitle(page.Name()), link, top, "", root + top},
                    root + top);
@@ -138,13 +144,7 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
     if (entries.size() == 1 && entries.front().number != "000")
       return {"", entries.front().title, entries.front().link, "", "", ""};
 
-    std::string zeroPath;
-    for (const DirEntry& e : entries) {
-      if (e.number == "000") {
-        zeroPath = e.link;
-        break;
-      }
-    }
+    std::string zeroPath = FirstZeroPageLink(entries);
     // No 000 page: one is created for the folder. A 000 entry is never
     // listed on its own page, so the new page needs no place in the table.
     if (zeroPath.empty())
@@ -158,13 +158,7 @@ DirEntry BuildWork::SecondLevelFolder(const std::string& top, const std::vector<
   for (const ThirdLevelFolder& folder : folders)
     ThirdLevel(folder, second, pageCount, entries, pending);
 
-  std::string zeroPath;
-  for (const DirEntry& e : entries) {
-    if (e.number == "000") {
-      zeroPath = e.link;
-      break;
-    }
-  }
+  const std::string zeroPath = FirstZeroPageLink(entries);
   if (zeroPath.empty())
     Abort("There is no 000 directory name at " + root + folders.back().belowRoot +
               ". Please insert one and rebuild",

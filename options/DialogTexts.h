@@ -22,8 +22,5 @@ inline std::string AboutVersionPart(const ProgramInfo& program) {
 inline std::string AboutBuildPart(const ProgramInfo& program) {
   return "." + std::to_string(program.revision);
 }
-inline std::string AboutCombinedVersion(const ProgramInfo& program) {
-  return AboutVersionPart(program) + AboutBuildPart(program);
-}
 
 }  // namespace zant

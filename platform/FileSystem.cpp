@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/AsciiText.h"
 #include "platform/PathSep.h"
 #include "platform/TempFiles.h"
 
@@ -78,13 +80,6 @@ bool FolderWritable(const std::string& folder, std::string& reason) {
   }
   reason = std::generic_category().message(EEXIST);
   return false;
-}
-
-bool SetFileNormal(const std::string&) {
-  return true;
-}
-bool SetFileHidden(const std::string&) {
-  return true;
 }
 
 bool DeleteFileAt(const std::string& path) {
@@ -176,51 +171,27 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 namespace {
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool GlobMatch(const char* p, const char* n) {
-  // Iterative '*' backtracking matcher.
-  const char* starP = nullptr;
-  const char* starN = nullptr;
-  while (*n) {
-    if (*p == '?' || (*p && *p != '*' && Lower(*p) == Lower(*n))) {
-      ++p;
-      ++n;
-    } else if (*p == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (*p == '*') ++p;
-  return *p == '\0';
+bool PatternMatch(const std::string& pattern, const std::string& name) {
+  return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
 }
 
 }  // namespace
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
-  if (GlobMatch(pattern.c_str(), name.c_str())) return true;
+  if (PatternMatch(pattern, name)) return true;
   // ".html" is the one long extension whose short form a page pattern names.
-  static constexpr const char* kShortExt = ".htm";
-  const std::size_t n = std::char_traits<char>::length(kShortExt);
-  if (pattern.size() < n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (Lower(pattern[pattern.size() - n + i]) != kShortExt[i]) return false;
-  }
-  return GlobMatch((pattern + "l").c_str(), name.c_str());
+  static constexpr std::string_view kShortExt = ".htm";
+  if (pattern.size() < kShortExt.size() || ToLowerAscii(std::string_view(pattern).substr(
+                                               pattern.size() - kShortExt.size())) != kShortExt)
+    return false;
+  return PatternMatch(pattern + "l", name);
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(Lower(a[i]));
-    unsigned char y = static_cast<unsigned char>(Lower(b[i]));
+    unsigned char x = static_cast<unsigned char>(AsciiLower(a[i]));
+    unsigned char y = static_cast<unsigned char>(AsciiLower(b[i]));
     if (x != y) return x < y;
   }
   if (a.size() != b.size()) return a.size() < b.size();

@@ -46,10 +46,13 @@ void MakeFolder(const std::string& path);
 // writes fail one by one, each with its own reason.
 [[nodiscard]] bool FolderWritable(const std::string& folder, std::string& reason);
 
-// File attributes. Normal and hidden have no POSIX equivalent: both are
-// no-ops that succeed. Data files are never renamed to hide them.
-bool SetFileNormal(const std::string& path);
-bool SetFileHidden(const std::string& path);
+// The steps where a data file's attributes are set to normal or to hidden.
+// Here both do nothing: the file system has no such attributes, and hiding
+// a file would take a name that begins with a dot, which the data files'
+// fixed names do not have (they are never renamed). The calls stay to mark
+// the steps.
+inline void SetFileNormalNoOp(const std::string& /*path*/) {}
+inline void SetFileHiddenNoOp(const std::string& /*path*/) {}
 
 // Deletes a file; false when it did not exist or could not be deleted.
 bool DeleteFileAt(const std::string& path);
@@ -81,7 +84,8 @@ struct FolderEntry {
   bool isFile = false;  // a regular file, or a link to one
 };
 
-// Case-insensitive wildcard match with '*' and '?'. Of the Windows rule that
+// Case-insensitive wildcard match with '*' and '?' (the C library's fnmatch;
+// a backslash is a character like any other). Of the Windows rule that
 // lets "*.htm" match every extension that begins with "htm" (the short names
 // of long extensions), only ".html" is kept: a pattern ending in ".htm" also
 // matches a name ending in ".html". An editor's "a.htm~", "a.htmx" or

@@ -1,58 +1,49 @@
 #include "platform/GraphicsChoice.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
+
+#include "platform/AsciiText.h"
 
 namespace zant {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
-  return text;
-}
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
 }
 
-// The first platform named: "offscreen:fontengine=freetype" or "xcb;wayland"
-// give "offscreen" and "xcb".
-std::string FirstPlatform(const std::string& platform) {
-  return Lower(platform.substr(0, platform.find_first_of(":;")));
-}
-
 bool IsSet(const std::string& flag) {
-  const std::string f = Lower(flag);
+  const std::string f = ToLowerAscii(flag);
   return !f.empty() && f != "0" && f != "false" && f != "no";
 }
 
 }  // namespace
 
+std::string FirstPlatform(const std::string& platform) {
+  return ToLowerAscii(platform.substr(0, platform.find_first_of(":;")));
+}
+
+bool IsHeadlessPlatform(const std::string& name) {
+  return name == "offscreen" || name == "minimal";
+}
+
 Rendering ChooseRendering(const GraphicsFacts& facts) {
-  const std::string forced = Lower(facts.forced);
+  const std::string forced = ToLowerAscii(facts.forced);
   if (forced == "on") return Rendering::OpenGL;
   if (forced == "off") return Rendering::Software;
 
   const std::string platform = FirstPlatform(facts.platform);
-  constexpr std::array<std::string_view, 4> kNoGpuPlatforms = {"offscreen", "minimal", "vnc",
-                                                               "linuxfb"};
-  if (std::find(kNoGpuPlatforms.begin(), kNoGpuPlatforms.end(), platform) !=
-      kNoGpuPlatforms.end()) {
+  if (IsHeadlessPlatform(platform) || platform == "vnc" || platform == "linuxfb")
     return Rendering::Software;
-  }
   if (platform.empty() && !facts.displayGiven) return Rendering::Software;
 
-  const std::string gallium = Lower(facts.galliumDriver);
+  const std::string gallium = ToLowerAscii(facts.galliumDriver);
   if (IsSet(facts.libglSoftware) || gallium == "llvmpipe" || gallium == "softpipe" ||
-      gallium == "swr" || Lower(facts.qtOpenGL) == "software") {
+      gallium == "swr" || ToLowerAscii(facts.qtOpenGL) == "software") {
     return Rendering::Software;
   }
 

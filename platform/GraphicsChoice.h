@@ -31,6 +31,16 @@ struct GraphicsFacts {
   std::vector<std::string> gpus;  // kernel driver of each GPU render node (/dev/dri/renderD*)
 };
 
+// The first platform a QT_QPA_PLATFORM value names, in lower case: Qt
+// tries the platforms of a list separated by ";" in turn, and a platform's
+// options follow its name after ":". "offscreen:fontengine=freetype" and
+// "xcb;wayland" give "offscreen" and "xcb".
+std::string FirstPlatform(const std::string& platform);
+
+// Whether a platform (as FirstPlatform gives it) shows windows nowhere a
+// person can see them: offscreen or minimal.
+bool IsHeadlessPlatform(const std::string& name);
+
 // The choice, in this order:
 // 1. ZANT_GL=on or ZANT_GL=off decides.
 // 2. A platform that shows nothing on a GPU (offscreen, minimal, vnc,

@@ -1,10 +1,12 @@
 #pragma once
 // The services the core asks of the window system: message boxes, the input
-// box, the event pump, the clock, Delay and the end of the program. The
+// box, the event pump and calls posted to it, the clock, Delay and the end
+// of the program. The
 // windows themselves are reached through their ports. The Qt front end
 // implements it; tests implement it with a scripted recorder.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +35,11 @@ class Host {
   // An input box; std::nullopt when cancelled.
   virtual std::optional<std::string> InputBox(const std::string& prompt,
                                               const std::string& title) = 0;
-  // Processes pending window events once.
+  // Processes pending window events once (calls posted before among them).
   virtual void DoEvents() = 0;
+  // Runs call from the event loop, after the events pending now; returns
+  // first. For work that must not run inside the handler that asks for it.
+  virtual void Post(std::function<void()> call) = 0;
   // Milliseconds since some fixed point.
   virtual std::uint64_t TickCount() = 0;
   // Waits count x 2000 ms while events go on being processed.

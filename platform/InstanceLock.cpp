@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "platform/Host.h"
 
 namespace zant {
 
@@ -23,10 +26,19 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   return *this;
 }
 
+std::string InstanceLockFailedMessage(const std::string& lockPath, const std::string& reason) {
+  return "Could not lock the file \"" + lockPath + "\": " + reason + ". Another start of " +
+         kProgramTitle + " will not see that this one is running.";
+}
+
 LockResult InstanceLock::TryAcquire(const std::string& lockPath) {
   Release();
+  failure_.clear();
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return LockResult::Failed;
+  if (fd < 0) {
+    failure_ = std::strerror(errno);
+    return LockResult::Failed;
+  }
   int rc;
   do {
     rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -34,7 +46,9 @@ LockResult InstanceLock::TryAcquire(const std::string& lockPath) {
   if (rc != 0) {
     const int err = errno;
     ::close(fd);
-    return err == EWOULDBLOCK ? LockResult::HeldByAnother : LockResult::Failed;
+    if (err == EWOULDBLOCK) return LockResult::HeldByAnother;
+    failure_ = std::strerror(err);
+    return LockResult::Failed;
   }
   fd_ = fd;
   return LockResult::Acquired;

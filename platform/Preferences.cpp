@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "platform/WriteFailure.h"
@@ -18,14 +19,7 @@ namespace {
 constexpr const char* kHeader = "# ZANT Help preferences\n";
 
 bool IsKeyChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+  return IsAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-';
 }
 
 PreferenceEntry* Find(std::vector<PreferenceEntry>& entries, std::string_view key) {
@@ -68,7 +62,7 @@ bool ValidPreferenceValue(std::string_view value) {
   if (value.size() > kPreferenceValueMax) return false;
   // The value is written between '=' and the line end, and read back with
   // its outer blanks dropped: no control character, no outer blank.
-  if (value != TrimBlanks(value)) return false;
+  if (value != TrimBlanksAndTabs(value)) return false;
   return std::none_of(value.begin(), value.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
@@ -88,12 +82,12 @@ std::vector<PreferenceEntry> ParsePreferences(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
 
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = TrimBlanksAndTabs(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     const std::size_t eq = trimmed.find('=');
     if (eq == std::string_view::npos) continue;
-    const std::string_view key = TrimBlanks(trimmed.substr(0, eq));
-    const std::string_view value = TrimBlanks(trimmed.substr(eq + 1));
+    const std::string_view key = TrimBlanksAndTabs(trimmed.substr(0, eq));
+    const std::string_view value = TrimBlanksAndTabs(trimmed.substr(eq + 1));
     if (!ValidPreferenceKey(key) || !ValidPreferenceValue(value)) continue;
     Put(entries, key, value);
   }

@@ -1,30 +1,22 @@
 #include "platform/ZoomSteps.h"
 
+#include <algorithm>
+
 namespace zant {
 
 int ZoomBySteps(int percent, int steps) {
   if (percent < kZoomMinPercent || percent > kZoomMaxPercent) percent = kZoomDefaultPercent;
   for (; steps > 0; --steps) {
-    int next = percent;
-    for (int level : kZoomSteps) {
-      if (level > percent) {
-        next = level;
-        break;
-      }
-    }
-    if (next == percent) break;
-    percent = next;
+    const auto above = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
+                                    [percent](int level) { return level > percent; });
+    if (above == kZoomSteps.end()) break;
+    percent = *above;
   }
   for (; steps < 0; ++steps) {
-    int next = percent;
-    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
-      if (*it < percent) {
-        next = *it;
-        break;
-      }
-    }
-    if (next == percent) break;
-    percent = next;
+    const auto below = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
+                                    [percent](int level) { return level < percent; });
+    if (below == kZoomSteps.rend()) break;
+    percent = *below;
   }
   return percent;
 }

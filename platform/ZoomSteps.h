@@ -8,6 +8,7 @@
 
 namespace zant {
 
+// The range of levels: the one the web engine takes (a factor of 0.25 to 5).
 inline constexpr int kZoomMinPercent = 25;
 inline constexpr int kZoomMaxPercent = 500;
 inline constexpr int kZoomDefaultPercent = 100;

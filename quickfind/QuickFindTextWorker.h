@@ -3,19 +3,26 @@
 // window never waits for the full-text index (a build may hold it, a search
 // of a short prefix takes a while). The newest question wins: a question
 // not yet begun is replaced by the next one, and the answer to a question
-// that a newer one has replaced meanwhile is never given.
+// that a newer one replaced while it was searched is not given (the caller
+// still keeps the ticket of its newest question and drops any other).
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "fulltext/FullTextQuery.h"
+#include "platform/ThreadLauncher.h"
 
 namespace zant {
+
+// How long a question waits for a lock on the index to be let go (a build's
+// commit takes a moment) before its answer says the index is locked.
+inline constexpr int kQuickFindLockWaitMs = 200;
 
 struct QuickFindTextAnswer {
   std::uint64_t ticket = 0;  // the question's
@@ -26,9 +33,12 @@ class QuickFindTextWorker {
  public:
   // Called on the worker's thread with each answer; it must not call Ask
   // or touch windows (hand the answer to their thread's event queue).
-  using Answered = std::function<void(QuickFindTextAnswer)>;
+  using Answered = std::function<void(const QuickFindTextAnswer&)>;
 
-  explicit QuickFindTextWorker(Answered answered) : answered_(std::move(answered)) {}
+  // launcher makes the thread; it outlives the worker or drops what it
+  // holds when it goes.
+  QuickFindTextWorker(ThreadLauncher& launcher, Answered answered)
+      : launcher_(launcher), answered_(std::move(answered)) {}
   // Ends the thread after the search under way, whose answer is dropped.
   ~QuickFindTextWorker();
   QuickFindTextWorker(const QuickFindTextWorker&) = delete;
@@ -36,8 +46,9 @@ class QuickFindTextWorker {
 
   // Searches the index file for the query (FullTextReader::Search: at most
   // `limit` hits, best first), unless a newer question comes first. The
-  // thread is started by the first question. A reader is kept open between
-  // questions and opened anew for another file.
+  // first question has the launcher start the thread; the question waits
+  // for it. A reader is kept open between questions and opened anew for
+  // another file.
   void Ask(std::uint64_t ticket, std::string indexFile, std::string query, int limit);
 
  private:
@@ -48,8 +59,12 @@ class QuickFindTextWorker {
     int limit = 0;
   };
 
-  void Run(std::stop_token stop);
+  void Run(const std::stop_token& stop);
 
+  ThreadLauncher& launcher_;
+  // Held while the launcher holds the thread's start; a start whose ticket
+  // has gone (the worker gone) does nothing.
+  std::shared_ptr<int> heldStart_;
   Answered answered_;
   std::mutex mutex_;
   std::condition_variable_any wake_;

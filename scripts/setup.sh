@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
-          clang-14 libclang-rt-14-dev clang-format-14
+          clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
           xvfb xauth fonts-dejavu-core poppler-utils libxtst-dev
-          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev)
+          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev
+          dbus-daemon at-spi2-core weston qt6-wayland)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, checks the layout of every C++ file and the
-# include rules of every folder, and runs every test: the core, GUI
+# include rules of every folder, runs clang-tidy on every source (the checks
+# of .clang-tidy, scripts/check_tidy.sh), and runs every test: the core, GUI
 # (offscreen) and end-to-end suites, then the core suites again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then every fuzz target for a short fixed
 # number of inputs (fuzz/run.sh) under the same sanitizers.
@@ -9,6 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check_format.sh
 cmake -DZANT_SOURCE_ROOT="$PWD" -P cmake/CheckIncludes.cmake
+bash scripts/check_tidy.sh
 
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1

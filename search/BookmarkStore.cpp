@@ -42,7 +42,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
   splash.SetSplashMessage("Loading Bookmarks...");
   splash.RepaintSplash();
   host.DoEvents();
-  SetFileNormal(path);
+  SetFileNormalNoOp(path);
   std::vector<std::string> lines;
   ReadTextLines(path, lines);
   EventPacer pacer(host);
@@ -57,7 +57,7 @@ bool LoadBookmarks(BookmarkState& table, const std::string& path, Host& host, Sp
     ++table.BookmarkCount;
     pacer.Step();
   }
-  SetFileHidden(path);
+  SetFileHiddenNoOp(path);
   return true;
 }
 
@@ -66,9 +66,9 @@ bool SaveBookmarks(const BookmarkState& table, const std::string& path, std::str
   for (int i = 0; i < Count(table); ++i) {
     text += Entry(table, i).Title + "," + Entry(table, i).Location + "\r\n";
   }
-  SetFileNormal(path);
+  SetFileNormalNoOp(path);
   const bool written = WriteFileWhole(path, text, reason);
-  SetFileHidden(path);
+  SetFileHiddenNoOp(path);
   return written;
 }
 
@@ -120,6 +120,7 @@ RemoveBookmarkResult RemoveBookmark(BookmarkState& table, const std::string& pat
 
 std::vector<std::string> BookmarkTitles(const BookmarkState& table) {
   std::vector<std::string> titles;
+  titles.reserve(static_cast<std::size_t>(Count(table)));
   for (int i = 0; i < Count(table); ++i) titles.push_back(Entry(table, i).Title);
   return titles;
 }

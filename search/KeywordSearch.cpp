@@ -64,7 +64,16 @@ bool MatchIndexLine(SearchState& search, const std::string& line, const std::str
   return false;
 }
 
-void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
+std::string PageTextLockedMessage(const std::string& text) {
+  return "The page text could not be searched for " + Quoted(text) +
+         ": the full-text index is locked. Try again later.";
+}
+
+std::string PageTextLockedLabel(const std::string& text) {
+  return "Page text not searched for " + Quoted(text) + " (index locked)";
+}
+
+bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
                MainWindowPort& window, SearchPort& port, const std::string& text) {
   long lineNumber = 1;
   window.SetMainWindowEnabled(false);
@@ -84,30 +93,39 @@ void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
   }
   // The pages found by their text alone follow, when asked for; they add no
   // pause of their own.
-  for (const PageTextHit& hit : AddPageTextHits(search, lines, port.SearchPageText(text))) {
+  const PageTextAnswer pageText = port.SearchPageText(text);
+  for (const PageTextHit& hit : AddPageTextHits(search, lines, pageText.hits)) {
     port.AddPageTextResult(hit.title, hit.snippet);
   }
 
   if (search.HitCount == 0) {
     port.HideWaitWindow();
     window.SetMainWindowEnabled(true);
-    port.SetMatchLabel("No pages found for " + Quoted(text));
-    host.MessageBox("No pages found for " + Quoted(text));
+    // Text that was not searched is never said to hold nothing.
+    if (pageText.locked) {
+      port.SetMatchLabel(PageTextLockedLabel(text));
+      host.MessageBox(PageTextLockedMessage(text));
+    } else {
+      port.SetMatchLabel("No pages found for " + Quoted(text));
+      host.MessageBox("No pages found for " + Quoted(text));
+    }
   }
   port.HideWaitWindow();
   window.SetMainWindowEnabled(true);
   window.FocusMainWindow();
+  return pageText.locked;
 }
 
 void SearchCommand(SearchState& search, const std::string& indexPath, Host& host,
                    MainWindowPort& window, SearchPort& port, const std::string& text) {
   const std::string lower = ToLowerAscii(text);
+  bool pageTextLocked = false;
 
   if (text.size() == 1) {
     if (host.MessageBox(kSingleCharWarning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
     port.ClearSearchResults();
     EmptyHits(search);
-    RunSearch(search, indexPath, host, window, port, text);
+    pageTextLocked = RunSearch(search, indexPath, host, window, port, text);
   } else {
     port.ClearSearchResults();
     port.SetMatchLabel("searching...");
@@ -123,11 +141,13 @@ void SearchCommand(SearchState& search, const std::string& indexPath, Host& host
       return;
     }
     EmptyHits(search);
-    RunSearch(search, indexPath, host, window, port, text);
+    pageTextLocked = RunSearch(search, indexPath, host, window, port, text);
     port.SetLocateEnabled(false);
   }
 
-  if (search.HitCount == 0) {
+  if (search.HitCount == 0 && pageTextLocked) {
+    port.SetMatchLabel(PageTextLockedLabel(text));
+  } else if (search.HitCount == 0) {
     port.SetMatchLabel("No page(s) found for " + Quoted(text));
   } else {
     port.SetMatchLabel(std::to_string(search.HitCount) + " page(s) found for " + Quoted(text));

@@ -32,12 +32,20 @@ inline constexpr const char* kFerravonWarning =
 bool MatchIndexLine(SearchState& search, const std::string& line, const std::string& separator,
                     const std::string& upperText, long lineNumber);
 
+// What a search that found nothing says, in its message box and its label,
+// when the pages' text was to be searched too but the full-text index stayed
+// locked: the text might stand in a page after all.
+std::string PageTextLockedMessage(const std::string& text);
+std::string PageTextLockedLabel(const std::string& text);
+
 // Disables the main window, shows the please-wait window, pauses, reads the
 // index at indexPath and matches every line, fills the result list with the
 // hits' titles, then with the pages the port's search of the pages' text
-// finds besides them, and, when nothing was found, says so. A missing index
+// finds besides them, and, when nothing was found, says so (that the pages'
+// text could not be searched, when its index was locked). A missing index
 // finds nothing. The hit table is not emptied here; callers empty it first.
-void RunSearch(SearchState& search, const std::string& indexPath, Host& host,
+// Gives whether the pages' text went unsearched for a locked index.
+bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
                MainWindowPort& window, SearchPort& port, const std::string& text);
 
 // The search command (Search button, Enter in the search box) for the text

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "collection/EventPacing.h"
-#include "collection/PathParts.h"
 #include "collection/TextHelpers.h"
+#include "platform/AsciiText.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 
@@ -26,9 +26,7 @@ bool IsKeywordLine(std::string_view line) {
   static constexpr std::string_view kDoctype = "<!DOCTYPE";
   if (line.size() < kDoctype.size()) return true;
   for (std::size_t i = 0; i < kDoctype.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kDoctype[i]) return true;
+    if (AsciiUpper(line[i]) != kDoctype[i]) return true;
   }
   return false;
 }
@@ -122,9 +120,8 @@ void AppendKeywordField(std::string& out, const std::string& line) {
 
 }  // namespace
 
-bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
-                      const std::string& contentListPath, const std::string& indexPath, Host& host,
-                      std::string& reason) {
+bool WriteSearchIndex(const std::string& rootName, const std::string& contentListPath,
+                      const std::string& indexPath, Host& host, std::string& reason) {
   std::vector<std::string> lines;
   ReadTextLines(contentListPath, lines);
 
@@ -158,11 +155,10 @@ bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
       }
     }
     out += "\r\n";
-    ClearParts(sets, kPathPartSlots - 1, true);
     pacer.Step();
   }
 
-  SetFileNormal(indexPath);
+  SetFileNormalNoOp(indexPath);
   return WriteFileWhole(indexPath, out, reason);
 }
 

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "platform/Host.h"
-#include "state/PartSets.h"
 
 namespace zant {
 
-// Reads the content list and writes the index to indexPath. CurrentParts of
-// the part sets is emptied after every page. False, with the system's
-// reason, when the file could not be written (an old one stays whole).
-[[nodiscard]] bool WriteSearchIndex(PartSets& sets, const std::string& rootName,
-                                    const std::string& contentListPath,
+// Reads the content list and writes the index to indexPath. False, with the
+// system's reason, when the file could not be written (an old one stays
+// whole).
+[[nodiscard]] bool WriteSearchIndex(const std::string& rootName, const std::string& contentListPath,
                                     const std::string& indexPath, Host& host, std::string& reason);
 
 }  // namespace zant

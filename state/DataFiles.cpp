@@ -19,10 +19,10 @@ void FormDataFilePaths(DataPaths& paths, const std::string& dataFolder) {
 }
 
 void DeleteBuildLists(const DataPaths& paths) {
-  SetFileNormal(paths.NavListFile);
-  SetFileNormal(paths.ContentListFile);
-  SetFileNormal(paths.SettingsFile);
-  SetFileNormal(paths.SearchIndexFile);
+  SetFileNormalNoOp(paths.NavListFile);
+  SetFileNormalNoOp(paths.ContentListFile);
+  SetFileNormalNoOp(paths.SettingsFile);
+  SetFileNormalNoOp(paths.SearchIndexFile);
   for (const std::string* p : {&paths.ContentListFile, &paths.NavListFile, &paths.SettingsFile}) {
     if (FileExists(*p)) DeleteFileAt(*p);
   }

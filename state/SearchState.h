@@ -24,6 +24,14 @@ struct PageTextHit {
   std::string snippet;
 };
 
+// What the search of the pages' text gave: its hits, or that the index was
+// locked (by another program, say) for the whole wait, so the text was not
+// searched.
+struct PageTextAnswer {
+  std::vector<PageTextHit> hits;
+  bool locked = false;
+};
+
 struct SearchState {
   std::vector<SearchHit> SearchHits;  // grows up to kSearchHitSlots
   std::int16_t HitCount = 0;

@@ -1,8 +1,6 @@
 #include "viewer/MainLayout.h"
 
-#include <cmath>
-
-namespace zant::ui {
+namespace zant {
 
 namespace {
 
@@ -36,13 +34,8 @@ double RightPaneWidth(double innerWidth, double leftWidth) {
   return innerWidth - leftWidth - kRightPaneMargin;
 }
 
-int SplitterPercent(double position, double innerWidth) {
-  if (innerWidth <= 0) return 0;
-  return static_cast<int>(std::nearbyint(position / innerWidth * 100.0));
-}
-
 bool SplitterPercentAccepted(int percent) {
   return percent > 17 && percent < 90;
 }
 
-}  // namespace zant::ui
+}  // namespace zant

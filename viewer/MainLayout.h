@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace zant::ui {
+namespace zant {
 
 // Design sizes of the main window's parts (twips).
 inline constexpr double kToolbarHeight = 630;
@@ -69,11 +69,9 @@ inline constexpr double kRemoveLeftAtDesign = 3000;
 // The right pane's width for an inner width and a left pane width.
 double RightPaneWidth(double innerWidth, double leftWidth);
 
-// A drag of the splitter bar: the pane boundary at splitterLeft + x of the
-// inner width, as a whole percentage (halves to the even number); 0 for an
-// empty width.
-int SplitterPercent(double position, double innerWidth);
-// The boundary may go there: the left pane keeps between 18 and 89 percent.
+// A drag of the splitter bar may put the pane boundary at that share of the
+// inner width (SplitterPercent): the left pane keeps between 18 and 89
+// percent.
 bool SplitterPercentAccepted(int percent);
 
-}  // namespace zant::ui
+}  // namespace zant

@@ -74,7 +74,7 @@ class NullSearchPort : public SearchPort {
   void SetMatchLabel(const std::string&) override {}
   int SearchResultCount() const override { return 0; }
   int SelectedSearchResult() const override { return -1; }
-  std::vector<PageTextHit> SearchPageText(const std::string&) override { return {}; }
+  PageTextAnswer SearchPageText(const std::string&) override { return {}; }
   void AddPageTextResult(const std::string&, const std::string&) override {}
   void UpdatePageTextIndex(const std::string&, const std::string&) override {}
   void SetLocateEnabled(bool) override {}

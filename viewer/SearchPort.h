@@ -27,8 +27,9 @@ class SearchPort {
 
   // The search of the pages' text, when the user has asked for it: the
   // pages whose text matches, best first. None when not asked for or when
-  // there is no index to search yet.
-  virtual std::vector<PageTextHit> SearchPageText(const std::string& text) = 0;
+  // there is no index to search yet; none, and `locked`, when the index
+  // stayed locked.
+  virtual PageTextAnswer SearchPageText(const std::string& text) = 0;
   // A page found by its text, listed after the keyword hits with its snippet.
   virtual void AddPageTextResult(const std::string& title, const std::string& snippet) = 0;
   // The lists are built (or were found whole): brings the full-text index

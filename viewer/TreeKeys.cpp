@@ -9,7 +9,7 @@ void TreeKeyReleased(ContentTree& tree, ViewerPort& port, int keyCode, int shift
                      bool selectionMoved) {
   const bool arrow = keyCode >= kKeyLeft && keyCode <= kKeyDown;
   if (arrow) {
-    if ((shift & kShiftAlt) == 0) TreeKeyUp(tree, port, keyCode, selectedIndex);
+    if ((shift & kAltMask) == 0) TreeKeyUp(tree, port, keyCode, selectedIndex);
     return;
   }
   if (selectionMoved) ShowNodePage(tree, port, selectedIndex);

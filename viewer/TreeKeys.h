@@ -5,13 +5,11 @@
 // tree and the page never disagree. Alt with an arrow belongs to the
 // window's back and forward keys, not to the tree.
 
+#include "platform/KeyCodes.h"
 #include "state/ContentNodes.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant {
-
-// The KeyUp shift state's Alt bit.
-inline constexpr int kShiftAlt = 4;
 
 // A key released in the contents tree, after the tree moved the selection
 // by its own keyboard handling: the arrow keys (without Alt) show the

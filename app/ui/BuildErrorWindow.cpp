@@ -49,6 +49,7 @@ BuildErrorWindow::BuildErrorWindow(QWidget* parent)
   qt::MoveInTwips(*label_, 120, 60, 9495, 1020);
 
   txtError_->setObjectName(QStringLiteral("txtError"));
+  txtError_->setAccessibleName(QStringLiteral("Files that could not be compiled"));
   txtError_->setReadOnly(true);
   txtError_->setLineWrapMode(QTextEdit::NoWrap);
   qt::MoveInTwips(*txtError_, 120, 1140, 9495, 3015);

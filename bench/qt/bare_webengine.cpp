@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
   // Keys go to it as they go to the help viewer's window, which asks for the
   // keyboard when it is shown.
   view.activateWindow();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -200,7 +200,8 @@ class WindowReader {
     out.px.resize(static_cast<std::size_t>(r.w) * r.h);
     const bool fast = img->bits_per_pixel == 32 && img->byte_order == LSBFirst;
     for (int y = 0; y < r.h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(img->data + y * img->bytes_per_line);
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          img->data + static_cast<std::ptrdiff_t>(y) * img->bytes_per_line);
       for (int x = 0; x < r.w; ++x) {
         out.px[static_cast<std::size_t>(y) * r.w + x] =
             (fast ? row[x] : static_cast<std::uint32_t>(XGetPixel(img, x, y))) & 0xFFFFFFu;

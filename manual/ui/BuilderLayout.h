@@ -4,11 +4,8 @@
 
 namespace zant::ui {
 
-// A pane boundary at `position` of an inner width, as a whole percentage
-// rounded to the nearest (halves to the even number). 0 for an empty width.
-int SplitterPercent(int position, int innerWidth);
-
-// The boundary may be put there: strictly between 27 % and 90 %.
+// The pane boundary may be put at `position` of an inner width: its share
+// (SplitterPercent) strictly between 27 % and 90 %.
 bool SplitterPositionAccepted(int position, int innerWidth);
 
 }  // namespace zant::ui

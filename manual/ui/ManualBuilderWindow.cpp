@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -85,6 +86,7 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
 
   tree_ = new qt::TreeView;
   tree_->setObjectName(QStringLiteral("tvPrint"));
+  tree_->Control()->setAccessibleName(QStringLiteral("Contents"));
   FillPane(*panes_->LeftPane(), tree_);
   connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &ManualBuilderWindow::DragSplitter);
 
@@ -105,6 +107,8 @@ ManualBuilderWindow::ManualBuilderWindow(const BuilderRecords& records, Host& ho
       qt::SetUpStatusBar(*statusBar(), kBuilderStatusHeight, kPanels);
   statusSaved_ = panels[0];
   statusLocation_ = panels[1];
+  statusSaved_->setAccessibleDescription(QStringLiteral("Save state"));
+  statusLocation_->setAccessibleDescription(QStringLiteral("Save location"));
 
   BuildMenus();
 

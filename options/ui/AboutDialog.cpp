@@ -77,7 +77,8 @@ AboutDialog::AboutDialog(const ProgramInfo& program, MainWindowPort& mainWindow,
   QLabel* build =
       MakeLabel(this, "lblBuild", qt::ToQ(AboutBuildPart(program)), 2100, 780, 1000, 255);
   build->setVisible(false);
-  MakeLabel(this, "lblCombined", version->text() + build->text(), 1050, 780, 4695, 255);
+  MakeLabel(this, "lblCombined", version->text() + build->text(), 1050, 780, 4695, 255)
+      ->setAccessibleDescription(QStringLiteral("Version"));
 
   QLabel* notice =
       MakeLabel(this, "lblDisclaimer", QString::fromUtf8(kNotice), 240, 1140, 5445, 435);

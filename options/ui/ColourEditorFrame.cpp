@@ -54,6 +54,7 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   MakeLabel(this, QStringLiteral("Web Hex Color"), 240, 1800, 1815, 255);
   txtTest_ = new QLineEdit(this);
   txtTest_->setObjectName(QStringLiteral("txtTest"));
+  txtTest_->setAccessibleName(QStringLiteral("Web Hex Color"));
   txtTest_->setReadOnly(true);
   txtTest_->setEnabled(false);
   qt::MoveInTwips(*txtTest_, 240, 2040, 1815, 315);
@@ -61,6 +62,9 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   sldRedColor_ = MakeSlider("sldRedColor", 2280);
   sldGreenColor_ = MakeSlider("sldGreenColor", 2760);
   sldBlueColor_ = MakeSlider("sldBlueColor", 3240);
+  sldRedColor_->setAccessibleName(QStringLiteral("Red"));
+  sldGreenColor_->setAccessibleName(QStringLiteral("Green"));
+  sldBlueColor_->setAccessibleName(QStringLiteral("Blue"));
   lblRedColor_ = MakeValueLabel("lblRedColor", 2280);
   lblGreenColor_ = MakeValueLabel("lblGreenColor", 2760);
   lblBlueColor_ = MakeValueLabel("lblBlueColor", 3240);

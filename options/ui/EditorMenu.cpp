@@ -18,7 +18,7 @@ bool DetachedProcessStarter::StartDetached(const std::vector<std::string>& argv)
 }
 
 QMenu* AddEditorEntries(QMenu& debugMenu, Host& host, ProcessStarter& starter,
-                        std::function<std::string()> selectedPagePath) {
+                        const std::function<std::string()>& selectedPagePath) {
   QMenu* submenu = debugMenu.addMenu(QString::fromLatin1(kEditorSubmenuCaption));
   submenu->setObjectName(QString::fromLatin1(kEditorSubmenuName));
   for (EditorEntry entry : kEditorEntries) {

@@ -26,6 +26,6 @@ class DetachedProcessStarter : public ProcessStarter {
 // main contents tree and runs OpenInEditor with it. host and starter must
 // outlive the menu. Returns the submenu.
 QMenu* AddEditorEntries(QMenu& debugMenu, Host& host, ProcessStarter& starter,
-                        std::function<std::string()> selectedPagePath);
+                        const std::function<std::string()>& selectedPagePath);
 
 }  // namespace zant

@@ -74,6 +74,7 @@ OptionsDialog::OptionsDialog(const SettingsRecords& records, const std::string& 
   qt::MoveInTwips(*rootLabel, 240, 360, 4455, 255);
   txtRootName_ = new QLineEdit(rebuildFrame);
   txtRootName_->setObjectName(QStringLiteral("txtRootName"));
+  txtRootName_->setAccessibleName(rootLabel->text());
   txtRootName_->setToolTip(QStringLiteral("Personalize the Root Name of your Help Tree"));
   txtRootName_->setFont(font());
   qt::MoveInTwips(*txtRootName_, 240, 600, 4455, 315);

@@ -50,6 +50,7 @@ WebDialog::WebDialog(MainWindowPort& mainWindow, ViewerPort& viewer, QWidget* ow
   MakeBoldLabel(this, QStringLiteral("http://"), 120, 480, 735, 255);
   txtWeb_ = new QLineEdit(this);
   txtWeb_->setObjectName(QStringLiteral("txtWeb"));
+  txtWeb_->setAccessibleName(QStringLiteral("Web address"));
   qt::MoveInTwips(*txtWeb_, 840, 450, 4335, 315);
   QLabel* warning = MakeBoldLabel(this,
                                   QStringLiteral("A connection to the internet is required. The "

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "platform/GraphicsChoice.h"
+
 namespace zant::qt {
 
 namespace {
@@ -23,14 +25,15 @@ bool UseOffscreenWithoutDisplay() {
 }
 
 bool HeadlessPlatformChosen() {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  const QString name = platform.left(platform.indexOf(QLatin1Char(':')));
-  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+  return IsHeadlessPlatform(FirstPlatform(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()));
+}
+
+bool WindowPlacesKnown() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool RunningWithoutScreen() {
-  const QString name = QGuiApplication::platformName();
-  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+  return IsHeadlessPlatform(FirstPlatform(QGuiApplication::platformName().toStdString()));
 }
 
 }  // namespace zant::qt

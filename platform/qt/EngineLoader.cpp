@@ -1,12 +1,18 @@
 #include "platform/qt/EngineLoader.h"
 
-#include <dlfcn.h>
-
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThreadPool>
+#include <QVariantAnimation>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <latch>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -31,6 +37,11 @@ struct LoaderState {
   std::function<void(const std::string&)> onFailure;
   // What waits for the load under way to end (WhenEngineLoaded).
   std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+  // Run on the loading thread first (SetEngineLoadHook).
+  std::function<void()> loadHook;
+  // The global thread pool's own settings while a load holds them.
+  int poolMaxThreads = 0;
+  int poolExpiry = 0;
 };
 
 LoaderState& State() {
@@ -38,17 +49,64 @@ LoaderState& State() {
   return *state;
 }
 
-// The module of this process: linked in already, or the file beside the
-// program.
+// The module beside the program (a program linked with it gets the one it
+// has loaded).
 EngineLoad LoadBesideProgram() {
-  if (void* linked = dlsym(RTLD_DEFAULT, kEngineEntryName)) {
-    return {reinterpret_cast<EngineEntry>(linked), {}};
-  }
   return LoadEngineModule(EngineModulePath());
 }
 
+// QLibrary tells a failed load as "Cannot load library <file>: (<reason>)";
+// the reason is told as the dynamic loader gives it.
+std::string LoaderReason(const QLibrary& library) {
+  const QString error = library.errorString();
+  const QString before =
+      QStringLiteral("Cannot load library ") + library.fileName() + QStringLiteral(": (");
+  if (!error.startsWith(before) || !error.endsWith(u')')) return error.toLocal8Bit().toStdString();
+  return error.mid(before.size(), error.size() - before.size() - 1).toLocal8Bit().toStdString();
+}
+
+// Qt's painting spreads a large picture (an icon of 128 pixels, say) over
+// the threads of the global thread pool, which makes them as it needs them.
+// While the load runs it may make none (ThreadLauncher.h): so it is given
+// this many threads before the load begins, keeps them, and makes no more
+// until the load has ended.
+constexpr int kPoolThreadsDuringLoad = 4;
+
+void HoldPoolThreads(LoaderState& state) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  state.poolMaxThreads = pool->maxThreadCount();
+  state.poolExpiry = pool->expiryTimeout();
+  const int keep = std::clamp(state.poolMaxThreads, 1, kPoolThreadsDuringLoad);
+  pool->setExpiryTimeout(-1);
+  // Each task waits until all have begun, so each has a thread of its own.
+  // The latch lasts until the last of them has left it.
+  const auto begun = std::make_shared<std::latch>(keep + 1);
+  for (int i = 0; i < keep; ++i) pool->start([begun] { begun->arrive_and_wait(); });
+  begun->arrive_and_wait();
+  pool->setMaxThreadCount(keep);
+}
+
+// The first animation of a thread sets up its animation timers, whose
+// thread-local records are registered with the dynamic loader, under its
+// lock. The window's layout animates when it is shown, so they are set up
+// before the load.
+void SetUpAnimationTimers() {
+  QVariantAnimation animation;
+  animation.setDuration(1);
+  animation.start();
+  animation.stop();
+}
+
+void ReleasePoolThreads(const LoaderState& state) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(state.poolMaxThreads);
+  pool->setExpiryTimeout(state.poolExpiry);
+}
+
 void JoinLoad(LoaderState& state) {
-  if (state.thread.joinable()) state.thread.join();
+  if (!state.thread.joinable()) return;
+  state.thread.join();
+  ReleasePoolThreads(state);
 }
 
 // On the main thread, once the loading thread has ended its load.
@@ -70,26 +128,39 @@ std::string EngineModulePath() {
 }
 
 EngineLoad LoadEngineModule(const std::string& path) {
-  // Every symbol is bound now, while loading, not later on the main thread.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    const char* reason = dlerror();
-    return {nullptr, reason ? reason : path + ": cannot be loaded"};
+  // For a file that is not there QLibrary tries other names beside it
+  // (lib..., ....so) and tells of the last; it is told as the loader tells
+  // it.
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) {
+    if (!missing) missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    return {nullptr, path + ": cannot open shared object file: " + missing.message()};
   }
-  void* entry = dlsym(module, kEngineEntryName);
+  QLibrary module(QFile::decodeName(QByteArray::fromStdString(path)));
+  // Every symbol is bound now, while loading, not later on the main thread.
+  module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+  if (!module.load()) return {nullptr, LoaderReason(module)};
+  const auto entry = reinterpret_cast<EngineEntry>(module.resolve(kEngineEntryName));
   if (!entry) {
-    dlclose(module);
+    module.unload();
     return {nullptr,
             path + ": not the program's web engine module (it has no " + kEngineEntryName + ")"};
   }
-  return {reinterpret_cast<EngineEntry>(entry), {}};
+  return {entry, {}};
 }
 
-void StartEngineLoad() {
+bool StartEngineLoad() {
   LoaderState& state = State();
-  if (state.loaded || state.thread.joinable()) return;
+  if (state.loaded || state.thread.joinable()) return false;
+  // What the window needs of the dynamic loader and of new threads while
+  // the load runs is had first: the image format plugins, which its icons
+  // need, and the threads its painting uses.
+  static_cast<void>(QImageReader::supportedImageFormats());
+  SetUpAnimationTimers();
+  HoldPoolThreads(state);
   try {
-    state.thread = std::thread([&state] {
+    state.thread = std::thread([&state, hook = state.loadHook] {
+      if (hook) hook();
       state.loaded = LoadBesideProgram();
       // The application object outlives this thread (EngineLoadWait).
       QMetaObject::invokeMethod(
@@ -97,7 +168,10 @@ void StartEngineLoad() {
     });
   } catch (const std::system_error&) {
     // No thread to be had: the first view loads it.
+    ReleasePoolThreads(state);
+    return false;
   }
+  return true;
 }
 
 void LoadEngineNow() {
@@ -137,6 +211,14 @@ void WhenEngineLoaded(QObject* context, std::function<void()> then) {
     return;
   }
   state.waiting.emplace_back(context, std::move(then));
+}
+
+void EngineLoadLauncher::Launch(std::function<void()> start) {
+  WhenEngineLoaded(this, std::move(start));
+}
+
+void SetEngineLoadHook(std::function<void()> hook) {
+  State().loadHook = std::move(hook);
 }
 
 void SetEngineFailureHandler(std::function<void(const std::string& message)> handler) {

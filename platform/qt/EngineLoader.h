@@ -9,14 +9,18 @@
 // view waits for it to end (Engine). Where the windows use OpenGL the engine
 // must set up its shared OpenGL context before the application object
 // exists, so the module is loaded first thing on the main thread
-// (LoadEngineNow). A program linked with the module (the tests) finds it
-// loaded already.
+// (LoadEngineNow). A program linked with the module (the tests, beside which
+// it lies) finds it loaded already.
+//
+// While the load runs on its thread, no other thread can be made (see
+// platform/ThreadLauncher.h): the launcher below holds the program's thread
+// starts until it has ended.
 
+#include <QObject>
 #include <functional>
 #include <string>
 
-class QObject;
-
+#include "platform/ThreadLauncher.h"
 #include "platform/qt/EngineView.h"
 
 namespace zant::qt {
@@ -34,8 +38,15 @@ EngineLoad LoadEngineModule(const std::string& path);
 
 // Begins loading the module beside the program on a thread of its own;
 // nothing when it was loaded or begun already. Call once the application
-// object exists.
-void StartEngineLoad();
+// object exists. Gives whether it began a load.
+//
+// The dynamic loader takes one library at a time, and no thread can be made
+// while it relocates the engine's: what the window would wait for meanwhile
+// is had first. The image format plugins, which its icons need, are loaded;
+// and the global thread pool, over which Qt spreads the painting of large
+// pictures, is given a few threads that it keeps, making no others, until
+// the load has ended. Every other thread start goes through the launcher.
+bool StartEngineLoad();
 // Loads the module beside the program now, on this thread; nothing when it
 // was loaded or begun already (a load under way is waited for).
 void LoadEngineNow();
@@ -60,6 +71,20 @@ std::string EngineFailureMessage(const std::string& reason);
 // dynamic loader (the new thread's storage is set up under its lock), so
 // work that starts threads and can wait a moment goes through here.
 void WhenEngineLoaded(QObject* context, std::function<void()> then);
+
+// The launcher of the program's threads: a start given while a load begun by
+// StartEngineLoad is under way waits for it to end (WhenEngineLoaded), any
+// other runs at once. On the thread of the application object only; the
+// starts it still holds when it goes are dropped.
+class EngineLoadLauncher final : public QObject, public ThreadLauncher {
+ public:
+  void Launch(std::function<void()> start) override;
+};
+
+// For tests: hook runs on the loading thread at the start of every load
+// StartEngineLoad begins, so a test can hold a load open (an empty hook for
+// none).
+void SetEngineLoadHook(std::function<void()> hook);
 
 // Waits until a load begun by StartEngineLoad has ended, so the program does
 // not end while the engine's initialisers run.

@@ -1,5 +1,6 @@
 #include "platform/qt/FindBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,9 +16,11 @@ namespace zant::qt {
 
 namespace {
 
-QToolButton* Button(const char* name, const QString& tip, QWidget* parent) {
+QToolButton* Button(const char* name, const QString& caption, const QString& tip, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
+  // A picture only: the name is what a screen reader says.
+  button->setAccessibleName(caption);
   button->setToolTip(tip);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
@@ -52,15 +55,21 @@ FindBar::FindBar(WebView& view) : view_(view) {
   box_ = new QLineEdit(this);
   box_->setObjectName(QStringLiteral("txtFind"));
   box_->setClearButtonEnabled(true);
+  // The box's clear button is named by its action.
+  if (auto* clear = box_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+    clear->setText(QStringLiteral("Clear"));
+  }
   caption->setBuddy(box_);
-  previous_ = Button("cmdFindPrevious", QStringLiteral("Previous match (Shift+F3)"), this);
+  previous_ = Button("cmdFindPrevious", QStringLiteral("Previous match"),
+                     QStringLiteral("Previous match (Shift+F3)"), this);
   previous_->setArrowType(Qt::UpArrow);
-  next_ = Button("cmdFindNext", QStringLiteral("Next match (F3)"), this);
+  next_ =
+      Button("cmdFindNext", QStringLiteral("Next match"), QStringLiteral("Next match (F3)"), this);
   next_->setArrowType(Qt::DownArrow);
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("lblFindCount"));
   count_->setTextFormat(Qt::PlainText);
-  close_ = Button("cmdFindClose", QStringLiteral("Close (Escape)"), this);
+  close_ = Button("cmdFindClose", QStringLiteral("Close"), QStringLiteral("Close (Escape)"), this);
   close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
 
   layout->addWidget(caption);
@@ -100,6 +109,11 @@ FindBar::FindBar(WebView& view) : view_(view) {
 
 void FindBar::Open() {
   const bool wasHidden = isHidden();
+  // The bar stands below the page: Tab comes to it after the page (whose
+  // engine widget may have come after the bar).
+  QWidget* page = &view_;
+  while (page->focusProxy()) page = page->focusProxy();
+  setTabOrder(page, box_);
   show();
   if (escape_) escape_->setEnabled(true);
   box_->setFocus(Qt::ShortcutFocusReason);

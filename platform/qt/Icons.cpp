@@ -67,10 +67,10 @@ class SvgIconEngine final : public QIconEngine {
     if (mode == QIcon::Disabled || mode == QIcon::Normal) return Rendered(fitted, mode);
     // Hover and selection look as the style makes them of the normal picture.
     QPixmap normal = Rendered(fitted, QIcon::Normal);
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
       QStyleOption option;
       option.palette = QGuiApplication::palette();
-      const QPixmap styled = app->style()->generatedIconPixmap(mode, normal, &option);
+      QPixmap styled = QApplication::style()->generatedIconPixmap(mode, normal, &option);
       if (!styled.isNull()) return styled;
     }
     return normal;

@@ -14,7 +14,7 @@ class ImageList {
     auto it = icons_.find(index);
     return it == icons_.end() ? QIcon() : it->second;
   }
-  bool Has(int index) const { return icons_.count(index) != 0; }
+  bool Has(int index) const { return icons_.contains(index); }
 
  private:
   std::map<int, QIcon> icons_;

@@ -102,7 +102,8 @@ void PendingEngineView::Load(const QUrl& url) {
   // Loading the address shown again replaces its entry.
   const bool same = current_ >= 0 && history_[static_cast<std::size_t>(current_)] == url;
   if (!same) {
-    history_.resize(static_cast<std::size_t>(current_ + 1));
+    const int kept = current_ + 1;  // the entries up to the current one
+    history_.resize(static_cast<std::size_t>(kept));
     history_.push_back(url);
     ++current_;
   }

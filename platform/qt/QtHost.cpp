@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +135,10 @@ std::optional<std::string> QtHost::InputBox(const std::string& prompt, const std
 
 void QtHost::DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::Post(std::function<void()> call) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 std::uint64_t QtHost::TickCount() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window system's side of the host: message boxes, the input box, the
-// event pump, the clock, Delay and the end of the program.
+// event pump and the calls posted to it, the clock, Delay and the end of the
+// program.
 //
 // Without a screen (no display was given, so the program runs on the
 // offscreen platform) nothing may wait for a person: every message box's text
@@ -33,6 +34,7 @@ class QtHost : public Host {
                        const std::string& title) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title) override;
   void DoEvents() override;
+  void Post(std::function<void()> call) override;
   std::uint64_t TickCount() override;
   void Delay(int count) override;
 

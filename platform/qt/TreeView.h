@@ -24,11 +24,6 @@ class QTreeWidgetItem;
 
 namespace zant::qt {
 
-// Shift state bits of KeyUp.
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
-
 // The Windows key code of a Qt key (0 when it has none).
 int WindowsKeyCode(int qtKey);
 // The shift state bits of Qt modifiers.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ZoomSteps.h"
 #include "platform/qt/Display.h"
 #include "platform/qt/EngineLoader.h"
 #include "platform/qt/EngineSetup.h"
@@ -32,9 +33,6 @@ const QString kDataPrefix = QStringLiteral("data:text/html;charset=UTF-8,");
 
 // The wheel's turn of one notch.
 constexpr int kWheelNotch = 120;
-// The zoom range the engine takes, in percent.
-constexpr int kZoomMin = 25;
-constexpr int kZoomMax = 500;
 
 // A path the file system knows: the text itself, or the text without blanks
 // at its end when only that names a file.
@@ -180,7 +178,7 @@ QUrl WebView::TargetFor(const QString& address) {
   if (address.startsWith(kAboutPrefix)) {
     if (address == QLatin1String("about:blank")) return QUrl(address);
     const QString html = address.mid(kAboutPrefix.size());
-    const QUrl url = AboutTextFile(html);
+    QUrl url = AboutTextFile(html);
     if (url.isEmpty()) {
       return QUrl(kDataPrefix + QString::fromLatin1(QUrl::toPercentEncoding(html)));
     }
@@ -189,7 +187,7 @@ QUrl WebView::TargetFor(const QString& address) {
   }
   if (QDir::isAbsolutePath(address)) {
     const QString path = ExistingPath(address);
-    const QUrl url = QUrl::fromLocalFile(path);
+    QUrl url = QUrl::fromLocalFile(path);
     reported_.insert(url, path);
     return url;
   }
@@ -272,7 +270,7 @@ QString WebView::LocationQ() const {
 }
 
 QString WebView::TitleQ() const {
-  const QString title = view_->Title();
+  QString title = view_->Title();
   const QUrl url = view_->Url();
   // The engine names a page without a title after its address, or a local
   // file after the file's name.
@@ -377,7 +375,7 @@ void WebView::FindText(const QString& text, bool backward) {
 }
 
 void WebView::SetZoomPercent(int percent) {
-  zoomPercent_ = std::clamp(percent, kZoomMin, kZoomMax);
+  zoomPercent_ = std::clamp(percent, kZoomMinPercent, kZoomMaxPercent);
   view_->SetZoomFactor(zoomPercent_ / 100.0);
 }
 

@@ -21,6 +21,7 @@ BookmarksTab::BookmarksTab(QWidget* parent)
   setObjectName(QStringLiteral("tabBookmarks"));
   label2_->setObjectName(QStringLiteral("Label2"));
   list_->setObjectName(QStringLiteral("lstBookMarks"));
+  list_->setAccessibleName(QStringLiteral("Bookmarks"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
   cmdAdd_->setToolTip(QStringLiteral("Add Current Page"));

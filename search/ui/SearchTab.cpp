@@ -34,9 +34,12 @@ SearchTab::SearchTab(QWidget* parent)
   setObjectName(QStringLiteral("tabSearch"));
   label1_->setObjectName(QStringLiteral("Label1"));
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+  txtSearch_->setAccessibleName(QStringLiteral("Search for"));
+  txtSearch_->setAccessibleDescription(label1_->text());
   lblNumMatch_->setObjectName(QStringLiteral("lblNumMatch"));
   lblNumMatch_->setTextFormat(Qt::PlainText);
   results_->setObjectName(QStringLiteral("FindFilesResults"));
+  results_->setAccessibleName(QStringLiteral("Search results"));
   results_->setSelectionMode(QAbstractItemView::SingleSelection);
   cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
   cmdSearch_->setToolTip(QStringLiteral("Search for topic"));
@@ -68,8 +71,23 @@ int SearchTab::SelectedResult() const {
   return selected.isEmpty() ? -1 : results_->row(selected.first());
 }
 
-void SearchTab::SetPageTextIndexing(bool indexing) {
-  chkPageText_->setText(QString::fromUtf8(indexing ? kPageTextIndexingCaption : kPageTextCaption));
+void SearchTab::SetPageTextState(PageTextIndexState state, const QString& reason) {
+  const char* caption = kPageTextCaption;
+  switch (state) {
+    case PageTextIndexState::Ready:
+      break;
+    case PageTextIndexState::Indexing:
+      caption = kPageTextIndexingCaption;
+      break;
+    case PageTextIndexState::Locked:
+      caption = kPageTextLockedCaption;
+      break;
+    case PageTextIndexState::NotUpdated:
+      caption = kPageTextNotUpdatedCaption;
+      break;
+  }
+  chkPageText_->setText(QString::fromUtf8(caption));
+  chkPageText_->setToolTip(reason);
 }
 
 void SearchTab::AddPageTextResult(const QString& title, const QString& snippet) {

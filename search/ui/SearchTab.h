@@ -19,9 +19,19 @@ namespace zant::ui {
 inline constexpr const char* kSearchPrompt = "Type in the key word you are searching for:";
 inline constexpr const char* kNoMatchesYet = "0 pages found";
 // The captions of the check box that adds the pages found by their text to
-// the results (UTF-8).
+// the results (UTF-8), one for each state of the full-text index behind it.
 inline constexpr const char* kPageTextCaption = "Also search page text";
 inline constexpr const char* kPageTextIndexingCaption = "Also search page text (indexing…)";
+inline constexpr const char* kPageTextLockedCaption = "Also search page text (index locked)";
+inline constexpr const char* kPageTextNotUpdatedCaption =
+    "Also search page text (index cannot be updated)";
+
+enum class PageTextIndexState {
+  Ready,       // up to date, or being made so: searched as it is
+  Indexing,    // a build is under way (or waits to begin)
+  Locked,      // the last search found the index locked and did not search it
+  NotUpdated,  // the last build failed: the index is as it was, or missing
+};
 
 class SearchTab : public QWidget {
   Q_OBJECT
@@ -36,9 +46,9 @@ class SearchTab : public QWidget {
   // "Also search page text", above the Search button; unchecked at first.
   QCheckBox* chkPageText() const { return chkPageText_; }
 
-  // The check box's caption while the full-text index is being built, or
-  // its plain caption.
-  void SetPageTextIndexing(bool indexing);
+  // The check box's caption for the state of the full-text index, and as
+  // its tooltip the reason given for it (none when empty).
+  void SetPageTextState(PageTextIndexState state, const QString& reason = {});
   // A result found by the page's text: its title, with the snippet of text
   // around the match as the item's tooltip (shown as plain text).
   void AddPageTextResult(const QString& title, const QString& snippet);

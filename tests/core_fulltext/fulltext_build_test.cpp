@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,18 @@ TEST(FullTextBuild, ADamagedFileIsBuiltAnewNeverTrusted) {
        false},
       {"first pages overwritten",
        [&](const std::string& p) { overwrite(p, 4096, std::string(8192, 'Z')); }, false},
+      // A header SQLite reads as a file format it does not know.
+      {"schema format number overwritten",
+       [&](const std::string& p) { overwrite(p, 44, std::string(4, '\xFF')); }, true},
+      // The full-text engine's own record of its layout: it refuses every
+      // search and every change.
+      {"the engine's layout version changed",
+       [](const std::string& p) {
+         SqliteDb conn;
+         ASSERT_EQ(conn.Open(p, SQLITE_OPEN_READWRITE), SQLITE_OK);
+         ASSERT_EQ(conn.Exec("UPDATE ft_config SET v = 0 WHERE k = 'version'"), SQLITE_OK);
+       },
+       false},
       // Pages deep in the big page's text, which an update with nothing
       // changed never reads.
       {"middle pages overwritten",
@@ -140,6 +153,97 @@ TEST(FullTextBuild, ADamagedFileIsBuiltAnewNeverTrusted) {
     EXPECT_TRUE(r.startedAfresh) << c.name;
     EXPECT_EQ(r.pagesRead, static_cast<int>(f.pages.size())) << c.name;
     EXPECT_EQ(f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"})) << c.name;
+  }
+}
+
+// The titles and paths a search finds, sorted; "!status" when it did not search.
+Titles Hits(const std::string& db, const std::string& query) {
+  FullTextReader reader(db);
+  const FullTextResult result = reader.Search(query);
+  if (result.status != FullTextStatus::Ok) return {"!status"};
+  Titles hits;
+  for (const FullTextHit& hit : result.hits) hits.push_back(hit.title + " " + hit.path);
+  std::sort(hits.begin(), hits.end());
+  return hits;
+}
+
+// Flips one bit of the file, at `at` bytes into the first place where
+// `within` stands in it; false when it stands nowhere.
+bool FlipBit(const std::string& path, const std::string& within, std::size_t at, int bit) {
+  const std::string bytes = ReadAll(path);
+  const std::size_t start = bytes.find(within);
+  if (start == std::string::npos || at >= within.size()) return false;
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(start + at));
+  file.put(static_cast<char>(bytes[start + at] ^ (1 << bit)));
+  return static_cast<bool>(file);
+}
+
+// A bit flipped in what the full-text engine keeps leaves every page of the
+// file well formed, so SQLite's own walk of the file passes it; searches
+// then find wrong pages. The build finds it all the same and builds anew.
+TEST(FullTextBuild, ABitFlippedInTheIndexDataIsFoundAndBuiltAnew) {
+  struct Case {
+    const char* name;
+    // Where the bit is: a text that stands once in the file, and the byte
+    // and bit in it.
+    std::function<std::string(const FullTextFixture&)> within;
+    std::size_t at;
+    int bit;
+  };
+  // The engine's data block with the most terms: the words of every page.
+  auto leaf = [](const FullTextFixture& f) {
+    SqliteDb conn;
+    std::string block;
+    sqlite3_stmt* stmt = nullptr;
+    if (conn.Open(f.db, SQLITE_OPEN_READONLY) == SQLITE_OK &&
+        sqlite3_prepare_v2(conn.Handle(),
+                           "SELECT block FROM ft_data ORDER BY length(block) DESC LIMIT 1", -1,
+                           &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      block.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                   static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return block;
+  };
+  // A term in the block and what follows it (its list of pages).
+  auto term = [&](const FullTextFixture& f) {
+    const std::string block = leaf(f);
+    const std::size_t at = block.find("vacuum");
+    return at == std::string::npos ? std::string() : block.substr(at, 12);
+  };
+  // The stored row of a page (path, title, text), unlike its record in the
+  // page table, which holds no text.
+  auto storedRow = [](const FullTextFixture& f) { return f.pages[6].path + "PumpsThe vacuum"; };
+  const std::vector<Case> cases = {
+      {"a letter of a term", term, 1, 0},
+      {"the first page of a term", term, 6, 0},
+      {"the first page of a term, high bit", term, 6, 2},
+      {"the path of a stored row", storedRow, 3, 1},
+  };
+  for (const Case& c : cases) {
+    FullTextFixture f;
+    f.Collection();
+    ASSERT_EQ(f.Build().outcome, FullTextBuildOutcome::Built) << c.name;
+    const Titles sound = Hits(f.db, "vacuum");
+    ASSERT_EQ(sound.size(), 3u) << c.name;
+    ASSERT_TRUE(FlipBit(f.db, c.within(f), c.at, c.bit)) << c.name;
+    {
+      SqliteDb conn;
+      ASSERT_EQ(conn.Open(f.db, SQLITE_OPEN_READONLY), SQLITE_OK);
+      SqliteStmt check;
+      ASSERT_EQ(check.Prepare(conn, "PRAGMA quick_check"), SQLITE_OK);
+      ASSERT_EQ(check.Step(), SQLITE_ROW);
+      ASSERT_EQ(check.Text(0), "ok") << c.name;
+    }
+    ASSERT_NE(Hits(f.db, "vacuum"), sound) << c.name << ": the flip shows in no search";
+
+    const FullTextBuildReport r = f.Build();
+    EXPECT_EQ(r.outcome, FullTextBuildOutcome::Built) << c.name;
+    EXPECT_TRUE(r.startedAfresh) << c.name;
+    EXPECT_EQ(r.pagesRead, static_cast<int>(f.pages.size())) << c.name;
+    EXPECT_EQ(Hits(f.db, "vacuum"), sound) << c.name;
   }
 }
 

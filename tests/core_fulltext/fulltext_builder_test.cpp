@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "fulltext/FullTextBuilder.h"
@@ -34,8 +35,10 @@ TEST(FullTextBuilder, BuildsOnAThreadOfItsOwnAndSaysWhenReady) {
   FullTextFixture f;
   f.Collection();
   Seen seen;
-  FullTextBuilder builder([&](int done, int) { seen.lastDone = done; },
-                          [&](const FullTextBuildReport& r) { seen.Finished(r); });
+  LaunchAtOnce launcher;
+  FullTextBuilder builder(
+      launcher, [&](int done, int) { seen.lastDone = done; },
+      [&](const FullTextBuildReport& r) { seen.Finished(r); });
   EXPECT_EQ(builder.State(), FullTextBuilderState::Idle);
   builder.Start(f.db, f.pages);
   builder.Wait();
@@ -59,7 +62,8 @@ TEST(FullTextBuilder, ReadsTheNavigationListOnItsThread) {
   f.Collection();
   std::string list = "Root.htm,/h/000 Root.htm\r\n";
   for (const FullTextPage& page : f.pages) list += "\t" + page.title + ".htm," + page.path + "\r\n";
-  FullTextBuilder builder;
+  LaunchAtOnce launcher;
+  FullTextBuilder builder(launcher);
   builder.StartForNavigationList(f.db, f.tmp.Write("nav.znt", list));
   builder.Wait();
   EXPECT_TRUE(builder.Ready());
@@ -81,6 +85,7 @@ class HeldBuild {
  public:
   explicit HeldBuild(Seen& seen)
       : builder(std::make_unique<FullTextBuilder>(
+            launcher_,
             [this](int, int) {
               if (calls_++ > 0) return;
               started_.set_value();
@@ -99,6 +104,7 @@ class HeldBuild {
   std::unique_ptr<FullTextBuilder> builder;
 
  private:
+  LaunchAtOnce launcher_;
   std::atomic<FullTextBuilder*> self_{nullptr};
   std::atomic<int> calls_{0};
   std::promise<void> started_;
@@ -139,6 +145,126 @@ TEST(FullTextBuilder, CancelAndDestructionEndTheThread) {
         << destroy;
     EXPECT_EQ(f.Titles("pumps"), Titles{"!status"}) << destroy;
   }
+}
+
+// A launcher that holds every start until it is let go.
+class HoldingLauncher : public ThreadLauncher {
+ public:
+  void Launch(std::function<void()> start) override { held.push_back(std::move(start)); }
+  void LetGo() {
+    for (auto& start : std::exchange(held, {})) start();
+  }
+  std::vector<std::function<void()>> held;
+};
+
+// The build's thread is made only when the launcher lets its start go; the
+// build counts as running meanwhile. What happens to the builder meanwhile
+// decides what the start does then.
+TEST(FullTextBuilder, TheLauncherMakesTheThreadWhenItLetsTheStartGo) {
+  using Outcomes = std::vector<FullTextBuildOutcome>;
+  struct Case {
+    const char* meanwhile;
+    std::function<void(std::unique_ptr<FullTextBuilder>&, FullTextFixture&)> act;
+    Outcomes outcomes;
+  };
+  const Case cases[] = {
+      {"nothing", [](auto&, auto&) {}, Outcomes{FullTextBuildOutcome::Built}},
+      // Only the second start builds.
+      {"started again", [](auto& b, auto& f) { b->Start(f.db, f.pages); },
+       Outcomes{FullTextBuildOutcome::Built}},
+      {"cancelled",
+       [](auto& b, auto&) {
+         b->Cancel();
+         EXPECT_EQ(b->State(), FullTextBuilderState::Cancelled);
+       },
+       Outcomes{}},
+      {"destroyed", [](auto& b, auto&) { b.reset(); }, Outcomes{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    FullTextFixture f;
+    f.Collection();
+    Seen seen;
+    HoldingLauncher launcher;
+    auto builder = std::make_unique<FullTextBuilder>(
+        launcher, FullTextProgress{}, [&seen](const FullTextBuildReport& r) { seen.Finished(r); });
+    builder->Start(f.db, f.pages);
+    EXPECT_EQ(launcher.held.size(), 1u);
+    EXPECT_EQ(builder->State(), FullTextBuilderState::Building);
+    c.act(builder, f);
+    launcher.LetGo();
+    if (builder) builder->Wait();
+    EXPECT_EQ(seen.outcomes, c.outcomes);
+    EXPECT_EQ(f.Titles("pumps"), c.outcomes.empty() ? Titles{"!status"} : Titles{"Pumps"});
+  }
+}
+
+// A first build that stops in its first progress report until the test lets
+// it go on, while a second build of the same index is started.
+struct TwoBuilds {
+  FullTextFixture f;
+  std::promise<void> firstRunning, letFirstGoOn;
+  std::shared_future<void> goOn = letFirstGoOn.get_future().share();
+  std::atomic<int> firstCalls{0};
+  std::atomic<bool> released{false};
+  LaunchAtOnce launcher;
+  FullTextBuilder first{launcher, [this](int, int) {
+                          if (firstCalls++ > 0) return;
+                          firstRunning.set_value();
+                          goOn.wait();
+                        }};
+  FullTextBuilder second{launcher};
+
+  ~TwoBuilds() { LetFirstGoOn(); }
+
+  void LetFirstGoOn() {
+    if (!released.exchange(true)) letFirstGoOn.set_value();
+  }
+
+  TwoBuilds() {
+    f.Collection();
+    // Enough pages that the first build is still at work when the second
+    // has looked at the file.
+    for (int i = 0; i < 200; ++i) f.Page("Filler " + std::to_string(i), "<p>Filler text.</p>");
+  }
+  // The first build holds the index file (and is in its transaction) when
+  // the second starts.
+  void StartBoth() {
+    first.Start(f.db, f.pages);
+    firstRunning.get_future().wait();
+    second.Start(f.db, f.pages);
+  }
+};
+
+// Two runs of the program that both took themselves for the first build the
+// same index: the second waits for the first and then finds its index
+// whole, whatever their order.
+TEST(FullTextBuilder, TwoBuildsOfOneIndexTakeTurns) {
+  TwoBuilds b;
+  b.StartBoth();
+  b.LetFirstGoOn();
+  b.first.Wait();
+  b.second.Wait();
+  EXPECT_EQ(b.first.LastReport().outcome, FullTextBuildOutcome::Built);
+  EXPECT_TRUE(b.first.LastReport().startedAfresh);
+  const FullTextBuildReport second = b.second.LastReport();
+  EXPECT_EQ(second.outcome, FullTextBuildOutcome::Built);
+  EXPECT_FALSE(second.startedAfresh);
+  EXPECT_EQ(second.pagesKept, static_cast<int>(b.f.pages.size()));
+  EXPECT_EQ(b.f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"}));
+}
+
+// A build waiting for its turn stops at once when cancelled and leaves the
+// other build's file alone.
+TEST(FullTextBuilder, ABuildWaitingForItsTurnIsCancelledAtOnce) {
+  TwoBuilds b;
+  b.StartBoth();
+  b.second.Cancel();
+  EXPECT_EQ(b.second.LastReport().outcome, FullTextBuildOutcome::Cancelled);
+  b.LetFirstGoOn();
+  b.first.Wait();
+  EXPECT_EQ(b.first.LastReport().outcome, FullTextBuildOutcome::Built);
+  EXPECT_EQ(b.f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct FullTextFixture {
 
   // Writes a page and lists it under its title.
   std::string Page(const std::string& title, const std::string& html) {
-    const std::string path = tmp.Write("docs/" + title + ".htm", html);
+    std::string path = tmp.Write("docs/" + title + ".htm", html);
     pages.push_back({path, title});
     return path;
   }

@@ -137,8 +137,8 @@ TEST(FullTextSearch, SaysWhenThereIsNothingToSearchOrTheIndexIsBusy) {
   ASSERT_EQ(f.Build().outcome, FullTextBuildOutcome::Built);
   EXPECT_EQ(reader.Search("vacuum").hits.size(), 3u);
 
-  // While another connection holds the file for writing, a search says so
-  // at once instead of waiting.
+  // While another connection holds the file for writing, a search waits a
+  // bounded time, then says so.
   SqliteDb writer;
   ASSERT_EQ(writer.Open(f.db, SQLITE_OPEN_READWRITE), SQLITE_OK);
   ASSERT_EQ(writer.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);

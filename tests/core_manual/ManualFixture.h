@@ -3,6 +3,7 @@
 // host that can run code while events are processed, and a small help tree
 // with its node table for manual tests.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,10 +78,9 @@ class RecordingManualPort : public NullManualPort {
     return n;
   }
   std::string LastStatus(int panel) const {
-    for (auto it = status.rbegin(); it != status.rend(); ++it) {
-      if (it->first == panel) return it->second;
-    }
-    return {};
+    const auto last = std::find_if(status.rbegin(), status.rend(),
+                                   [panel](const auto& shown) { return shown.first == panel; });
+    return last == status.rend() ? std::string() : last->second;
   }
 };
 

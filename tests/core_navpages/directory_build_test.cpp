@@ -102,15 +102,12 @@ TEST(DirectoryBuild, WorkedExampleGivesItsPagesInOrder) {
   EXPECT_TRUE(f.host.messages.empty());
   EXPECT_EQ(f.state.settings.MainPage, f.Path("000 Welcome.htm"));
   EXPECT_TRUE(f.state.dirTexts.ContentLines.empty());
-  EXPECT_EQ(f.state.parts.CurrentParts[0], "/000 Welcome.htm");
-  EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 1);
-  EXPECT_EQ(PartCount(f.state.parts.HeldParts), 0);
-  EXPECT_EQ(PartCount(f.state.parts.PreviousParts), 0);
   // The two empty lines that end the list each cost a delay.
   EXPECT_EQ(f.host.delays, 2);
 
   // A second build gives the same pages, but for the main page's build time.
   std::vector<std::string> first;
+  first.reserve(expected.size());
   for (const auto& e : expected) first.push_back(ReadAll(f.Path(e.page)));
   f.buildTime = "later";
   f.writes.clear();
@@ -124,14 +121,14 @@ TEST(DirectoryBuild, WorkedExampleGivesItsPagesInOrder) {
 }
 
 TEST(DirectoryBuild, JoinFolderPartsLeavesOutPages) {
-  PartSets sets;
-  sets.HeldParts[0] = "/010 Intro";
-  sets.HeldParts[1] = "/020 Setup.htm";
-  EXPECT_EQ(JoinFolderParts(sets), "/010 Intro");
-  sets.HeldParts[1] = "/020 Sub";
-  sets.HeldParts[2] = "/030 A.htm";
-  sets.HeldParts[4] = "/ignored";
-  EXPECT_EQ(JoinFolderParts(sets), "/010 Intro/020 Sub");
+  PathParts parts;
+  parts[0] = "/010 Intro";
+  parts[1] = "/020 Setup.htm";
+  EXPECT_EQ(JoinFolderParts(parts), "/010 Intro");
+  parts[1] = "/020 Sub";
+  parts[2] = "/030 A.htm";
+  parts[4] = "/ignored";
+  EXPECT_EQ(JoinFolderParts(parts), "/010 Intro/020 Sub");
 }
 
 // Collections that build: every page written, in order, with its summary.

@@ -67,12 +67,10 @@ struct NavFixture {
     DirectoryBuildHooks hooks;
     hooks.buildTime = [this] { return buildTime; };
     hooks.pageWritten = [this](const std::string& p, bool ok) { writes.emplace_back(Rel(p), ok); };
-    // As the build pipeline runs the stage: the main page it gives is kept,
-    // and its parts are handed on in the part sets.
+    // As the build pipeline runs the stage: the main page it gives is kept.
     state.settings.MainPage =
-        BuildDirectoryPages({state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot},
-                            host, host, state.paths.ContentListFile, hooks);
-    HandOnPageParts(state.parts, state.HelpRoot, state.settings.MainPage);
+        BuildDirectoryPages({state.dirTexts, state.scan, state.paths, state.HelpRoot}, host, host,
+                            state.paths.ContentListFile, hooks);
   }
 
   std::vector<std::string> WrittenPages() const {

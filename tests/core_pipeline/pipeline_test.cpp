@@ -295,6 +295,33 @@ TEST_F(PipelineTest, RebuildFromTheOptionsDialogUnderANewRootName) {
   EXPECT_TRUE(port.Called("ShowMainWindow"));
 }
 
+// The dialog's click only asks: the rebuild runs from the event loop once
+// the click's handler has returned, and a second click before then asks for
+// nothing more.
+TEST_F(PipelineTest, RebuildRequestedFromTheOptionsDialogRunsFromTheEventLoopOnce) {
+  RunState s = Start();
+  s.options.RootNameField = "My Help";
+  port.log.clear();
+  RequestRebuildNavigation(s, host, host, port);
+  RequestRebuildNavigation(s, host, host, port);
+  EXPECT_TRUE(port.log.empty());
+  EXPECT_EQ(host.posted.size(), 1u);
+  EXPECT_EQ(port.tree.nodes.at(0).text, "ZANT Help Content");
+
+  host.RunPosted();
+  EXPECT_EQ(port.tree.nodes.at(0).text, "My Help");
+  EXPECT_EQ(port.Count("CloseOptions"), 1);
+  EXPECT_EQ(s.window.width, 14580);
+  EXPECT_FALSE(s.flags.RebuildRequested);
+
+  // Once it has run, the next click asks again.
+  s.options.RootNameField = "Other Help";
+  RequestRebuildNavigation(s, host, host, port);
+  host.RunPosted();
+  EXPECT_EQ(port.tree.nodes.at(0).text, "Other Help");
+  EXPECT_EQ(port.Count("CloseOptions"), 2);
+}
+
 TEST_F(PipelineTest, RebuildWithAnEmptyRootNameOnlyShowsItsMessage) {
   RunState s = Start();
   ASSERT_TRUE(SaveSettings({s.settings, s.window, s.options}, s.paths.SettingsFile));

@@ -75,6 +75,25 @@ TEST_F(StartupTest, FirstInstanceStartsAndHoldsTheLock) {
   EXPECT_TRUE(FileExists(s.paths.NavListFile));
 }
 
+// A lock that cannot be taken (its file a folder, say) lets the start run
+// as the first instance, and it says so once: a second start would too.
+TEST_F(StartupTest, ALockThatCannotBeTakenIsToldOnceOnStandardError) {
+  RunState s = Fresh("");
+  DataPaths paths;
+  FormDataFilePaths(paths, DataFolder());
+  std::filesystem::create_directories(paths.LockFile);
+  InstanceLock lock;
+  testing::internal::CaptureStderr();
+  RunMain(s, host, host, port, lock);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(lock.Held());
+  EXPECT_TRUE(port.Called("ShowMainWindow"));
+  const std::string told = std::string(kProgramTitle) + ": " +
+                           InstanceLockFailedMessage(s.paths.LockFile, "Is a directory") + "\n";
+  EXPECT_EQ(err, told);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(StartupTest, FirstInstanceReadsThePreferencesOfItsName) {
   DataHome config(tmp / "conf", "XDG_CONFIG_HOME");
   tmp.Write("conf/ZANT/zanthelp/preferences.conf", "zoom=150\n");
@@ -144,7 +163,7 @@ TEST_F(StartupTest, FirstInstanceRemovesStaleTemporaryFilesAtEveryStart) {
                  ProgramEnded);  // saves the main page
   }
   const auto temp = [&](std::uint64_t tag, fs::file_time_type written) {
-    const std::string path = tmp.Write(
+    std::string path = tmp.Write(
         "xdg/ZANT/zanthelp/" + MakeTag() + "/" + TempFileNameFor("~ZANTSearch.znt", tag), "x");
     fs::last_write_time(path, written);
     return path;

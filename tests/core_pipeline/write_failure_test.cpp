@@ -26,7 +26,6 @@ using test::ReadAll;
 
 constexpr const char* kReadOnly = "Read-only file system";
 constexpr const char* kNoSpace = "No space left on device";
-constexpr const char* kNoMainPage = "There is no Main 000. Please create one and rebuild";
 
 // The pipeline fixture's collection, its data folder on a small mount of its
 // own (1 MB unless told otherwise).
@@ -158,7 +157,7 @@ TEST_F(WriteFailureTest, SearchIndexWithoutRoomFailsTheBuildAndKeepsTheOldIndex)
   ASSERT_EQ(RebuildOnly(first), 0) << testing::PrintToString(host.MessageTexts());
   const std::string oldIndex = ReadAll(first.paths.SearchIndexFile);
   KeywordHeavyPage();
-  mount.FillLeaving(16 * 1024);  // room for all but the search index
+  mount.FillLeaving(std::size_t{16} * 1024);  // room for all but the search index
 
   RunState s = State("-rebuild");
   EXPECT_EQ(RebuildOnly(s), 1);

@@ -51,7 +51,9 @@ TEST(FileReading, OnlyRegularFilesAndLinksToThemCanBeRead) {
          return ReadTextLines(p, lines);
        }},
   };
-  for (const auto& [name, read] : readers) {
+  for (const auto& reader : readers) {
+    const std::string& name = reader.first;
+    const Reader& read = reader.second;
     for (const Case& c : cases) {
       bool readable = false;
       EXPECT_TRUE(ReturnsWithoutBlocking([&] { readable = read(c.path); }, {fifo}))

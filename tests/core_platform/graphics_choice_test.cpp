@@ -84,6 +84,28 @@ TEST(GraphicsChoice, SoftwareWhereOnlyARasteriserOrNoScreenIsThere) {
   }
 }
 
+TEST(GraphicsChoice, ThePlatformIsTheFirstOfTheListWithoutItsOptions) {
+  struct Case {
+    std::string given, first;
+    bool headless;
+  };
+  const std::vector<Case> cases = {
+      {"offscreen", "offscreen", true},
+      {"offscreen:fontengine=freetype", "offscreen", true},
+      {"Minimal", "minimal", true},
+      {"offscreen;xcb", "offscreen", true},
+      {"xcb;offscreen", "xcb", false},
+      {"wayland:x;offscreen", "wayland", false},
+      {"vnc", "vnc", false},  // no GPU, but a person can see it
+      {";offscreen", "", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstPlatform(c.given), c.first) << c.given;
+    EXPECT_EQ(IsHeadlessPlatform(FirstPlatform(c.given)), c.headless) << c.given;
+  }
+}
+
 TEST(EngineFlags, AddsQuietLoggingAndNoGpuOnlyWhereTheUserSaidNothing) {
   struct Case {
     std::string user;

@@ -7,10 +7,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core_quickfind/quick_find_fixture.h"
 #include "fulltext/FullTextQuery.h"
+#include "platform/ThreadLauncher.h"
 #include "quickfind/QuickFindMatch.h"
 #include "quickfind/QuickFindQuery.h"
 #include "quickfind/QuickFindTextWorker.h"
@@ -35,6 +37,7 @@ std::ostream& operator<<(std::ostream& out, const Found& f) {
 
 std::vector<Found> Nodes(const QuickFindIndex& index, const std::vector<QuickFindRow>& rows) {
   std::vector<Found> found;
+  found.reserve(rows.size());
   for (const QuickFindRow& row : rows) found.push_back({index.entries[row.entry].node, row.kind});
   return found;
 }
@@ -256,9 +259,9 @@ TEST(QuickFindMatch, TextHitsFollowTheTitlesBestFirstAndLendTitlesTheirSnippets)
 class Answers {
  public:
   QuickFindTextWorker::Answered Sink() {
-    return [this](QuickFindTextAnswer answer) {
+    return [this](const QuickFindTextAnswer& answer) {
       std::lock_guard lock(mutex_);
-      answers_.push_back(std::move(answer));
+      answers_.push_back(answer);
       changed_.notify_all();
     };
   }
@@ -279,7 +282,8 @@ class Answers {
 TEST(QuickFindTextWorker, AnswersOnItsThreadTheNewestQuestionWins) {
   QuickFindFixture f;
   Answers answers;
-  QuickFindTextWorker worker(answers.Sink());
+  LaunchAtOnce launcher;
+  QuickFindTextWorker worker(launcher, answers.Sink());
 
   // No index yet: said so, nothing found.
   worker.Ask(1, f.db, "\"daily\"", 10);
@@ -302,6 +306,45 @@ TEST(QuickFindTextWorker, AnswersOnItsThreadTheNewestQuestionWins) {
   EXPECT_EQ(got.back().result.hits[0].path, f.PathOf(F::kVacuum));
 }
 
+// A launcher that holds every start until it is let go (as the window's
+// does while the web engine loads).
+class HoldingLauncher : public ThreadLauncher {
+ public:
+  void Launch(std::function<void()> start) override { held.push_back(std::move(start)); }
+  void LetGo() {
+    for (auto& start : std::exchange(held, {})) start();
+  }
+  std::vector<std::function<void()>> held;
+};
+
+TEST(QuickFindTextWorker, QuestionsWaitForTheThreadTheLauncherHolds) {
+  QuickFindFixture f;
+  ASSERT_EQ(f.BuildText(), "");
+  HoldingLauncher launcher;
+  Answers answers;
+  {
+    QuickFindTextWorker worker(launcher, answers.Sink());
+    worker.Ask(1, f.db, "\"daily\"", 10);
+    worker.Ask(2, f.db, "\"reclaims\"", 10);
+    ASSERT_EQ(launcher.held.size(), 1u);  // one thread for all questions
+    launcher.LetGo();
+    const std::vector<QuickFindTextAnswer> got = answers.Until(2);
+    ASSERT_EQ(got.size(), 1u);  // the first was replaced before it began
+    ASSERT_EQ(got[0].result.hits.size(), 1u);
+    EXPECT_EQ(got[0].result.hits[0].path, f.PathOf(F::kVacuum));
+    worker.Ask(3, f.db, "\"daily\"", 10);
+    EXPECT_TRUE(launcher.held.empty());
+    EXPECT_EQ(answers.Until(3).back().result.hits.size(), 3u);
+  }
+  // A worker gone before its start was let go: the start does nothing.
+  {
+    QuickFindTextWorker worker(launcher, answers.Sink());
+    worker.Ask(4, f.db, "\"daily\"", 10);
+  }
+  ASSERT_EQ(launcher.held.size(), 1u);
+  launcher.LetGo();
+}
+
 TEST(QuickFindTextWorker, ALockedIndexIsSaidSoWithoutHits) {
   QuickFindFixture f;
   ASSERT_EQ(f.BuildText(), "");
@@ -310,7 +353,8 @@ TEST(QuickFindTextWorker, ALockedIndexIsSaidSoWithoutHits) {
   ASSERT_EQ(sqlite3_open(f.db.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   Answers answers;
-  QuickFindTextWorker worker(answers.Sink());
+  LaunchAtOnce launcher;
+  QuickFindTextWorker worker(launcher, answers.Sink());
   worker.Ask(1, f.db, "\"daily\"", 10);
   const std::vector<QuickFindTextAnswer> got = answers.Until(1);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -309,9 +309,9 @@ struct BuiltCopy {
     EXPECT_TRUE(zant::WriteContentList(state.scan, state.settings.RootName,
                                        state.paths.ContentListFile, host, reason))
         << reason;
-    state.settings.MainPage = zant::BuildDirectoryPages(
-        {state.dirTexts, state.parts, state.scan, state.paths, state.HelpRoot}, host, host,
-        state.paths.ContentListFile);
+    state.settings.MainPage =
+        zant::BuildDirectoryPages({state.dirTexts, state.scan, state.paths, state.HelpRoot}, host,
+                                  host, state.paths.ContentListFile);
   }
 
   std::string Read(const std::string& rel) const {

@@ -46,7 +46,7 @@ std::string Outline(CollectionFixture& f, const std::vector<std::string>& below)
   EXPECT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
                                f.state.paths.ContentListFile, f.host, reason))
       << reason;
-  EXPECT_TRUE(WriteNavigationList(f.state.parts, f.state.settings.RootName, f.state.HelpRoot,
+  EXPECT_TRUE(WriteNavigationList(f.state.settings.RootName, f.state.HelpRoot,
                                   f.state.paths.ContentListFile, f.state.paths.NavListFile, f.host,
                                   reason))
       << reason;
@@ -94,24 +94,18 @@ TEST(NavigationList, OutlineOfFoldersAndPages) {
   }
 }
 
-TEST(NavigationList, LeavesLastTitlesHeldAndPausesAtTheEmptyLines) {
+TEST(NavigationList, PausesAtTheEmptyLines) {
   CollectionFixture f;
   f.state.settings.RootName = "Custom Root";
   const std::string nav = Outline(f, {"0100 Setup/0100 Axes.htm", "0200 Tools/0300 Jog.htm"});
   EXPECT_EQ(nav.substr(0, 13), "Custom Root\r\n");
-  const PartSets& sets = f.state.parts;
-  EXPECT_EQ(sets.HeldParts[0], "Tools");
-  EXPECT_EQ(sets.HeldParts[1], "Jog.htm");
-  EXPECT_EQ(sets.HeldParts[2], "");
-  EXPECT_EQ(sets.SpareParts, sets.HeldParts);
-  EXPECT_EQ(PartCount(sets.CurrentParts), 0);
-  EXPECT_EQ(PartCount(sets.PreviousParts), 0);
   EXPECT_EQ(f.host.delays, 2);  // the content list's two closing empty lines
 }
 
 TEST(NavigationList, HoldsAtMostTheRootLineAnd2500Paths) {
   CollectionFixture f;
   std::vector<std::string> pages;
+  pages.reserve(2600);
   for (int i = 0; i < 2600; ++i) pages.push_back("0100 A/" + std::to_string(10000 + i) + "P.htm");
   const std::string nav = Outline(f, pages);
   EXPECT_EQ(std::count(nav.begin(), nav.end(), '\n'), 2 + 2500);

@@ -325,7 +325,7 @@ TEST(Scan, StaleTemporaryFilesGoFromTheFoldersInsideTheRoot) {
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   f.Page("0000 Main.htm");
   const auto temp = [&](const std::string& rel, fs::file_time_type written) {
-    const std::string path = f.tmp.Write(rel, "x");
+    std::string path = f.tmp.Write(rel, "x");
     fs::last_write_time(path, written);
     return path;
   };

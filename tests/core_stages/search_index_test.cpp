@@ -94,18 +94,15 @@ TEST(SearchIndex, OneRecordPerPageWithTitlePathAndKeywords) {
   ASSERT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
                                f.state.paths.ContentListFile, f.host, reason))
       << reason;
-  f.state.parts.CurrentParts[0] = "left over";
   bool written = false;
   EXPECT_TRUE(test::ReturnsWithoutBlocking(
       [&] {
-        written = WriteSearchIndex(f.state.parts, f.state.settings.RootName,
-                                   f.state.paths.ContentListFile, f.state.paths.SearchIndexFile,
-                                   f.host, reason);
+        written = WriteSearchIndex(f.state.settings.RootName, f.state.paths.ContentListFile,
+                                   f.state.paths.SearchIndexFile, f.host, reason);
       },
       fifos));
   EXPECT_TRUE(written) << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
-  EXPECT_EQ(PartCount(f.state.parts.CurrentParts), 0);
 }
 
 TEST(SearchIndex, TitleComesFromTheFirstPartEndingInHtm) {
@@ -125,9 +122,8 @@ TEST(SearchIndex, TitleComesFromTheFirstPartEndingInHtm) {
   ASSERT_TRUE(WriteContentList(f.state.scan, f.state.settings.RootName,
                                f.state.paths.ContentListFile, f.host, reason))
       << reason;
-  ASSERT_TRUE(WriteSearchIndex(f.state.parts, f.state.settings.RootName,
-                               f.state.paths.ContentListFile, f.state.paths.SearchIndexFile, f.host,
-                               reason))
+  ASSERT_TRUE(WriteSearchIndex(f.state.settings.RootName, f.state.paths.ContentListFile,
+                               f.state.paths.SearchIndexFile, f.host, reason))
       << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), expected);
 }
@@ -138,8 +134,8 @@ TEST(SearchIndex, RootAndEmptyLinesGiveNoRecord) {
   const std::string list = f.tmp.Write(
       "list.znt", "ZANT Help Content\r\n\r\n" + page + "\r\nZANT Help Content\r\n\r\n\r\n");
   std::string reason;
-  ASSERT_TRUE(WriteSearchIndex(f.state.parts, f.state.settings.RootName, list,
-                               f.state.paths.SearchIndexFile, f.host, reason))
+  ASSERT_TRUE(WriteSearchIndex(f.state.settings.RootName, list, f.state.paths.SearchIndexFile,
+                               f.host, reason))
       << reason;
   EXPECT_EQ(ReadAll(f.state.paths.SearchIndexFile), "A," + page + "\r\n");
 }

@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/InstanceLock.h"
 #include "support/TempDir.h"
 
@@ -21,11 +24,24 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_EQ(second.TryAcquire(path), LockResult::Acquired);
 }
 
-TEST(InstanceLock, UnopenableLockFileFails) {
+TEST(InstanceLock, UnopenableLockFileFailsAndSaysWhy) {
   test::TempDir tmp;
-  InstanceLock lock;
-  EXPECT_EQ(lock.TryAcquire(tmp / "missing-folder/lock"), LockResult::Failed);
-  EXPECT_FALSE(lock.Held());
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c : std::vector<Case>{
+           {tmp / "missing-folder/lock", "No such file or directory"},
+           {tmp.MakeDir("a-folder"), "Is a directory"},
+       }) {
+    InstanceLock lock;
+    EXPECT_EQ(lock.TryAcquire(c.path), LockResult::Failed) << c.path;
+    EXPECT_FALSE(lock.Held()) << c.path;
+    EXPECT_EQ(lock.FailureReason(), c.reason) << c.path;
+    // A later attempt that works forgets the failure.
+    EXPECT_EQ(lock.TryAcquire(tmp / "lock"), LockResult::Acquired);
+    EXPECT_EQ(lock.FailureReason(), "");
+  }
 }
 
 // A child process takes the lock and waits; the parent is refused while the

@@ -33,7 +33,8 @@ class RecordingViewer : public NullViewerPort, public NullSearchPort, public Nul
 
   void ViewerNavigate(const std::string& address) override {
     navigated.push_back(address);
-    history.resize(static_cast<std::size_t>(place + 1));
+    const int kept = place + 1;
+    history.resize(static_cast<std::size_t>(kept));
     history.push_back(address);
     place = static_cast<int>(history.size()) - 1;
   }
@@ -84,14 +85,15 @@ class RecordingSearch : public NullSearchPort, public NullMainWindowPort, public
   std::vector<std::string> navigated;
   std::vector<std::string> events;        // wait window and main window, in order
   std::vector<PageTextHit> pageTextHits;  // what the search of the pages' text finds
+  bool pageTextLocked = false;            // its index stayed locked
   std::vector<std::string> pageTextAsked, snippets;
 
   void ClearSearchResults() override { results.clear(); }
   void AddSearchResult(const std::string& title) override { results.push_back(title); }
   void SetMatchLabel(const std::string& text) override { labels.push_back(text); }
-  std::vector<PageTextHit> SearchPageText(const std::string& text) override {
+  PageTextAnswer SearchPageText(const std::string& text) override {
     pageTextAsked.push_back(text);
-    return pageTextHits;
+    return {pageTextHits, pageTextLocked};
   }
   void AddPageTextResult(const std::string& title, const std::string& snippet) override {
     results.push_back(title);

@@ -207,7 +207,7 @@ TEST_F(ContentsTreeTest, ListOfAFullCollectionFitsWhole) {
   ASSERT_TRUE(WriteContentList(state.scan, state.settings.RootName, state.paths.ContentListFile,
                                host, reason))
       << reason;
-  ASSERT_TRUE(WriteNavigationList(state.parts, state.settings.RootName, state.HelpRoot,
+  ASSERT_TRUE(WriteNavigationList(state.settings.RootName, state.HelpRoot,
                                   state.paths.ContentListFile, state.paths.NavListFile, host,
                                   reason))
       << reason;

@@ -263,5 +263,29 @@ TEST_F(KeywordSearchTest, PageTextHitsAloneAreNoEmptySearch) {
   EXPECT_EQ(port.Label(), "1 page(s) found for \"vacuum\"");
 }
 
+// A search of the pages' text that could not be made (its index stayed
+// locked) never lets a search say that nothing holds the text; keyword hits
+// stand as they are.
+TEST_F(KeywordSearchTest, LockedPageTextIsNeverToldAsNoPagesFound) {
+  port.pageTextLocked = true;
+  struct Case {
+    std::string text;
+    Strings results, messages;
+    std::string label;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"vacuum", {}, {PageTextLockedMessage("vacuum")}, PageTextLockedLabel("vacuum")},
+           {"z", {}, {kSingleCharWarning, PageTextLockedMessage("z")}, PageTextLockedLabel("z")},
+           {"axis", {"Axis Setup", "Limits"}, {}, "2 page(s) found for \"axis\""},
+       }) {
+    host.messages.clear();
+    host.answers = {MsgAnswer::Yes};
+    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, c.text);
+    EXPECT_EQ(port.results, c.results) << c.text;
+    EXPECT_EQ(host.MessageTexts(), c.messages) << c.text;
+    EXPECT_EQ(port.Label(), c.label) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace zant

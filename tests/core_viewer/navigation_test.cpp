@@ -187,9 +187,9 @@ TEST_F(NavigationTest, ReleasedTreeKeysShowThePageWhenTheyChoseANode) {
   };
   const Case cases[] = {
       {kKeyDown, 0, true, true},
-      {kKeyUp, 0, false, true},              // arrows, moved or not
-      {kKeyLeft, kShiftAlt, true, false},    // Alt+Left: back
-      {kKeyRight, kShiftAlt, false, false},  // Alt+Right: forward
+      {kKeyUp, 0, false, true},             // arrows, moved or not
+      {kKeyLeft, kAltMask, true, false},    // Alt+Left: back
+      {kKeyRight, kAltMask, false, false},  // Alt+Right: forward
       {36, 0, true, true},
       {35, 0, true, true},  // Home, End
       {33, 0, true, true},

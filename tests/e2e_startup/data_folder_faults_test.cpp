@@ -58,7 +58,7 @@ TEST_F(DataOnSmallMount, RebuildWithoutRoomForTheSearchIndexFailsAndKeepsTheOldI
   // room for everything else the build writes.
   install.Around().Write("Programs/ZANT Help/ZANT Docs/020 Heavy.htm",
                          "<!" + std::string(4000, 'k') + "/!>\r\n");
-  mount.FillLeaving(16 * 1024);
+  mount.FillLeaving(std::size_t{16} * 1024);
 
   EXPECT_EQ(install.Run({"-rebuild"}, err), 1) << err;
   EXPECT_TRUE(

@@ -60,7 +60,7 @@ class Installation {
   // A symbolic link elsewhere in the installation (e.g. "bin/zanthelpfv") to
   // the program, relative as a package lays it out.
   std::string Link(const std::string& rel) const {
-    const std::string link = root_ / rel;
+    std::string link = root_ / rel;
     fs::create_directories(fs::path(link).parent_path());
     fs::create_symlink(
         fs::relative(fs::path(programFolder_) / "zanthelp", fs::path(link).parent_path()), link);

@@ -128,7 +128,7 @@ class BuilderTest : public ::testing::Test {
   }
 
   // Selects the node and gives the "Add Selection to Manual" command.
-  void Add(int node, std::vector<MsgAnswer> answers = {MsgAnswer::Yes}) {
+  void Add(int node, const std::vector<MsgAnswer>& answers = {MsgAnswer::Yes}) {
     builder->tvPrint()->SetSelected(node);
     for (MsgAnswer a : answers) host.answers.push_back(a);
     builder->MenuAction(QStringLiteral("mnuAdd"))->trigger();

@@ -1,16 +1,14 @@
 // "Save as PDF..." in the manual builder: a PDF book with a contents page,
 // every added page on new sheets, numbered sheets and bookmarks, while the
 // manual, its working file and a saved HTML file stay as they are.
-#define POINTERHOLDER_TRANSITION 4
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include "builder_fixture.h"
 #include "manual/ManualBook.h"
 #include "manual/ManualCommands.h"
+#include "pdf_outline.h"
 #include "platform/qt/BookPdf.h"
 #include "support/PdfTools.h"
 
@@ -32,22 +30,6 @@ const std::vector<std::string> kChapters = {"Welcome", "Axes",    "Spindle", "Dr
 const std::vector<std::string> kChapterTexts = {"Page Welcome",     "Page Axes",  "Page Spindle",
                                                 "Drives Directory", "Page Servo", "Page Encoder",
                                                 "Page Tools"};
-
-// The bookmarks, each indented two blanks a level.
-void AddOutlineTitles(std::vector<QPDFOutlineObjectHelper> items, const std::string& indent,
-                      std::vector<std::string>& titles) {
-  for (QPDFOutlineObjectHelper& item : items) {
-    titles.push_back(indent + item.getTitle());
-    AddOutlineTitles(item.getKids(), indent + "  ", titles);
-  }
-}
-std::vector<std::string> OutlineTitles(const std::string& pdf) {
-  QPDF file;
-  file.processFile(pdf.c_str());
-  std::vector<std::string> titles;
-  AddOutlineTitles(QPDFOutlineDocumentHelper(file).getTopLevelOutlines(), "", titles);
-  return titles;
-}
 
 // Where the word begins on the sheet, from its left edge in points.
 double LeftOf(const PdfSheetWords& sheet, const std::string& word) {

@@ -353,24 +353,23 @@ TEST_F(BuilderTest, SplitterDragKeepsToItsLimits) {
   EXPECT_EQ(builder->RightPaneWidth(), 1200 - 500 - barWidth);
 }
 
-TEST(SplitterPercent, RoundsHalvesToEvenAndAcceptsOnly28Through89) {
+TEST(SplitterPosition, TheBuilderTakesOnly28Through89) {
   struct Case {
-    int position, width, percent;
+    int position, width;
     bool accepted;
   };
-  for (const Case& c : std::vector<Case>{{27, 100, 27, false},
-                                         {28, 100, 28, true},
-                                         {55, 200, 28, true},   // 27.5
-                                         {57, 200, 28, true},   // 28.5
-                                         {59, 200, 30, true},   // 29.5
-                                         {177, 200, 88, true},  // 88.5
-                                         {89, 100, 89, true},
-                                         {179, 200, 90, false},  // 89.5
-                                         {90, 100, 90, false},
-                                         {-5, 100, -5, false},
-                                         {10, 0, 0, false}}) {
+  for (const Case& c : std::vector<Case>{{27, 100, false},
+                                         {28, 100, true},
+                                         {55, 200, true},   // 27.5
+                                         {57, 200, true},   // 28.5
+                                         {59, 200, true},   // 29.5
+                                         {177, 200, true},  // 88.5
+                                         {89, 100, true},
+                                         {179, 200, false},  // 89.5
+                                         {90, 100, false},
+                                         {-5, 100, false},
+                                         {10, 0, false}}) {
     SCOPED_TRACE(std::to_string(c.position) + "/" + std::to_string(c.width));
-    EXPECT_EQ(ui::SplitterPercent(c.position, c.width), c.percent);
     EXPECT_EQ(ui::SplitterPositionAccepted(c.position, c.width), c.accepted);
   }
 }

@@ -24,7 +24,8 @@ using test::ReadAll;
 struct OptionsRun {
   OptionsRun() { folders.Prepare(state); }
 
-  // The start-up build, then the dialog as the main window creates it.
+  // The start-up build, then the dialog as the main window creates it: its
+  // rebuild is posted to the event loop.
   void StartAndCreateDialog() {
     RunSplashStartup(state, host, host, port);
     CreateDialog();
@@ -32,7 +33,7 @@ struct OptionsRun {
   void CreateDialog() {
     dialog = std::make_unique<OptionsDialog>(
         SettingsRecords{state.settings, state.window, state.options}, state.paths.SettingsFile,
-        port, host, [this] { RebuildNavigation(state, host, host, port); });
+        port, host, [this] { RequestRebuildNavigation(state, host, host, port); });
     port.options = dialog.get();
   }
   template <typename W>
@@ -75,6 +76,10 @@ TEST(OptionsDialog, RebuildUnderANewRootNameByButtonOrEnter) {
     } else {
       QTest::mouseClick(run.Child<QPushButton>("cmdRebuild"), Qt::LeftButton);
     }
+    // The click has returned before the rebuild begins.
+    EXPECT_TRUE(run.dialog->isVisible());
+    EXPECT_EQ(run.port.tree.Node(1).text, "ZANT Help Content");
+    run.host.RunPosted();
 
     EXPECT_EQ(run.port.tree.Node(1).text, "My Help");
     EXPECT_EQ(run.state.settings.RootName, "My Help");
@@ -105,7 +110,9 @@ TEST_F(OptionsDialogTest, EmptyRootNameOnlyShowsItsMessage) {
   dialog->Open();
   TypeRootName(QString());
   QTest::mouseClick(Child<QPushButton>("cmdRebuild"), Qt::LeftButton);
+  host.RunPosted();
   QTest::keyClick(Child<QLineEdit>("txtRootName"), Qt::Key_Return);
+  host.RunPosted();
 
   EXPECT_EQ(host.MessageTexts(),
             (std::vector<std::string>{kEmptyRootNameMessage, kEmptyRootNameMessage}));

@@ -1,6 +1,7 @@
 // Loading the web engine module: the module itself gives its entry; a file
 // that is missing, is no shared library, or is a library of something else
-// gives none and says why, without harm to the program.
+// gives none and says why (the dynamic loader's own words, where it is the
+// one that refuses), without harm to the program.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,15 @@ using zant::test::TempDir;
 std::string FileOf(const void* symbol) {
   Dl_info info{};
   return dladdr(symbol, &info) != 0 && info.dli_fname ? info.dli_fname : "";
+}
+
+// What the dynamic loader says when it refuses the file.
+std::string LoaderRefusal(const std::string& path) {
+  if (void* loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    dlclose(loaded);
+    return "";
+  }
+  return dlerror();
 }
 
 TEST(EngineLoader, LoadsTheModuleAndRefusesAnythingElse) {
@@ -51,6 +61,10 @@ TEST(EngineLoader, LoadsTheModuleAndRefusesAnythingElse) {
     EXPECT_EQ(load.entry != nullptr, c.loads) << c.path;
     EXPECT_EQ(load.failure.rfind(c.reason, 0), 0u) << c.path << ": " << load.failure;
     EXPECT_EQ(load.failure.empty(), c.loads) << c.path;
+    const std::string refusal = LoaderRefusal(c.path);
+    if (!refusal.empty()) {
+      EXPECT_EQ(load.failure, refusal) << c.path;
+    }
   }
   // The module refuses a program of another interface version.
   const EngineLoad load = LoadEngineModule(module);

@@ -11,6 +11,7 @@
 
 #include "app/HandOff.h"
 #include "app/RunState.h"
+#include "platform/qt/EngineLoader.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -34,7 +35,8 @@ class MainWindowTest : public ::testing::Test {
   TempDir dir;
   zant::RunState state;
   zant::test::ScriptedHost host;
-  MainWindow window{state, host, host};
+  zant::qt::EngineLoadLauncher launcher;
+  MainWindow window{state, host, host, launcher};
 };
 
 TEST_F(MainWindowTest, CaptionViewerTreeAndStatusPanels) {

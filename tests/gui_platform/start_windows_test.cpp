@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <cmath>
 
 #include "app/ui/BuildErrorWindow.h"
 #include "app/ui/SplashWindow.h"
@@ -38,7 +39,7 @@ TEST(SplashWindow, CaptionLabelsAndSize) {
 }
 
 TEST(SplashWindow, TwipsFollowTheScreensDpi) {
-  EXPECT_EQ(TwipsToPixelsX(1440), static_cast<int>(zant::qt::LogicalDpiX() + 0.5));
+  EXPECT_EQ(TwipsToPixelsX(1440), static_cast<int>(std::lround(zant::qt::LogicalDpiX())));
   if (zant::qt::LogicalDpiX() == 96) {
     EXPECT_EQ(TwipsToPixelsX(7665), 511);
   }

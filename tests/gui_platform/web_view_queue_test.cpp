@@ -42,6 +42,7 @@ TEST(WebViewQueue, CommandsBeforeTheEngineAreCarriedOutOnceInOrder) {
   }
   TempDir dir;
   std::vector<std::string> pages;
+  pages.reserve(3);
   for (int i = 0; i < 3; ++i) {
     pages.push_back(dir.Write("p" + std::to_string(i) + ".htm",
                               "<title>P" + std::to_string(i) + "</title>" + std::to_string(i)));

@@ -191,7 +191,7 @@ TEST_F(FindZoomTest, KeptLevelHoldsForEveryPageWindowAndTheNextStart) {
   RunState next = state;
   next.preferences = {};
   LoadPreferences(next.preferences, tmp / "conf", "zanthelp");
-  ui::MainWindow nextWindow(next, host, host);
+  ui::MainWindow nextWindow(next, host, host, launcher);
   RunSplashStartup(next, host, host, nextWindow.Ports());
   qt::WebView& nextView = *nextWindow.brwViewer();
   ASSERT_TRUE(WaitUntil([&] { return nextView.LocationURL() == next.settings.MainPage; }));

@@ -1,6 +1,7 @@
 // The main window's frame: its menus and toolbar, the splitter bar, the
 // layout of the left pane, and the geometry kept in the settings.
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -199,6 +200,26 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
   EXPECT_TRUE(Exists(state.paths.SettingsFile));
 }
 
+// "Rebuild Navigation" in the options dialog returns at once; the rebuild
+// follows from the event loop.
+TEST_F(ViewerTest, OptionsRebuildRunsOnceTheClickHasReturned) {
+  Start();
+  window.Menus().mnuOptions->trigger();
+  auto* rootName = window.Options()->findChild<QLineEdit*>(QStringLiteral("txtRootName"));
+  ASSERT_NE(rootName, nullptr);
+  rootName->setText(QStringLiteral("My Help"));
+  QTest::mouseClick(window.Options()->findChild<QPushButton*>(QStringLiteral("cmdRebuild")),
+                    Qt::LeftButton);
+  EXPECT_TRUE(window.Options()->isVisible());
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "ZANT Help Content");
+
+  host.RunPosted();
+  EXPECT_EQ(window.tvContent()->Text(kRoot), "My Help");
+  EXPECT_FALSE(window.Options()->isVisible());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
   Start();
   const ui::MainMenus& m = window.Menus();
@@ -239,7 +260,7 @@ TEST_F(ViewerTest, StatusPanelsAfterTheLoad) {
   for (int panel = 1; panel <= 3; ++panel) {
     EXPECT_EQ(window.StatusPanel(panel)->toolTip().toStdString(), tips[panel - 1]);
   }
-  EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(ui::kStatusPanel1Width));
+  EXPECT_EQ(window.StatusPanel(1)->width(), qt::TwipsToPixelsX(kStatusPanel1Width));
 }
 
 // A status bar too low for its face draws its panels cut off.
@@ -249,7 +270,7 @@ TEST_F(ViewerTest, TheStatusBarShowsItsPanelsWholeInAnyFace) {
   for (const QFont& face : {QApplication::font(), large}) {
     SCOPED_TRACE(face.pointSize());
     test::ScopedAppFont font(face);
-    ui::MainWindow shown(state, host, host);
+    ui::MainWindow shown(state, host, host, launcher);
     RunSplashStartup(state, host, host, shown.Ports());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     ASSERT_FALSE(shown.StatusPanel(1)->text().isEmpty());
@@ -320,8 +341,8 @@ TEST_F(ViewerTest, BuildManualDisablesTheMainMenusUntilTheBuilderCloses) {
 TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
   // Rules in twips: the strip covers the pane, the lists follow the window's
   // inner height, the buttons its bottom edge only above 5000.
-  ui::LeftPaneInput in{4215, 8000, 9005, 9800};
-  ui::LeftPaneLayout out = ui::LayOutLeftPane(in);
+  LeftPaneInput in{4215, 8000, 9005, 9800};
+  LeftPaneLayout out = LayOutLeftPane(in);
   EXPECT_EQ(out.tabStrip.left, -15);
   EXPECT_EQ(out.tabStrip.top, 15);
   EXPECT_EQ(out.tabStrip.width, 4245);
@@ -334,7 +355,7 @@ TEST_F(ViewerTest, LeftPaneLayoutFollowsTheWindow) {
   EXPECT_EQ(out.buttonTop, 9005 - 850 - 850);
 
   in = {4215, 2000, 3005, 4000};  // a low window
-  out = ui::LayOutLeftPane(in);
+  out = LayOutLeftPane(in);
   EXPECT_FALSE(out.buttonTop);
   EXPECT_TRUE(out.treeHeight);
   EXPECT_FALSE(out.bookmarkListHeight);  // no room: keeps its size
@@ -451,7 +472,7 @@ TEST_F(ViewerTest, ClosingSavesTheSettingsWithTheWindowsGeometry) {
   next.program = state.program;
   next.paths = state.paths;
   ScriptedHost nextHost;
-  ui::MainWindow nextWindow(next, nextHost, nextHost);
+  ui::MainWindow nextWindow(next, nextHost, nextHost, launcher);
   RunSplashStartup(next, nextHost, nextHost, nextWindow.Ports());
   EXPECT_TRUE(nextWindow.MainWindowMaximized());
 }

@@ -7,7 +7,10 @@
 #include <QTabWidget>
 
 #include "fulltext/FullTextSchema.h"
+#include "fulltext/Sqlite.h"
+#include "search/KeywordSearch.h"
 #include "search/ui/SearchTab.h"
+#include "support/ReadOnlyFile.h"
 #include "viewer/ui/PageTextSearch.h"
 #include "viewer_fixture.h"
 
@@ -178,6 +181,81 @@ TEST_F(PageTextTest, DamagedIndexIsBuiltAgainAndNeverAnError) {
   EXPECT_EQ(Search("tuning"), (Strings{"Servo", "Welcome", "Spindle"}));
 }
 
+// Another program holds the index locked past the search's wait: the text
+// is not said to stand nowhere, and the box says why it was not searched.
+TEST_F(PageTextTest, ALockedIndexIsToldAsLockedNeverAsNoPagesFound) {
+  Start();
+  ASSERT_TRUE(IndexReady());
+  Tab().chkPageText()->setChecked(true);
+  SqliteDb other;
+  ASSERT_EQ(other.Open(FullTextIndexPath(state.paths.DataFolder), SQLITE_OPEN_READWRITE),
+            SQLITE_OK);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+
+  EXPECT_EQ(Search("belt"), Strings{});
+  EXPECT_EQ(host.MessageTexts(), Strings{PageTextLockedMessage("belt")});
+  EXPECT_EQ(Label(), PageTextLockedLabel("belt"));
+  EXPECT_EQ(Caption(), ui::kPageTextLockedCaption);
+  // Keyword hits stand alone, the box still telling why.
+  host.messages.clear();
+  EXPECT_EQ(Search("tuning"), Strings{"Servo"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(Caption(), ui::kPageTextLockedCaption);
+
+  ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+  EXPECT_EQ(Search("belt"), Strings{"Spindle"});
+  EXPECT_EQ(Caption(), ui::kPageTextCaption);
+}
+
+// An index file that cannot be written is never passed off as up to date:
+// the box says so, with the reason as its tooltip, over the hits of the
+// index as it was.
+TEST_F(PageTextTest, AnIndexThatCannotBeUpdatedIsSaidSo) {
+  Start();
+  ASSERT_TRUE(IndexReady());
+  Tab().chkPageText()->setChecked(true);
+  const std::string index = FullTextIndexPath(state.paths.DataFolder);
+  ReadOnlyFile readOnly(index);
+  if (!readOnly.Usable()) GTEST_SKIP() << readOnly.Why();
+
+  Body("010 Welcome.htm", "<p>The gearbox needs oil.</p>");
+  QSignalSpy ended(&PageText(), &ui::PageTextSearch::IndexingChanged);
+  window.Search().UpdatePageTextIndex(state.paths.NavListFile, index);
+  ASSERT_TRUE(ended.wait(kLoadTimeoutMs));
+  EXPECT_EQ(PageText().LastBuild().outcome, FullTextBuildOutcome::Failed);
+  EXPECT_EQ(Caption(), ui::kPageTextNotUpdatedCaption);
+  EXPECT_NE(Tab().chkPageText()->toolTip().toStdString().find("cannot be written"),
+            std::string::npos)
+      << Tab().chkPageText()->toolTip().toStdString();
+  EXPECT_EQ(Search("tuning"), (Strings{"Servo", "Welcome", "Spindle"}));
+  EXPECT_EQ(Caption(), ui::kPageTextNotUpdatedCaption);
+}
+
+// A run none of whose builds could check the index (it cannot write it, so
+// the full-text engine's check cannot run) never searches it: it may be
+// damaged, or older than the pages.
+TEST_F(PageTextTest, AnIndexNoBuildOfTheRunCouldCheckIsNotSearched) {
+  Start();
+  ASSERT_TRUE(IndexReady());
+  const std::string index = FullTextIndexPath(state.paths.DataFolder);
+  ReadOnlyFile readOnly(index);
+  if (!readOnly.Usable()) GTEST_SKIP() << readOnly.Why();
+  Body("010 Welcome.htm", "<p>The gearbox needs oil.</p>");
+
+  // The next run, on the same data folder.
+  ui::SearchTab tab;
+  Preferences prefs;
+  ui::PageTextSearch next(tab, prefs, launcher);
+  tab.chkPageText()->setChecked(true);
+  QSignalSpy ended(&next, &ui::PageTextSearch::IndexingChanged);
+  next.Update(state.paths.NavListFile, index);
+  ASSERT_TRUE(ended.wait(kLoadTimeoutMs));
+  EXPECT_EQ(tab.chkPageText()->text().toStdString(), ui::kPageTextNotUpdatedCaption);
+  const PageTextAnswer answer = next.Search("tuning");
+  EXPECT_TRUE(answer.hits.empty());
+  EXPECT_FALSE(answer.locked);
+}
+
 TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
   state.preferences.file = tmp / "config/preferences.conf";
   Start();
@@ -188,7 +266,7 @@ TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
 
   // The next run starts with the box as it was left.
   ui::SearchTab tab;
-  ui::PageTextSearch next(tab, read);
+  ui::PageTextSearch next(tab, read, launcher);
   EXPECT_TRUE(tab.chkPageText()->isChecked());
   tab.chkPageText()->click();
   Preferences again{state.preferences.file, {}};

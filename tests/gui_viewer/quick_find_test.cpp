@@ -2,6 +2,8 @@
 // opened by Ctrl+K and the Go menu, chosen from with the keyboard, and
 // answering from titles and keyword lines alone while the page text is
 // being indexed.
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QTabWidget>
 
 #include "fulltext/FullTextSchema.h"
+#include "fulltext/IndexBuildLock.h"
 #include "search/ui/SearchTab.h"
 #include "support/FindInPageChecks.h"
 #include "viewer/ui/PageTextSearch.h"
@@ -176,10 +179,12 @@ TEST_F(QuickFindTest, DownAndEnterShowThePageAndSelectItsNodeWithTheKeyboardInTh
 TEST_F(QuickFindTest, WhileTheTextIsIndexedTitlesAndKeywordsAnswerAloneAndTheFieldSaysSo) {
   StartReady();
   QSignalSpy ended(window.pageTextSearch(), &ui::PageTextSearch::IndexingChanged);
-  window.Search().UpdatePageTextIndex(state.paths.NavListFile,
-                                      FullTextIndexPath(state.paths.DataFolder));
-  // The build's end reaches the window through its event queue, which the
-  // keys below do not run.
+  // A build that waits for its turn (another build of the index holds it)
+  // is under way until it is let go.
+  const std::string index = FullTextIndexPath(state.paths.DataFolder);
+  IndexBuildLock turn;
+  ASSERT_TRUE(turn.TryTake(index));
+  window.Search().UpdatePageTextIndex(state.paths.NavListFile, index);
   window.Menus().mnuQuickFind->trigger();
   ASSERT_TRUE(window.pageTextSearch()->Indexing());
   EXPECT_EQ(Field()->placeholderText().toStdString(),
@@ -191,10 +196,29 @@ TEST_F(QuickFindTest, WhileTheTextIsIndexedTitlesAndKeywordsAnswerAloneAndTheFie
   EXPECT_EQ(Note(), "Titles and keywords only: the page text is being indexed\u2026");
 
   // Once the index is ready the open field finds the text too.
+  turn.Release();
   ASSERT_TRUE(ended.wait(kLoadTimeoutMs));
   EXPECT_EQ(Rows().size(), 3u);
   EXPECT_EQ(Note(), "");
   EXPECT_EQ(Field()->placeholderText().toStdString(), "Find a page by its title, keywords or text");
+}
+
+TEST_F(QuickFindTest, ALockedIndexLeavesTitlesAndKeywordsAndIsSaidSo) {
+  StartReady();
+  // Another program holds the index as a build's commit does.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(FullTextIndexPath(state.paths.DataFolder).c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  window.Menus().mnuQuickFind->trigger();
+  const Strings locked = Type("tuning");
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  ASSERT_EQ(locked.size(), 1u);
+  EXPECT_EQ(locked[0].rfind("Setup", 0), 0u);
+  EXPECT_EQ(Note(), "Titles and keywords only: the page-text index is locked.");
+  // Let go, the next key finds the text again.
+  EXPECT_EQ(Type("tuning").size(), 3u);
+  EXPECT_EQ(Note(), "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr int kContentsTab = 0, kSearchTab = 1, kBookmarksTab = 2;
 
 std::vector<std::string> Items(const QListWidget* list) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(list->count()));
   for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
   return items;
 }

@@ -1,10 +1,15 @@
 // Window first, engine second: the main window is on screen with its tree
-// and lists before its page view has an engine; what the user and a second
-// start ask for meanwhile is shown once the engine is there, once each.
+// and lists before its page view has an engine, however long the engine's
+// libraries take to load; what the user and a second start ask for
+// meanwhile is shown once the engine is there, once each.
 #include <QSignalSpy>
+#include <memory>
 
 #include "app/HandOff.h"
+#include "platform/qt/EngineLoader.h"
 #include "platform/qt/EngineSetup.h"
+#include "support/LoaderLockHold.h"
+#include "viewer/ui/PageTextSearch.h"
 #include "viewer_fixture.h"
 
 namespace zant::test {
@@ -57,6 +62,36 @@ TEST_F(ViewerTest, FirstPageOfAStartWithAPageIsThatPage) {
   EXPECT_TRUE(Shows(page));
   EXPECT_EQ(Addresses(completed).back(), page);
   EXPECT_EQ(state.flags.HomePage, page);
+}
+
+// While the engine's libraries load, the dynamic loader's lock is held and
+// no thread can be made: one made by the start-up would stop it there, and
+// the window would not show until the load has ended. The load is held open
+// here for as long as the test likes: the window still comes up, and the
+// page-text index's build, whose thread waited, begins once the load is done.
+TEST_F(ViewerCollection, TheWindowShowsWhileTheEngineLoadHoldsTheDynamicLoader) {
+  if (!qt::DrawsInSoftware()) {
+    GTEST_SKIP() << "the engine loads before the window where windows are drawn with OpenGL";
+  }
+  LoaderLockHold hold(ZANT_LOADER_LOCK_HOLD);
+  if (!hold.Usable()) GTEST_SKIP() << "the descriptors the hold needs are taken";
+  qt::SetEngineLoadHook([&hold] { hold.Hold(); });
+  const bool began = qt::StartEngineLoad();
+  qt::SetEngineLoadHook({});
+  if (!began) GTEST_SKIP() << "the engine was loaded already in this process";
+  if (!hold.WaitUntilHeld()) GTEST_SKIP() << "the loader cannot be held on this machine";
+
+  auto window = std::make_unique<ui::MainWindow>(state, host, host, launcher);
+  RunSplashStartup(state, host, host, window->Ports());
+  EXPECT_FALSE(hold.GuardLetGo()) << "the start-up waited for the engine's load";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->tvContent()->Count(), kNodes);
+  EXPECT_TRUE(window->pageTextSearch()->Indexing()) << "its thread waits for the load";
+
+  hold.LetGo();
+  ASSERT_TRUE(WaitUntil([&] { return !window->pageTextSearch()->Indexing(); }));
+  EXPECT_EQ(window->pageTextSearch()->LastBuild().outcome, FullTextBuildOutcome::Built);
+  ASSERT_TRUE(WaitUntil([&] { return window->brwViewer()->EngineReady(); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A small help collection built by the real start-up in a temporary program
-// folder, and the main window loaded on it with a scripted host.
+// folder, and the main window loaded on it with a scripted host (or, for
+// tests that make the window themselves, the collection alone).
 //
 // The contents tree:
 //   1 root (main page)
@@ -27,6 +28,7 @@
 #include "app/BuildPipeline.h"
 #include "app/RunState.h"
 #include "app/ui/SplashWindow.h"
+#include "platform/qt/EngineLoader.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
@@ -39,7 +41,8 @@
 
 namespace zant::test {
 
-class ViewerTest : public ::testing::Test {
+// The collection and the run's records, before any window.
+class ViewerCollection : public ::testing::Test {
  protected:
   static constexpr int kRoot = 1, kWelcome = 2, kSetup = 3, kAxes = 4, kSpindle = 5, kDrives = 6,
                        kServo = 7, kAxisTools = 8, kNodes = 8;
@@ -63,6 +66,21 @@ class ViewerTest : public ::testing::Test {
     FormDataFilePaths(state.paths, tmp / "data");
   }
 
+  void Page(const std::string& rel, const std::string& title, const std::string& keywords) {
+    tmp.Write("prog/ZANT Docs/" + rel, keywords + "<html><head><title>" + title +
+                                           "</title></head>\n<body>\n<p>Page " + title +
+                                           "</p>\n</body></html>\n");
+  }
+
+  TempDir tmp;
+  RunState state;
+  RealBoxesWhenAsked<ScriptedHost> host;
+  qt::EngineLoadLauncher launcher;
+};
+
+// The main window loaded on the collection.
+class ViewerTest : public ViewerCollection {
+ protected:
   // The start-up: the splash start-up loads the window (its load steps run
   // the build) and shows it.
   void Start() {
@@ -71,12 +89,6 @@ class ViewerTest : public ::testing::Test {
     ASSERT_EQ(state.tree.nodeCount, kNodes);
     ASSERT_TRUE(Shows(state.settings.MainPage));
     host.messages.clear();
-  }
-
-  void Page(const std::string& rel, const std::string& title, const std::string& keywords) {
-    tmp.Write("prog/ZANT Docs/" + rel, keywords + "<html><head><title>" + title +
-                                           "</title></head>\n<body>\n<p>Page " + title +
-                                           "</p>\n</body></html>\n");
   }
 
   std::string PathOf(int node) const { return state.tree.At(node)->PagePath; }
@@ -112,10 +124,7 @@ class ViewerTest : public ::testing::Test {
   bool ButtonEnabled(int position) const { return window.Toolbar1()->ButtonEnabled(position); }
   void ClickButton(int position) { window.Toolbar1()->Button(position)->trigger(); }
 
-  TempDir tmp;
-  RunState state;
-  RealBoxesWhenAsked<ScriptedHost> host;
-  ui::MainWindow window{state, host, host};
+  ui::MainWindow window{state, host, host, launcher};
 };
 
 }  // namespace zant::test

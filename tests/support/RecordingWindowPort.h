@@ -14,6 +14,9 @@
 
 namespace zant::test {
 
+// The reserved name clang-tidy sees here, __i0, is clang's own, of a member
+// the compiler declares.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 class RecordingWindowPort : public NullMainWindowPort,
                             public NullViewerPort,
                             public NullSearchPort,

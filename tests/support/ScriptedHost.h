@@ -4,6 +4,7 @@
 // once and throws ProgramEnded instead of ending the process.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class ScriptedHost : public Host, public SplashPort {
   std::vector<std::string> splashLog;  // ShowSplash, HideSplash, "Animation " + path
   int delays = 0;
   int events = 0;
+  std::deque<std::function<void()>> posted;  // calls waiting for the event loop
   std::uint64_t tick = 1000;
 
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -58,7 +60,21 @@ class ScriptedHost : public Host, public SplashPort {
     inputs.pop_front();
     return v;
   }
-  void DoEvents() override { ++events; }
+  // Processing events runs the calls posted before, as an event loop does.
+  void DoEvents() override {
+    ++events;
+    RunPosted();
+  }
+  void Post(std::function<void()> call) override { posted.push_back(std::move(call)); }
+  // The event loop's next turn: the calls posted so far, in order (and those
+  // they post in turn).
+  void RunPosted() {
+    while (!posted.empty()) {
+      std::function<void()> call = std::move(posted.front());
+      posted.pop_front();
+      call();
+    }
+  }
   std::uint64_t TickCount() override { return tick; }
   void Delay(int) override { ++delays; }
   void ShowSplash() override { splashLog.push_back("ShowSplash"); }

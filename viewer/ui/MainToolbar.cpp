@@ -19,6 +19,7 @@ constexpr int kIconPixels = 24;
 
 MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent), nextMenu_(new QMenu(this)) {
   setObjectName(QStringLiteral("Toolbar1"));
+  setAccessibleName(QStringLiteral("Page commands"));
   setMovable(false);
   setFloatable(false);
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -40,6 +41,11 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent), nextMenu_(new QMen
     button->setToolTip(QString::fromLatin1(design.tooltip));
     connect(button, &QAction::triggered, this, [this, key] { emit ButtonClick(key); });
     buttons_[i] = button;
+  }
+  // The button that shows the buttons a narrow window has no room for.
+  if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(QStringLiteral("More buttons"));
+    more->setAccessibleDescription(QStringLiteral("The buttons the window has no room for"));
   }
   if (QToolButton* next = ButtonWidget(kButtonNext)) {
     next->setMenu(nextMenu_);

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
@@ -53,7 +54,7 @@ constexpr qt::StatusPanelDesign kPanels[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
+MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLauncher& launcher)
     : state_(state),
       host_(host),
       splash_(splash),
@@ -76,9 +77,9 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash)
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
-  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, this);
+  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, launcher, this);
   quickFind_ = new QuickFind(
-      state_.tree, state_.settings, state_.paths, *pageText_,
+      state_.tree, state_.settings, state_.paths, *pageText_, launcher,
       [this](const QuickFindEntry& entry) { ShowQuickFindPage(entry.node, entry.path); },
       *panes_->RightPane());
   BuildStatusBar();
@@ -107,6 +108,7 @@ void MainWindow::BuildPanes() {
   contentsTab_->setObjectName(QStringLiteral("tabContents"));
   tvContent_->setParent(contentsTab_);
   tvContent_->setObjectName(QStringLiteral("tvContent"));
+  tvContent_->Control()->setAccessibleName(QString::fromLatin1(kTabContents));
   searchTab_ = new SearchTab;
   bookmarksTab_ = new BookmarksTab;
   sstOptions_->addTab(contentsTab_, QString::fromLatin1(kTabContents));
@@ -232,7 +234,7 @@ void MainWindow::StartHandOffWatch() {
   connect(handOffWatch_, &QFileSystemWatcher::directoryChanged, this, [this] { CheckHandOff(); });
   if (handOffWatch_->addPath(qt::ToQ(state_.paths.DataFolder))) return;
   handOffPoll_ = new QTimer(this);
-  handOffPoll_->setInterval(kHandOffPollMs);
+  handOffPoll_->setInterval(kHandOffFallbackPollMs);
   connect(handOffPoll_, &QTimer::timeout, this, [this] { CheckHandOff(); });
   handOffPoll_->start();
 }

@@ -18,6 +18,7 @@
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
 #include "platform/Host.h"
+#include "platform/ThreadLauncher.h"
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ui/MainCommands.h"
@@ -57,8 +58,9 @@ class SearchTab;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
-// The slow look at the hand-off file, beside the folder watch.
-inline constexpr int kHandOffPollMs = 1000;
+// The slow look at the hand-off file, instead of the folder watch where the
+// data folder cannot be watched.
+inline constexpr int kHandOffFallbackPollMs = 1000;
 
 // The tabs of sstOptions, in order.
 inline constexpr const char* kTabContents = "Contents";
@@ -69,8 +71,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
-  // The splash is the one the rebuilds show again.
-  MainWindow(RunState& state, Host& host, SplashPort& splash);
+  // The splash is the one the rebuilds show again; launcher starts the
+  // threads of the window's work (the full-text index's build).
+  MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLauncher& launcher);
   ~MainWindow() override;
 
   // The ports of the window's parts, and all of its ports together.

@@ -53,7 +53,7 @@ void MainWindow::OptionsCommand() {
   if (!options_) {
     options_ = std::make_unique<OptionsDialog>(
         SettingsRecords{state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
-        *this, host_, [this] { RebuildNavigation(state_, host_, splash_, Ports()); }, this);
+        *this, host_, [this] { RequestRebuildNavigation(state_, host_, splash_, Ports()); }, this);
   }
   options_->Open();
 }

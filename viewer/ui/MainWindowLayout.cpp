@@ -12,6 +12,7 @@
 
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
+#include "platform/qt/Display.h"
 #include "platform/qt/SplitPanes.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
@@ -20,6 +21,7 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/TabPlacement.h"
+#include "viewer/SplitterPercent.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -32,7 +34,7 @@ void MainWindow::LayOutLeftPane() {
   // The window's inner height holds the pane, the toolbar and the status bar.
   in.innerHeight = in.paneHeight + kToolbarHeight + kStatusBarHeight;
   in.outerHeight = qt::PixelsToTwipsY(QMainWindow::height());
-  const LeftPaneLayout layout = zant::ui::LayOutLeftPane(in);
+  const LeftPaneLayout layout = zant::LayOutLeftPane(in);
 
   const TwipsRectF& strip = layout.tabStrip;
   sstOptions_->setGeometry(qt::TwipsRect(strip.left, strip.top, strip.width, strip.height));
@@ -61,8 +63,11 @@ void MainWindow::RecordGeometry() {
     w.state = WindowState::Normal;
     w.width = qt::PixelsToTwipsX(QMainWindow::width());
     w.height = qt::PixelsToTwipsY(QMainWindow::height());
-    w.left = qt::PixelsToTwipsX(pos().x());
-    w.top = qt::PixelsToTwipsY(pos().y());
+    // Where the place is not known the one the window was given stays.
+    if (qt::WindowPlacesKnown()) {
+      w.left = qt::PixelsToTwipsX(pos().x());
+      w.top = qt::PixelsToTwipsY(pos().y());
+    }
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     w.scaleWidth = qt::PixelsToTwipsX(QMainWindow::width());
     w.scaleHeight = qt::PixelsToTwipsY(QMainWindow::height() - menuHeight);
@@ -106,7 +111,7 @@ void MainWindow::CentreMainWindow() {
 
 void MainWindow::DragSplitter(int boundary) {
   const double inner = qt::PixelsToTwipsX(QMainWindow::width());
-  const int percent = SplitterPercent(qt::PixelsToTwipsX(boundary), inner);
+  const int percent = SplitterPercent(boundary, QMainWindow::width());
   if (!SplitterPercentAccepted(percent)) return;
   WindowGeometry& w = state_.window;
   w.leftWidth = qt::PixelsToTwipsX(boundary);

@@ -221,7 +221,7 @@ void MainSearchPort::SetMatchLabel(const std::string& text) {
   window_.SearchPage()->lblNumMatch()->setText(qt::ToQ(text));
 }
 
-std::vector<PageTextHit> MainSearchPort::SearchPageText(const std::string& text) {
+PageTextAnswer MainSearchPort::SearchPageText(const std::string& text) {
   return window_.pageTextSearch()->Search(text);
 }
 

@@ -58,7 +58,7 @@ class MainSearchPort : public SearchPort {
   void ClearSearchResults() override;
   void AddSearchResult(const std::string& title) override;
   void SetMatchLabel(const std::string& text) override;
-  std::vector<PageTextHit> SearchPageText(const std::string& text) override;
+  PageTextAnswer SearchPageText(const std::string& text) override;
   void AddPageTextResult(const std::string& title, const std::string& snippet) override;
   void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override;
   int SearchResultCount() const override;

@@ -3,16 +3,25 @@
 #include <QCheckBox>
 
 #include "fulltext/FullTextQuery.h"
-#include "platform/qt/EngineLoader.h"
+#include "platform/qt/QtText.h"
 #include "search/ui/SearchTab.h"
 
 namespace zant::ui {
 
-PageTextSearch::PageTextSearch(SearchTab& tab, Preferences& prefs, QObject* parent)
-    : QObject(parent), tab_(tab), prefs_(prefs), builder_({}, [this](const FullTextBuildReport&) {
-        // On the build thread: the news goes to this object's thread.
-        QMetaObject::invokeMethod(this, &PageTextSearch::BuildEnded, Qt::QueuedConnection);
-      }) {
+PageTextSearch::PageTextSearch(SearchTab& tab, Preferences& prefs, ThreadLauncher& launcher,
+                               QObject* parent)
+    : QObject(parent),
+      tab_(tab),
+      prefs_(prefs),
+      builder_(
+          launcher,
+          // The first news of a build comes once the file has passed its
+          // checks (or was made anew).
+          [this](int, int) { checked_ = true; },
+          [this](const FullTextBuildReport&) {
+            // On the build thread: the news goes to this object's thread.
+            QMetaObject::invokeMethod(this, &PageTextSearch::BuildEnded, Qt::QueuedConnection);
+          }) {
   tab_.chkPageText()->setChecked(PreferenceBool(prefs_, kPageTextPreference, false));
   connect(tab_.chkPageText(), &QCheckBox::toggled, this, [this](bool on) {
     // A file that cannot be written leaves the choice to this run (and says
@@ -31,47 +40,66 @@ void PageTextSearch::Update(const std::string& navListFile, const std::string& i
     indexFile_ = indexFile;
     reader_ = std::make_unique<FullTextReader>(indexFile_);
   }
-  tab_.SetPageTextIndexing(true);
-  // The build's thread is made once the web engine's libraries have loaded:
-  // made meanwhile, it would wait for them, and the window with it.
-  startWaiting_ = true;
-  qt::WhenEngineLoaded(this, [this] {
-    if (!startWaiting_) return;
-    startWaiting_ = false;
-    builder_.StartForNavigationList(indexFile_, navListFile_);
-  });
+  builder_.StartForNavigationList(indexFile_, navListFile_);
+  ShowState();
 }
 
 bool PageTextSearch::Indexing() const {
-  return startWaiting_ || builder_.State() == FullTextBuilderState::Building;
+  return builder_.State() == FullTextBuilderState::Building;
 }
 
 bool PageTextSearch::TextSearchable() const {
-  return reader_ && !Indexing();
+  return reader_ && checked_ && !Indexing();
 }
 
 void PageTextSearch::IndexLost() {
   if (reader_ && !Indexing()) Update(navListFile_, indexFile_);
 }
 
-std::vector<PageTextHit> PageTextSearch::Search(const std::string& text) {
-  std::vector<PageTextHit> hits;
-  if (!tab_.chkPageText()->isChecked() || !reader_) return hits;
+PageTextAnswer PageTextSearch::Search(const std::string& text) {
+  PageTextAnswer answer;
+  if (!tab_.chkPageText()->isChecked() || !reader_) return answer;
+  if (!checked_) {
+    // Not searched before a build of this run has checked the file: a
+    // damaged index can look sound to a search. A build that ended before
+    // its check (the file could not be written, say) is tried again.
+    if (!Indexing()) Update(navListFile_, indexFile_);
+    return answer;
+  }
   const FullTextResult result = reader_->Search(text);
   if ((result.status == FullTextStatus::NoIndex || result.status == FullTextStatus::Damaged) &&
       !Indexing()) {
     // Gone or found damaged since it was built: it is built anew.
     Update(navListFile_, indexFile_);
   }
-  hits.reserve(result.hits.size());
-  for (const FullTextHit& hit : result.hits) hits.push_back({hit.path, hit.title, hit.snippet});
-  return hits;
+  locked_ = result.status == FullTextStatus::Busy;
+  answer.locked = locked_;
+  ShowState();
+  answer.hits.reserve(result.hits.size());
+  for (const FullTextHit& hit : result.hits)
+    answer.hits.push_back({hit.path, hit.title, hit.snippet});
+  return answer;
 }
 
 void PageTextSearch::BuildEnded() {
   const bool indexing = Indexing();
-  tab_.SetPageTextIndexing(indexing);
+  // The build could write the file: whatever locked it let go meanwhile.
+  if (builder_.State() == FullTextBuilderState::Ready) locked_ = false;
+  ShowState();
   emit IndexingChanged(indexing);
+}
+
+void PageTextSearch::ShowState() {
+  if (Indexing()) {
+    tab_.SetPageTextState(PageTextIndexState::Indexing);
+  } else if (locked_) {
+    tab_.SetPageTextState(PageTextIndexState::Locked);
+  } else if (builder_.State() == FullTextBuilderState::Failed) {
+    tab_.SetPageTextState(PageTextIndexState::NotUpdated,
+                          qt::ToQ(FullTextBuildFailedMessage(builder_.LastReport())));
+  } else {
+    tab_.SetPageTextState(PageTextIndexState::Ready);
+  }
 }
 
 }  // namespace zant::ui

@@ -4,12 +4,14 @@
 // a thread of its own and searched on the window's thread.
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fulltext/FullTextBuilder.h"
 #include "platform/Preferences.h"
+#include "platform/ThreadLauncher.h"
 #include "state/SearchState.h"
 
 namespace zant {
@@ -25,8 +27,10 @@ class PageTextSearch : public QObject {
 
  public:
   // Checks the tab's box as the preferences say (unchecked when they say
-  // nothing) and keeps every change of it there.
-  PageTextSearch(SearchTab& tab, Preferences& prefs, QObject* parent = nullptr);
+  // nothing) and keeps every change of it there. The builds' threads are
+  // started through launcher.
+  PageTextSearch(SearchTab& tab, Preferences& prefs, ThreadLauncher& launcher,
+                 QObject* parent = nullptr);
   // Stops a build under way and waits for its thread.
   ~PageTextSearch() override;
 
@@ -51,8 +55,15 @@ class PageTextSearch : public QObject {
   // first (at most kFullTextDefaultLimit); none with it unchecked, for an
   // empty text, or while there is no index to search (a missing or damaged
   // index is then built again). A text that is no valid full-text query is
-  // searched as plain words.
-  std::vector<PageTextHit> Search(const std::string& text);
+  // searched as plain words. The index is searched only once a build of
+  // this run has checked it. An index that stayed locked gives no hits and
+  // `locked`.
+  //
+  // The box's caption tells the index's state: "(indexing…)" while a build
+  // is under way, "(index locked)" after a search found it locked,
+  // "(index cannot be updated)" after a build failed (its reason as the
+  // box's tooltip): then the hits are those of the index as it was.
+  PageTextAnswer Search(const std::string& text);
 
  signals:
   // A build has ended; indexing tells whether another is under way.
@@ -60,13 +71,17 @@ class PageTextSearch : public QObject {
 
  private:
   void BuildEnded();
+  // Shows the index's state in the box's caption.
+  void ShowState();
 
   SearchTab& tab_;
   Preferences& prefs_;
   std::string navListFile_;
   std::string indexFile_;
   std::unique_ptr<FullTextReader> reader_;
-  bool startWaiting_ = false;  // a build waits for the engine's load
+  bool locked_ = false;  // the last search found the index locked
+  // A build of this run has checked the file (set on the build thread).
+  std::atomic<bool> checked_{false};
   // Last, so its thread has ended before the members it reaches go.
   FullTextBuilder builder_;
 };

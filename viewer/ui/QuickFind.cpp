@@ -88,7 +88,8 @@ class RowDelegate : public QStyledItemDelegate {
 }  // namespace
 
 QuickFind::QuickFind(const ContentTree& tree, const Settings& settings, const DataPaths& paths,
-                     PageTextSearch& pageText, Chosen chosen, QWidget& over)
+                     PageTextSearch& pageText, ThreadLauncher& launcher, Chosen chosen,
+                     QWidget& over)
     : QFrame(&over),
       tree_(tree),
       settings_(settings),
@@ -99,7 +100,7 @@ QuickFind::QuickFind(const ContentTree& tree, const Settings& settings, const Da
       field_(new QLineEdit(this)),
       results_(new QListWidget(this)),
       note_(new QLabel(this)),
-      worker_([this](QuickFindTextAnswer answer) {
+      worker_(launcher, [this](const QuickFindTextAnswer& answer) {
         // On the text search's thread: the answer goes to this object's.
         QMetaObject::invokeMethod(
             this, [this, answer] { TextAnswered(answer); }, Qt::QueuedConnection);
@@ -163,6 +164,7 @@ const QuickFindIndex& QuickFind::Index() {
 
 void QuickFind::Open() {
   if (!isVisible()) {
+    lostTold_ = false;
     QWidget* focus = QApplication::focusWidget();
     giveBackTo_ = focus && !isAncestorOf(focus) ? focus : nullptr;
   }
@@ -209,7 +211,12 @@ void QuickFind::TextAnswered(const QuickFindTextAnswer& answer) {
   pending_ = 0;
   const FullTextStatus status = answer.result.status;
   textLocked_ = status == FullTextStatus::Busy;
-  if (status == FullTextStatus::NoIndex || status == FullTextStatus::Damaged) pageText_.IndexLost();
+  // Gone or damaged since it was built: built anew, once while the field is
+  // open (a build that keeps failing is not started over and over).
+  if ((status == FullTextStatus::NoIndex || status == FullTextStatus::Damaged) && !lostTold_) {
+    lostTold_ = true;
+    pageText_.IndexLost();
+  }
   AddTextRows(rows_, index_, answer.result.hits);
   ShowRows(true);
   ShowNote();
@@ -247,15 +254,15 @@ void QuickFind::ShowRows(bool keepCurrent) {
 
 void QuickFind::ShowNote() {
   const bool searchable = pageText_.TextSearchable();
-  field_->setPlaceholderText(
-      QString::fromUtf8(searchable ? kQuickFindPlaceholder : kQuickFindIndexingPlaceholder));
+  field_->setPlaceholderText(QString::fromUtf8(
+      !searchable && pageText_.Indexing() ? kQuickFindIndexingPlaceholder : kQuickFindPlaceholder));
   const QuickFindQuery query = ParseQuickFind(qt::FromQ(field_->text()));
   const bool textWanted = !QuickFindTextQuery(query).empty();
   const char* note = nullptr;
   if (query.words.empty()) {
     note = nullptr;
   } else if (textWanted && !searchable) {
-    note = kQuickFindIndexingNote;
+    note = pageText_.Indexing() ? kQuickFindIndexingNote : kQuickFindNoTextNote;
   } else if (textWanted && textLocked_ && pending_ == 0) {
     note = kQuickFindLockedNote;
   } else if (rows_.empty() && pending_ == 0) {

@@ -46,6 +46,8 @@ inline constexpr const char* kQuickFindIndexingPlaceholder =
     "Find a page by its title or keywords (page text being indexed…)";
 inline constexpr const char* kQuickFindIndexingNote =
     "Titles and keywords only: the page text is being indexed…";
+inline constexpr const char* kQuickFindNoTextNote =
+    "Titles and keywords only: the page text cannot be searched now.";
 inline constexpr const char* kQuickFindLockedNote =
     "Titles and keywords only: the page-text index is locked.";
 inline constexpr const char* kQuickFindNothingFound = "No page found.";
@@ -60,8 +62,9 @@ class QuickFind : public QFrame {
 
   // Over the top of `over` (the page's pane), hidden. The records are read
   // from the search index (paths) and the tree when first needed.
+  // The text search's thread is started through launcher.
   QuickFind(const ContentTree& tree, const Settings& settings, const DataPaths& paths,
-            PageTextSearch& pageText, Chosen chosen, QWidget& over);
+            PageTextSearch& pageText, ThreadLauncher& launcher, Chosen chosen, QWidget& over);
   ~QuickFind() override;
 
   // Shows the field with the keyboard in it, its text selected (the rows
@@ -111,6 +114,7 @@ class QuickFind : public QFrame {
   std::uint64_t ticket_ = 0;   // of the newest question to the text search
   std::uint64_t pending_ = 0;  // the question whose answer is awaited, 0 for none
   bool textLocked_ = false;    // the last answer found the index locked
+  bool lostTold_ = false;      // the index was told gone since the field opened
   // Last, so its thread has ended before the members it reaches go.
   QuickFindTextWorker worker_;
 };
