@@ -1,5 +1,6 @@
 #include "viewer/ui/QuickFind.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +117,9 @@ QuickFind::QuickFind(const ContentTree& tree, const Settings& settings, const Da
   field_->setObjectName(QStringLiteral("txtQuickFind"));
   field_->setAccessibleName(QString::fromUtf8(kQuickFindName));
   field_->setClearButtonEnabled(true);
+  // The field's clear button is named by its action.
+  if (auto* clear = field_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+    clear->setText(QStringLiteral("Clear"));
   field_->setPlaceholderText(QString::fromUtf8(kQuickFindPlaceholder));
   results_->setObjectName(QStringLiteral("lstQuickFind"));
   results_->setAccessibleName(QString::fromUtf8(kQuickFindResultsName));
