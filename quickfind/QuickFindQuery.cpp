@@ -1,18 +1,13 @@
 #include "quickfind/QuickFindQuery.h"
 
+#include "platform/AsciiText.h"
+
 namespace zant {
 namespace {
 
-bool IsWordByte(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+// An ASCII letter or digit, or any byte of a character outside ASCII.
+bool IsWordByte(char c) {
+  return IsAsciiLetterOrDigit(c) || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Characters, not bytes: UTF-8 continuation bytes do not count.
@@ -38,8 +33,8 @@ QuickFindQuery ParseQuickFind(std::string_view typed) {
   std::size_t at = 0;
   bool blankBefore = true;
   while (at < text.size()) {
-    if (!IsWordByte(static_cast<unsigned char>(text[at]))) {
-      if (IsBlank(text[at])) blankBefore = true;
+    if (!IsWordByte(text[at])) {
+      if (IsCSpace(text[at])) blankBefore = true;
       ++at;
       continue;
     }
@@ -50,8 +45,7 @@ QuickFindQuery ParseQuickFind(std::string_view typed) {
     }
     QuickFindWord word;
     word.joinsPrevious = !query.words.empty() && !blankBefore;
-    while (at < text.size() && IsWordByte(static_cast<unsigned char>(text[at])))
-      word.text += Lower(text[at++]);
+    while (at < text.size() && IsWordByte(text[at])) word.text += AsciiLower(text[at++]);
     query.words.push_back(std::move(word));
     blankBefore = false;
     query.lastIsPrefix = at == text.size();
@@ -63,13 +57,12 @@ std::vector<std::string> QuickFindWordsOf(std::string_view text) {
   std::vector<std::string> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    if (!IsWordByte(static_cast<unsigned char>(text[at]))) {
+    if (!IsWordByte(text[at])) {
       ++at;
       continue;
     }
     std::string word;
-    while (at < text.size() && IsWordByte(static_cast<unsigned char>(text[at])))
-      word += Lower(text[at++]);
+    while (at < text.size() && IsWordByte(text[at])) word += AsciiLower(text[at++]);
     words.push_back(std::move(word));
   }
   return words;
