@@ -25,11 +25,9 @@ int Grade(const QuickFindEntry& entry, const QuickFindQuery& query) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const bool prefix = prefixAt(i);
     if (begins && !WordMatches(entry.titleWords[i], words[i].text, prefix)) begins = false;
-    if (inTitle && !AnyMatches(entry.titleWords, words[i].text, prefix)) inTitle = false;
-    if (!inTitle && !AnyMatches(entry.keywordWords, words[i].text, prefix) &&
-        !AnyMatches(entry.titleWords, words[i].text, prefix)) {
-      return kNoMatch;
-    }
+    if (AnyMatches(entry.titleWords, words[i].text, prefix)) continue;
+    inTitle = false;
+    if (!AnyMatches(entry.keywordWords, words[i].text, prefix)) return kNoMatch;
   }
   if (begins) return kTitleBegins;
   return inTitle ? kTitleHolds : kKeywordsHold;
