@@ -10,11 +10,13 @@
 
 #include "fulltext/FullTextBuilder.h"
 #include "fulltext_fixture.h"
+#include "support/HoldingLauncher.h"
 
 namespace zant {
 namespace {
 
 using test::FullTextFixture;
+using test::HoldingLauncher;
 using Titles = std::vector<std::string>;
 
 // What the builder's callbacks saw, from whichever thread they ran on.
@@ -146,16 +148,6 @@ TEST(FullTextBuilder, CancelAndDestructionEndTheThread) {
     EXPECT_EQ(f.Titles("pumps"), Titles{"!status"}) << destroy;
   }
 }
-
-// A launcher that holds every start until it is let go.
-class HoldingLauncher : public ThreadLauncher {
- public:
-  void Launch(std::function<void()> start) override { held.push_back(std::move(start)); }
-  void LetGo() {
-    for (auto& start : std::exchange(held, {})) start();
-  }
-  std::vector<std::function<void()>> held;
-};
 
 // The build's thread is made only when the launcher lets its start go; the
 // build counts as running meanwhile. What happens to the builder meanwhile

@@ -16,10 +16,12 @@
 #include "quickfind/QuickFindMatch.h"
 #include "quickfind/QuickFindQuery.h"
 #include "quickfind/QuickFindTextWorker.h"
+#include "support/HoldingLauncher.h"
 
 namespace zant {
 namespace {
 
+using test::HoldingLauncher;
 using test::QuickFindFixture;
 using F = QuickFindFixture;
 constexpr auto kTitle = QuickFindKind::Title, kKeywords = QuickFindKind::Keywords,
@@ -305,17 +307,6 @@ TEST(QuickFindTextWorker, AnswersOnItsThreadTheNewestQuestionWins) {
   ASSERT_EQ(got.back().result.hits.size(), 1u);
   EXPECT_EQ(got.back().result.hits[0].path, f.PathOf(F::kVacuum));
 }
-
-// A launcher that holds every start until it is let go (as the window's
-// does while the web engine loads).
-class HoldingLauncher : public ThreadLauncher {
- public:
-  void Launch(std::function<void()> start) override { held.push_back(std::move(start)); }
-  void LetGo() {
-    for (auto& start : std::exchange(held, {})) start();
-  }
-  std::vector<std::function<void()>> held;
-};
 
 TEST(QuickFindTextWorker, QuestionsWaitForTheThreadTheLauncherHolds) {
   QuickFindFixture f;
