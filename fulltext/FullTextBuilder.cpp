@@ -26,12 +26,7 @@ void FullTextBuilder::StartForNavigationList(std::string dbPath, std::string nav
 }
 
 void FullTextBuilder::Launch(std::function<void(std::stop_token)> run) {
-  heldStart_ = std::make_shared<int>(0);
-  launcher_.Launch([this, ticket = std::weak_ptr<int>(heldStart_), run = std::move(run)] {
-    if (ticket.expired()) return;
-    heldStart_.reset();
-    thread_ = std::jthread(run);
-  });
+  start_.Launch(launcher_, [this, run = std::move(run)] { thread_ = std::jthread(run); });
 }
 
 void FullTextBuilder::StartBuilding() {
@@ -42,8 +37,8 @@ void FullTextBuilder::StartBuilding() {
 }
 
 void FullTextBuilder::Cancel() {
-  if (heldStart_) {
-    heldStart_.reset();
+  if (start_.Held()) {
+    start_.Drop();
     state_ = FullTextBuilderState::Cancelled;
     return;
   }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -76,9 +75,9 @@ class FullTextBuilder {
            const std::vector<FullTextPage>& pages);
 
   ThreadLauncher& launcher_;
-  // Held while the launcher holds the start; a start whose ticket has gone
-  // (cancelled, started anew, the builder gone) does nothing.
-  std::shared_ptr<int> heldStart_;
+  // The thread's start while the launcher holds it (called off by Cancel, a
+  // new Start or the builder's end).
+  HeldStart start_;
   FullTextProgress onProgress_;
   Finished onFinished_;
   std::atomic<FullTextBuilderState> state_{FullTextBuilderState::Idle};

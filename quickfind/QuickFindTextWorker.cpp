@@ -1,9 +1,11 @@
 #include "quickfind/QuickFindTextWorker.h"
 
+#include <memory>
+
 namespace zant {
 
 QuickFindTextWorker::~QuickFindTextWorker() {
-  heldStart_.reset();
+  start_.Drop();
   if (!thread_.joinable()) return;
   thread_.request_stop();
   thread_.join();
@@ -17,11 +19,9 @@ void QuickFindTextWorker::Ask(std::uint64_t ticket, std::string indexFile, std::
   }
   if (thread_.joinable()) {
     wake_.notify_one();
-  } else if (!heldStart_) {
+  } else if (!start_.Held()) {
     // The thread takes the question when it starts.
-    heldStart_ = std::make_shared<int>(0);
-    launcher_.Launch([this, ticket = std::weak_ptr<int>(heldStart_)] {
-      if (ticket.expired()) return;
+    start_.Launch(launcher_, [this] {
       thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     });
   }

@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -62,9 +61,9 @@ class QuickFindTextWorker {
   void Run(const std::stop_token& stop);
 
   ThreadLauncher& launcher_;
-  // Held while the launcher holds the thread's start; a start whose ticket
-  // has gone (the worker gone) does nothing.
-  std::shared_ptr<int> heldStart_;
+  // The thread's start while the launcher holds it (called off when the
+  // worker goes).
+  HeldStart start_;
   Answered answered_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
