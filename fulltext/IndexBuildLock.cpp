@@ -69,15 +69,7 @@ BuildTurn IndexBuildLock::Take(const std::string& dbPath, const std::stop_token&
 }
 
 bool IndexBuildLock::TryTake(const std::string& dbPath) {
-  Release();
-  const int fd = OpenFolderOf(dbPath);
-  if (fd < 0) return false;
-  if (TryLock(fd) != 0) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  return Take(dbPath, {}, std::chrono::milliseconds(0)) == BuildTurn::Taken;
 }
 
 void IndexBuildLock::Release() {
