@@ -130,7 +130,7 @@ FullTextResult FullTextReader::Search(const std::string& text, int limit) {
   if (IsDamageCode(rc)) {
     DropDamaged(dev_, ino_);
     result.status = FullTextStatus::Damaged;
-  } else if (PrimaryCode(rc) == SQLITE_BUSY || PrimaryCode(rc) == SQLITE_LOCKED) {
+  } else if (IsLockCode(rc)) {
     result.status = FullTextStatus::Busy;
   }
   return result;
