@@ -1,6 +1,5 @@
 #include "platform/qt/FindBar.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/qt/ClearButton.h"
 #include "platform/qt/WebView.h"
 
 namespace zant::qt {
@@ -54,11 +54,7 @@ FindBar::FindBar(WebView& view) : view_(view) {
   auto* caption = new QLabel(QStringLiteral("Find:"), this);
   box_ = new QLineEdit(this);
   box_->setObjectName(QStringLiteral("txtFind"));
-  box_->setClearButtonEnabled(true);
-  // The box's clear button is named by its action.
-  if (auto* clear = box_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
-    clear->setText(QStringLiteral("Clear"));
-  }
+  AddClearButton(*box_);
   caption->setBuddy(box_);
   previous_ = Button("cmdFindPrevious", QStringLiteral("Previous match"),
                      QStringLiteral("Previous match (Shift+F3)"), this);

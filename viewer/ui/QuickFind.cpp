@@ -1,6 +1,5 @@
 #include "viewer/ui/QuickFind.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/FileSystem.h"
+#include "platform/qt/ClearButton.h"
 #include "platform/qt/QtText.h"
 #include "quickfind/QuickFindQuery.h"
 #include "search/SearchRecords.h"
@@ -116,10 +116,7 @@ QuickFind::QuickFind(const ContentTree& tree, const Settings& settings, const Da
 
   field_->setObjectName(QStringLiteral("txtQuickFind"));
   field_->setAccessibleName(QString::fromUtf8(kQuickFindName));
-  field_->setClearButtonEnabled(true);
-  // The field's clear button is named by its action.
-  if (auto* clear = field_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-    clear->setText(QStringLiteral("Clear"));
+  qt::AddClearButton(*field_);
   field_->setPlaceholderText(QString::fromUtf8(kQuickFindPlaceholder));
   results_->setObjectName(QStringLiteral("lstQuickFind"));
   results_->setAccessibleName(QString::fromUtf8(kQuickFindResultsName));
