@@ -59,6 +59,10 @@ std::string UntitledManualPath(const std::string& programFolder) {
   return programFolder + kPathSepStr + kUntitledManualName;
 }
 
+std::string UntitledManualStem() {
+  return std::filesystem::path(kUntitledManualName).stem().string();
+}
+
 std::string SavedManualText(const std::string& manualText) {
   return std::string("<HTML>") + kLineEnd + manualText + "</HTML>" + kLineEnd;
 }
@@ -118,8 +122,8 @@ std::string WithPdfExtension(const std::string& path) {
 }
 
 SaveStart BookSaveStart(const ManualState& manual) {
-  const std::string untitled = std::filesystem::path(kUntitledManualName).stem().string();
-  return {manual.LastSaveFolder, manual.SavedName.empty() ? untitled : manual.SavedName};
+  return {manual.LastSaveFolder,
+          manual.SavedName.empty() ? UntitledManualStem() : manual.SavedName};
 }
 
 bool SaveManualAsPdf(ManualState& manual, const std::string& workingManual, Host& host,

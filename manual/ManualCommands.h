@@ -32,6 +32,9 @@ inline constexpr const char* kRtfWaitNotice =
 
 // The default save location: program folder + separator + "Untitled Manual.html".
 std::string UntitledManualPath(const std::string& programFolder);
+// Its name without the extension, which a save dialog offers before the
+// manual's first save: "Untitled Manual".
+std::string UntitledManualStem();
 
 // The saved manual file's content: "<HTML>", ManualText, "</HTML>".
 std::string SavedManualText(const std::string& manualText);

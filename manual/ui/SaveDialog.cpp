@@ -1,7 +1,6 @@
 #include "manual/ui/SaveDialog.h"
 
 #include <QRegularExpression>
-#include <filesystem>
 
 #include "manual/ManualCommands.h"
 #include "platform/qt/OfferedFiles.h"
@@ -25,9 +24,8 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(const std::string& filter, QWidget* 
   if (start.folder.empty() && start.name.empty()) return dialog;
   dialog->setDirectory(qt::OfferedFolder(qt::ToQ(start.folder)));
   if (!start.name.empty()) {
-    const QString untitled = qt::ToQ(std::filesystem::path(kUntitledManualName).stem().string());
     dialog->selectFile(
-        qt::OfferedFileName(qt::ToQ(start.name), untitled,
+        qt::OfferedFileName(qt::ToQ(start.name), qt::ToQ(UntitledManualStem()),
                             extension.isEmpty() ? QString() : QStringLiteral(".") + extension));
   }
   return dialog;
