@@ -72,7 +72,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  public:
   // The splash is the one the rebuilds show again; launcher starts the
-  // threads of the window's work (the full-text index's build).
+  // threads of the window's work (the full-text index's build, quick find's
+  // search of the page text).
   MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLauncher& launcher);
   ~MainWindow() override;
 
