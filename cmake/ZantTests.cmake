@@ -6,6 +6,36 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# A suite's executable of the sources given (ARGN), with the tests' folder
+# to include from and the source tree's place.
+function(zant_test_executable exe)
+  add_executable(${exe} ${ARGN})
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${exe} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# What a GUI or end-to-end suite's executable has beside its sources: the
+# front end and the engine module linked (the loader then finds the
+# module's entry in the process, and the suites test its parts directly),
+# the suites' main, and the library that holds the dynamic loader's lock.
+function(zant_gui_test_parts exe)
+  target_link_libraries(${exe} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
+    GTest::gmock)
+  target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+  add_dependencies(${exe} loader_lock_hold)
+  target_compile_definitions(${exe} PRIVATE
+    ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
+endfunction()
+
+# The executable's tests, each run in the environment given; ARGN: more
+# options of gtest_discover_tests (a TEST_PREFIX).
+function(zant_discover_tests exe env)
+  gtest_discover_tests(${exe} ${ARGN}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
 function(zant_add_test_dirs)
   # The include rules of the build on small trees of their own.
   add_test(NAME BuildRules.IncludeDirections
@@ -40,22 +70,13 @@ function(zant_add_test_dirs)
       continue()
     endif()
     set(_exe test_${_name})
-    add_executable(${_exe} ${_srcs})
-    target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${_exe} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    zant_test_executable(${_exe} ${_srcs})
     set(_env "")
     if(_name MATCHES "^core_")
       target_link_libraries(${_exe} PRIVATE zantcore GTest::gtest GTest::gmock GTest::gtest_main)
       set_target_properties(${_exe} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     else()
-      # Linked with the engine module, whose entry the loader then finds
-      # in the process (and whose parts the suites test directly).
-      target_link_libraries(${_exe} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
-        GTest::gmock)
-      target_sources(${_exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
-      add_dependencies(${_exe} loader_lock_hold)
-      target_compile_definitions(${_exe} PRIVATE
-        ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
+      zant_gui_test_parts(${_exe})
       # One variable only: CMake 3.25's test discovery passes each list item
       # as a property of its own, so a second would never reach the test.
       # The suites' main (tests/support/gui_main.cpp) sets the rest: the
@@ -78,27 +99,16 @@ function(zant_add_test_dirs)
           ZANT_ENGINE_MODULE="$<TARGET_FILE:zanthelp-engine>")
       endif()
     endif()
-    gtest_discover_tests(${_exe}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    zant_discover_tests(${_exe} "${_env}")
     if(_name STREQUAL "gui_scale2")
       # The same windows on a 192 dpi screen with no scale factor asked for,
       # which Qt draws at twice the pixels of its own accord.
       set(_dpi test_gui_scale2_dpi192)
-      add_executable(${_dpi} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
-      target_include_directories(${_dpi} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-      target_link_libraries(${_dpi} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
-        GTest::gmock)
-      add_dependencies(${_dpi} loader_lock_hold)
-      target_compile_definitions(${_dpi} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>"
+      zant_test_executable(${_dpi} ${_srcs})
+      zant_gui_test_parts(${_dpi})
+      target_compile_definitions(${_dpi} PRIVATE
         ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen192.json")
-      gtest_discover_tests(${_dpi}
-        TEST_PREFIX "Dpi192."
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+      zant_discover_tests(${_dpi} "${_env}" TEST_PREFIX "Dpi192.")
     endif()
   endforeach()
 endfunction()
