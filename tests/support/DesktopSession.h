@@ -51,6 +51,18 @@ class SessionProcess {
   ~SessionProcess() { Stop(); }
 
   QProcess& process() { return process_; }
+  // The first line the process writes to standard output, without its line
+  // end: waits until a whole line has come or the process has ended.
+  QByteArray FirstLine() {
+    QByteArray line;
+    (void)QTest::qWaitFor(
+        [&] {
+          line += process_.readAllStandardOutput();
+          return line.endsWith('\n') || process_.state() == QProcess::NotRunning;
+        },
+        kServiceStartMs);
+    return line.trimmed();
+  }
   void Stop() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
@@ -89,15 +101,9 @@ class XServer {
         xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                QStringLiteral("1280x1024x24")});
-    QByteArray number;
-    (void)QTest::qWaitFor(
-        [&] {
-          number += server_.process().readAllStandardOutput();
-          return number.endsWith('\n') || server_.process().state() == QProcess::NotRunning;
-        },
-        kServiceStartMs);
-    if (number.trimmed().isEmpty()) return QStringLiteral("Xvfb did not start");
-    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    const QByteArray number = server_.FirstLine();
+    if (number.isEmpty()) return QStringLiteral("Xvfb did not start");
+    display_ = QStringLiteral(":") + QString::fromLatin1(number);
     return {};
   }
   const QString& Display() const { return display_; }
@@ -132,14 +138,7 @@ class AccessibilitySession {
     bus_.process().setProcessEnvironment(env);
     bus_.process().start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                   QStringLiteral("--print-address=1")});
-    QByteArray address;
-    (void)QTest::qWaitFor(
-        [&] {
-          address += bus_.process().readAllStandardOutput();
-          return address.endsWith('\n') || bus_.process().state() == QProcess::NotRunning;
-        },
-        kServiceStartMs);
-    sessionAddress_ = QString::fromUtf8(address.trimmed());
+    sessionAddress_ = QString::fromUtf8(bus_.FirstLine());
     if (sessionAddress_.isEmpty()) return QStringLiteral("the D-Bus session bus did not start");
 
     // Asking the session bus for the accessibility bus starts its launcher.
