@@ -34,11 +34,6 @@ class PageTextTest : public ViewerTest {
          "<!servo axis tuning/!>\n");
   }
 
-  void Body(const std::string& rel, const std::string& body, const std::string& keywords = "") {
-    tmp.Write("prog/ZANT Docs/" + rel,
-              keywords + "<html><head><title>T</title></head><body>" + body + "</body></html>\n");
-  }
-
   ui::SearchTab& Tab() { return *window.SearchPage(); }
   ui::PageTextSearch& PageText() { return *window.pageTextSearch(); }
   std::string Caption() { return Tab().chkPageText()->text().toStdString(); }

@@ -35,11 +35,6 @@ class QuickFindTest : public ViewerTest {
     Body("0100 Setup/0200 Drives/0210 Servo.htm", "<p>Servo loops</p>", "<!servo axis tuning/!>\n");
   }
 
-  void Body(const std::string& rel, const std::string& body, const std::string& keywords = "") {
-    tmp.Write("prog/ZANT Docs/" + rel,
-              keywords + "<html><head><title>T</title></head><body>" + body + "</body></html>\n");
-  }
-
   void StartReady() {
     Start();
     ASSERT_TRUE(ActivateWindow(window));

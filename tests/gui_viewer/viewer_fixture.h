@@ -71,6 +71,12 @@ class ViewerCollection : public ::testing::Test {
                                            "</title></head>\n<body>\n<p>Page " + title +
                                            "</p>\n</body></html>\n");
   }
+  // A page of the collection written again with the body given (the tree
+  // takes its title from the file's name, not from the page).
+  void Body(const std::string& rel, const std::string& body, const std::string& keywords = "") {
+    tmp.Write("prog/ZANT Docs/" + rel,
+              keywords + "<html><head><title>T</title></head><body>" + body + "</body></html>\n");
+  }
 
   TempDir tmp;
   RunState state;
