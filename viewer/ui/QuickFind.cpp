@@ -203,6 +203,7 @@ void QuickFind::Find() {
   }
   ShowRows(false);
   ShowNote();
+  PlaceOverPane();
 }
 
 void QuickFind::TextAnswered(const QuickFindTextAnswer& answer) {
@@ -221,6 +222,7 @@ void QuickFind::TextAnswered(const QuickFindTextAnswer& answer) {
   AddTextRows(rows_, index_, answer.result.hits);
   ShowRows(true);
   ShowNote();
+  PlaceOverPane();
 }
 
 void QuickFind::ShowRows(bool keepCurrent) {
@@ -250,7 +252,6 @@ void QuickFind::ShowRows(bool keepCurrent) {
   }
   if (!rows_.empty()) results_->setCurrentRow(keep);
   results_->setVisible(!rows_.empty());
-  PlaceOverPane();
 }
 
 void QuickFind::ShowNote() {
@@ -271,7 +272,6 @@ void QuickFind::ShowNote() {
   }
   note_->setText(note ? QString::fromUtf8(note) : QString());
   note_->setVisible(note != nullptr);
-  PlaceOverPane();
 }
 
 void QuickFind::Choose(int row) {

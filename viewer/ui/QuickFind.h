@@ -95,6 +95,7 @@ class QuickFind : public QFrame {
   void ShowNote();
   void Choose(int row);
   void MoveCurrent(int key);
+  // Fits the field to the rows and the note it shows, at the top of the pane.
   void PlaceOverPane();
   const QuickFindIndex& Index();
 
