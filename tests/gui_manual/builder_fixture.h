@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
+#include "app/NullWindowPorts.h"
 #include "app/RunState.h"
 #include "manual/ui/ManualBuilderWindow.h"
 #include "manual/ui/OpenManualBuilder.h"
@@ -34,7 +35,6 @@
 #include "state/DataFiles.h"
 #include "support/BoxDriver.h"
 #include "support/EventHookHost.h"
-#include "support/RecordingWindowPort.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -78,7 +78,7 @@ class BuilderTest : public ::testing::Test {
     state.program.revision = 802;
     tmp.MakeDir("data");
     FormDataFilePaths(state.paths, tmp / "data");
-    QuietWindowPorts quiet;
+    NullWindowPorts quiet;
     RunMainWindowLoadSteps(state, host, host, quiet);
     host.messages.clear();
 

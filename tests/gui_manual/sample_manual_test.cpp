@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/BuildPipeline.h"
+#include "app/NullWindowPorts.h"
 #include "app/RunState.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
@@ -26,7 +27,6 @@
 #include "platform/qt/WebView.h"
 #include "state/DataFiles.h"
 #include "support/PdfTools.h"
-#include "support/RecordingWindowPort.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
 
@@ -67,7 +67,7 @@ TEST(SampleManual, SavedManualShowsItsFiguresAndHouseStyle) {
   tmp.MakeDir("data");
   FormDataFilePaths(state.paths, tmp / "data");
   ScriptedHost host;
-  test::QuietWindowPorts quiet;
+  NullWindowPorts quiet;
   RunMainWindowLoadSteps(state, host, host, quiet);
 
   QWidget mainWindow;

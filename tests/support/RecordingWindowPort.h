@@ -99,7 +99,4 @@ class RecordingWindowPort : public NullMainWindowPort,
   }
 };
 
-// The same ports doing nothing, for runs whose windows do not matter.
-using QuietWindowPorts = NullWindowPorts;
-
 }  // namespace zant::test
