@@ -51,10 +51,11 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   lblSampleArea_->setObjectName(QStringLiteral("lblSampleArea"));
   lblSampleArea_->setAlignment(Qt::AlignCenter);
   lblSampleArea_->setFrameShape(QFrame::Box);
-  MakeLabel(this, QStringLiteral("Web Hex Color"), 240, 1800, 1815, 255);
+  const QLabel* hexLabel = MakeLabel(this, QStringLiteral("Web Hex Color"), 240, 1800, 1815, 255);
   txtTest_ = new QLineEdit(this);
   txtTest_->setObjectName(QStringLiteral("txtTest"));
-  txtTest_->setAccessibleName(QStringLiteral("Web Hex Color"));
+  // Named by the caption above it.
+  txtTest_->setAccessibleName(hexLabel->text());
   txtTest_->setReadOnly(true);
   txtTest_->setEnabled(false);
   qt::MoveInTwips(*txtTest_, 240, 2040, 1815, 315);
