@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <tuple>
 
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
@@ -63,18 +64,19 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   sldRedColor_ = MakeSlider("sldRedColor", 2280);
   sldGreenColor_ = MakeSlider("sldGreenColor", 2760);
   sldBlueColor_ = MakeSlider("sldBlueColor", 3240);
-  sldRedColor_->setAccessibleName(QStringLiteral("Red"));
-  sldGreenColor_->setAccessibleName(QStringLiteral("Green"));
-  sldBlueColor_->setAccessibleName(QStringLiteral("Blue"));
   lblRedColor_ = MakeValueLabel("lblRedColor", 2280);
   lblGreenColor_ = MakeValueLabel("lblGreenColor", 2760);
   lblBlueColor_ = MakeValueLabel("lblBlueColor", 3240);
   const double captionTop = kSliderTop + kSliderHeight + 15;
-  for (auto [text, left] : {std::pair{"Red", 2280.0}, {"Green", 2760.0}, {"Blue", 3240.0}}) {
+  const std::tuple<QSlider*, const char*, double> captions[] = {
+      {sldRedColor_, "Red", 2280}, {sldGreenColor_, "Green", 2760}, {sldBlueColor_, "Blue", 3240}};
+  for (const auto& [slider, text, left] : captions) {
     QLabel* caption =
         MakeLabel(this, QString::fromLatin1(text), left - (kValueLabelWidth - kSliderWidth) / 2,
                   captionTop, kValueLabelWidth, 255);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Each slider is named by its caption below it.
+    slider->setAccessibleName(caption->text());
   }
   connect(sldRedColor_, &QSlider::valueChanged, this,
           [this](int v) { SliderMoved(ColourComponent::Red, v); });
