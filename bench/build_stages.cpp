@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CollectionLists.h"
 #include "GeneratedCollection.h"
 #include "app/RunState.h"
 #include "collection/ContentList.h"
@@ -33,11 +34,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // A list a stage could not write makes every figure after it meaningless.
-void RequireWritten(bool written, const char* what, const std::string& reason) {
-  if (written) return;
-  std::fprintf(stderr, "%s could not be written: %s\n", what, reason.c_str());
-  std::exit(1);
-}
+using zant::bench::RequireWritten;
 
 struct Collection {
   zant::test::TempDir tmp;
