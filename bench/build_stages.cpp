@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "CollectionLists.h"
 #include "GeneratedCollection.h"
 #include "app/RunState.h"
@@ -32,6 +33,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+using zant::bench::Median;
+using zant::bench::Min;
+using zant::bench::Ms;
 
 // A list a stage could not write makes every figure after it meaningless.
 using zant::bench::RequireWritten;
@@ -59,20 +64,6 @@ std::size_t Floor(const std::string& root) {
     std::fclose(f);
   }
   return bytes;
-}
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Min(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Stage {

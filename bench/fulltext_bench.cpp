@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchStats.h"
 #include "CollectionLists.h"
 #include "GeneratedCollection.h"
 #include "fulltext/FullTextBuild.h"
@@ -34,19 +35,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Max(const std::vector<double>& v) {
-  return *std::max_element(v.begin(), v.end());
-}
+using zant::bench::Max;
+using zant::bench::Median;
+using zant::bench::Ms;
 
 // Every .htm and .html page below a folder, in path order, at most 2500.
 std::vector<zant::FullTextPage> FolderPages(const std::string& folder) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "app/RunState.h"
 #include "manual/NullManualPort.h"
 #include "manual/PageImport.h"
@@ -27,21 +28,11 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using zant::bench::Median;
+using zant::bench::Min;
+using zant::bench::Ms;
+
 constexpr double kGoalMs = 50.0;  // a 1 MB one-line page
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Min(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Repeats the unit until the text holds `bytes` bytes.
 std::string Repeat(const std::string& unit, std::size_t bytes) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "CollectionLists.h"
 #include "GeneratedCollection.h"
 #include "fulltext/FullTextBuild.h"
@@ -44,15 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const auto at = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
-  return v[std::min(at, v.size() - 1)];
-}
+using zant::bench::Ms;
+using zant::bench::Percentile;
 
 // Every prefix of the text, one a key.
 std::vector<std::string> Keys(const std::string& text) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "CollectionLists.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextQuery.h"
@@ -38,6 +39,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+using zant::bench::Ms;
 
 struct RankingCase {
   const char* query;
@@ -65,10 +68,6 @@ constexpr RankingCase kCases[] = {
 
 constexpr int kTopTitles = 5;
 constexpr int kGoodRank = 3;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The search tab without a window: the text search is the reader's, its
 // hits converted as the window converts them; the keyword rows are counted

@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "../BenchStats.h"
 #include "manual/ManualBook.h"
 #include "platform/qt/BookPdf.h"
 #include "platform/qt/WebView.h"
 
 namespace {
+
+using zant::bench::Median;
 
 constexpr int kLongPageSheets = 43;
 constexpr int kManualPages = 50;
@@ -40,12 +43,6 @@ int Sheets(const QString& pdf) {
   const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
   const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
   return at < 0 ? 0 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // A reference page of parameter sections: a heading, prose and a table each.
