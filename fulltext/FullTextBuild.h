@@ -54,13 +54,13 @@ using FullTextProgress = std::function<void(int done, int total)>;
 // kIndexBuildLockWait it fails instead, and a stop request ends the wait.
 // The progress callback's first call tells that the file passed the checks
 // above (or was made anew).
-// What the user is told of a build that failed:
-// "The full-text index could not be built: <error>".
-std::string FullTextBuildFailedMessage(const FullTextBuildReport& report);
-
 FullTextBuildReport BuildFullTextIndex(const std::string& dbPath,
                                        const std::vector<FullTextPage>& pages,
                                        const std::stop_token& cancel = {},
                                        const FullTextProgress& progress = {});
+
+// What the user is told of a build that failed:
+// "The full-text index could not be built: <error>".
+std::string FullTextBuildFailedMessage(const FullTextBuildReport& report);
 
 }  // namespace zant
