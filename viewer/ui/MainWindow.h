@@ -2,11 +2,12 @@
 // frmMain: the help viewer's main window. A toolbar on top, the status bar
 // sbcool at the bottom, the left pane with the tab strip (contents tree,
 // keyword search, bookmarks), the splitter bar, and the right pane with the
-// page viewer brwViewer. It is the main window's port the start-up drives;
-// the ports of its parts (viewer, search tab, bookmarks tab) and of its
-// options dialog are small objects it owns and hands to the core. Its menu
-// entries, toolbar buttons and keys run the commands of one table
-// (MainCommands.h). It receives the pages a second instance hands over.
+// page viewer brwViewer and the quick-find field over it. It is the main
+// window's port the start-up drives; the ports of its parts (viewer, search
+// tab, bookmarks tab) and of its options dialog are small objects it owns
+// and hands to the core. Its menu entries, toolbar buttons and keys run the
+// commands of one table (MainCommands.h). It receives the pages a second
+// instance hands over.
 
 #include <QMainWindow>
 #include <memory>
