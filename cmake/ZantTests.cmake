@@ -56,11 +56,16 @@ function(zant_add_test_dirs)
       add_dependencies(${_exe} loader_lock_hold)
       target_compile_definitions(${_exe} PRIVATE
         ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>")
-      set(_env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
+      # One variable only: CMake 3.25's test discovery passes each list item
+      # as a property of its own, so a second would never reach the test.
+      # The suites' main (tests/support/gui_main.cpp) sets the rest: the
+      # offscreen platform when none is given, the engine's sandbox off as
+      # root, and the engine's flags as the program would choose them.
+      set(_env "QT_QPA_PLATFORM=offscreen")
       if(_name STREQUAL "gui_scale2")
         # A large screen (its size in screen.json) drawn at twice the pixels;
-        # set by the suite's main, as the discovered tests' environment keeps
-        # only its first variable.
+        # set by the suite's main, as the discovered tests' environment holds
+        # one variable (above).
         target_compile_definitions(${_exe} PRIVATE
           ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen.json" ZANT_TEST_SCALE_FACTOR="2")
       endif()
@@ -77,5 +82,23 @@ function(zant_add_test_dirs)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    if(_name STREQUAL "gui_scale2")
+      # The same windows on a 192 dpi screen with no scale factor asked for,
+      # which Qt draws at twice the pixels of its own accord.
+      set(_dpi test_gui_scale2_dpi192)
+      add_executable(${_dpi} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+      target_include_directories(${_dpi} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+      target_link_libraries(${_dpi} PRIVATE zantgui zanthelp-engine Qt6::Test GTest::gtest
+        GTest::gmock)
+      add_dependencies(${_dpi} loader_lock_hold)
+      target_compile_definitions(${_dpi} PRIVATE ZANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        ZANT_LOADER_LOCK_HOLD="$<TARGET_FILE:loader_lock_hold>"
+        ZANT_TEST_PLATFORM="offscreen:configfile=${dir}/screen192.json")
+      gtest_discover_tests(${_dpi}
+        TEST_PREFIX "Dpi192."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

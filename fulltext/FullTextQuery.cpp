@@ -20,7 +20,7 @@ constexpr const char* kSearchSql =
 
 // The index stores UTF-8; what a damaged file holds instead is shown with
 // U+FFFD for each malformed sequence.
-std::string Utf8Text(std::string text) {
+std::string Utf8Text(const std::string& text) {
   return IsValidUtf8(text) ? text : ToUtf8(text, PageEncoding::Utf8);
 }
 

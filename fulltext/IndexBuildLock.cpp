@@ -33,7 +33,7 @@ int TryLock(int fd) {
 
 }  // namespace
 
-BuildTurn IndexBuildLock::Take(const std::string& dbPath, std::stop_token cancel,
+BuildTurn IndexBuildLock::Take(const std::string& dbPath, const std::stop_token& cancel,
                                std::chrono::milliseconds wait) {
   Release();
   const int fd = OpenFolderOf(dbPath);

@@ -32,7 +32,7 @@ class IndexBuildLock {
 
   // Takes the lock of the index file's folder, waiting up to `wait` for
   // another holder to let go; a stop request ends the wait at once.
-  BuildTurn Take(const std::string& dbPath, std::stop_token cancel,
+  BuildTurn Take(const std::string& dbPath, const std::stop_token& cancel,
                  std::chrono::milliseconds wait = kIndexBuildLockWait);
   // Takes the lock only when no one holds it now.
   bool TryTake(const std::string& dbPath);

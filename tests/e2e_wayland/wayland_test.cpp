@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/AtSpiReader.h"
@@ -36,7 +37,8 @@ constexpr QRgb kHandedOverBackground = 0xFFFF00FF;
 // Pictures of what the compositor shows, taken by weston-screenshooter.
 class Screenshots {
  public:
-  Screenshots(const zant::test::WaylandCompositor& compositor, const QString& tool) : tool_(tool) {
+  Screenshots(const zant::test::WaylandCompositor& compositor, QString tool)
+      : tool_(std::move(tool)) {
     env_ = QProcessEnvironment::systemEnvironment();
     compositor.Join(env_);
   }

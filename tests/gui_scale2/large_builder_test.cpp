@@ -18,7 +18,8 @@ class LargeScreenBuilder : public test::BuilderTest {};
 
 TEST_F(LargeScreenBuilder, ShowsEveryTextWhole) {
   Open();
-  ASSERT_DOUBLE_EQ(builder->devicePixelRatioF(), 2.0) << "the suite runs at QT_SCALE_FACTOR=2";
+  ASSERT_DOUBLE_EQ(builder->devicePixelRatioF(), 2.0)
+      << "the suite draws at twice the pixels (QT_SCALE_FACTOR=2 or 192 dpi)";
   EXPECT_EQ(test::ClippedTexts(*builder), Faults{});
   EXPECT_EQ(test::StatusPanelFaults(*builder->statusBar()), Faults{});
 }

@@ -28,7 +28,8 @@ using Faults = std::vector<std::string>;
 
 // The suite means nothing at another scale.
 inline void ExpectScaleTwo(const QWidget& window) {
-  ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0) << "the suite runs at QT_SCALE_FACTOR=2";
+  ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0)
+      << "the suite draws at twice the pixels (QT_SCALE_FACTOR=2 or 192 dpi)";
 }
 
 class LargeScreenMainWindow : public test::ViewerTest {};

@@ -224,8 +224,10 @@ TEST_F(KeyboardTest, F5RefreshesAndEscapeStopsLoadingUnlessTheFindBarHasTheKeybo
   });
   const std::string slow = "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/";
 
+  QSignalSpy asked(&silent, &QTcpServer::newConnection);
   view.Navigate(slow);
   ASSERT_TRUE(view.Busy());
+  ASSERT_TRUE(asked.wait(kLoadTimeoutMs)) << "the engine asks the server for the page";
   window.Menus().mnuFind->trigger();
   ASSERT_TRUE(window.findBar()->Box()->hasFocus());
   QTest::keyClick(window.findBar()->Box(), Qt::Key_Escape);
@@ -235,8 +237,13 @@ TEST_F(KeyboardTest, F5RefreshesAndEscapeStopsLoadingUnlessTheFindBarHasTheKeybo
   Tree()->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(Tree(), Qt::Key_Escape);
   EXPECT_FALSE(view.Busy());
-  QSignalSpy again(&view, &qt::WebView::DocumentComplete);
-  EXPECT_FALSE(again.wait(300)) << "a stopped page does not go on loading";
+  // A stopped load lets its connection go: the engine closes every one the
+  // server holds.
+  for (QTcpSocket* s : held) {
+    if (s->state() == QAbstractSocket::UnconnectedState) continue;
+    QSignalSpy closed(s, &QTcpSocket::disconnected);
+    EXPECT_TRUE(closed.wait(kLoadTimeoutMs)) << "a stopped page does not go on loading";
+  }
 }
 
 // The window's keys reach their commands from every kind of control the

@@ -138,7 +138,7 @@ class AtSpiReader {
     if (accept(from)) return from;
     if (IsContent(Role(from))) return {};
     for (const Accessible& child : Children(from)) {
-      const Accessible found = Find(child, accept);
+      Accessible found = Find(child, accept);
       if (found.Valid()) return found;
     }
     return {};
