@@ -46,15 +46,22 @@ class PageTextTest : public ViewerTest {
     return WaitUntil([&] { return !PageText().Indexing() && Caption() == ui::kPageTextCaption; });
   }
 
-  // Searches as the user does: the text typed in the box, then Enter.
+  // Searches as the user does: the text typed in the box, then Enter. Gives
+  // the titles listed (a page-text hit's row also names its chapter).
   Strings Search(const std::string& text) {
     window.sstOptions()->setCurrentIndex(kSearchTab);
     Tab().txtSearch()->setText(QString::fromStdString(text));
     QTest::keyClick(Tab().txtSearch(), Qt::Key_Return);
     Strings items;
-    for (int i = 0; i < Tab().FindFilesResults()->count(); ++i)
-      items.push_back(Tab().FindFilesResults()->item(i)->text().toStdString());
+    for (const std::string& row : Rows())
+      items.push_back(row.substr(0, row.find(ui::kChapterSeparator)));
     return items;
+  }
+  Strings Rows() {
+    Strings rows;
+    for (int i = 0; i < Tab().FindFilesResults()->count(); ++i)
+      rows.push_back(Tab().FindFilesResults()->item(i)->text().toStdString());
+    return rows;
   }
   std::string ToolTip(int row) {
     return Tab().FindFilesResults()->item(row)->toolTip().toStdString();
@@ -84,7 +91,13 @@ TEST_F(PageTextTest, BoxOnListsTextHitsAfterKeywordHitsWithSnippetsAndLocateFind
   EXPECT_EQ(Search("tuning"), (Strings{"Servo", "Welcome", "Spindle"}));
   EXPECT_EQ(Label(), "3 page(s) found for \"tuning\"");
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_TRUE(ToolTip(0).empty());
+  // A keyword hit's row is its title alone; a page found by its text names
+  // its chapter too (none for a page at the top). Every row tells the
+  // page's place in the contents.
+  EXPECT_EQ(Rows(), (Strings{"Servo", "Welcome", "Spindle \xE2\x80\x94 Setup"}));
+  EXPECT_NE(ToolTip(0).find(">Setup \xE2\x80\xBA Drives \xE2\x80\xBA Servo<"), std::string::npos)
+      << ToolTip(0);
+  EXPECT_NE(ToolTip(2).find("<b>Setup \xE2\x80\xBA Spindle</b>"), std::string::npos) << ToolTip(2);
   // The snippet is the page's text around the match, never read as markup.
   EXPECT_NE(ToolTip(2).find("needs little tuning: keep &lt;b&gt; off"), std::string::npos)
       << ToolTip(2);
