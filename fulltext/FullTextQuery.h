@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "fulltext/Sqlite.h"
+#include "state/SearchState.h"
 
 namespace zant {
 
-// How many hits a search gives unless asked otherwise, and at most.
+// How many hits a search gives unless asked otherwise, and at most: as many
+// as the Search tab's hit table holds, more pages than a collection has.
 inline constexpr int kFullTextDefaultLimit = 200;
-inline constexpr int kFullTextMaxLimit = 1000;
+inline constexpr int kFullTextMaxLimit = kSearchHitSlots;
 
 struct FullTextHit {
   std::string path;

@@ -125,7 +125,12 @@ int Tokenize(Fts5Tokenizer* handle, void* context, int flags, const char* text, 
   const auto& t = *reinterpret_cast<const StemTokenizer*>(handle);
   const bool query = (flags & FTS5_TOKENIZE_QUERY) != 0;
   const bool prefix = (flags & FTS5_TOKENIZE_PREFIX) != 0;
-  if (query && !prefix) return t.stems.Tokenize(context, flags, text, size, token);
+  // A query's words are their stems. A function that reads a page's text
+  // (the snippet) goes by the words' places, which the stems have as well;
+  // it may stop early, which the words, gathered first, would not.
+  if ((query && !prefix) || (flags & FTS5_TOKENIZE_AUX)) {
+    return t.stems.Tokenize(context, flags, text, size, token);
+  }
 
   try {
     Tokens words;

@@ -269,6 +269,27 @@ TEST_F(PageTextTest, AnIndexNoBuildOfTheRunCouldCheckIsNotSearched) {
   EXPECT_FALSE(answer.locked);
 }
 
+// A word many pages hold lists every one of them (a search used to stop at
+// 200, without a word).
+TEST_F(PageTextTest, EveryPageWithTheTextIsListed) {
+  constexpr int kPages = 260;
+  std::string nav = "Notes\r\n";
+  for (int i = 0; i < kPages; ++i) {
+    const std::string title = "Note " + std::to_string(i);
+    nav += "\t" + title + ".htm," +
+           tmp.Write("notes/" + title + ".htm", "<p>Check the gasket of " + title + ".</p>") +
+           "\r\n";
+  }
+  ui::SearchTab tab;
+  Preferences prefs;
+  ui::PageTextSearch search(tab, prefs, launcher);
+  tab.chkPageText()->setChecked(true);
+  QSignalSpy ended(&search, &ui::PageTextSearch::IndexingChanged);
+  search.Update(tmp.Write("nav.znt", nav), tmp / "data/notes.db");
+  ASSERT_TRUE(ended.wait(kLoadTimeoutMs));
+  EXPECT_EQ(search.Search("gasket").hits.size(), static_cast<std::size_t>(kPages));
+}
+
 TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {
   state.preferences.file = tmp / "config/preferences.conf";
   Start();
