@@ -17,7 +17,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(ZANT_CORE_FOLDERS
-  platform state collection navpages fulltext viewer search manual app options)
+  platform state collection navpages fulltext viewer search quickfind manual app options)
 set(ZANT_UI_FOLDERS
   platform/qt engine app/ui search/ui manual/ui options/ui viewer/ui)
 
@@ -29,6 +29,7 @@ set(ZANT_USES_navpages     platform state collection)
 set(ZANT_USES_fulltext     platform state collection)
 set(ZANT_USES_viewer       platform state collection)
 set(ZANT_USES_search       platform state collection viewer)
+set(ZANT_USES_quickfind    platform state collection fulltext viewer search)
 set(ZANT_USES_manual       platform state collection viewer)
 set(ZANT_USES_app          platform state collection navpages fulltext viewer search)
 set(ZANT_USES_options      platform state collection viewer app)
@@ -38,8 +39,8 @@ set(ZANT_USES_app/ui       platform state app platform/qt)
 set(ZANT_USES_search/ui    platform state collection viewer search platform/qt)
 set(ZANT_USES_manual/ui    platform state collection viewer manual platform/qt)
 set(ZANT_USES_options/ui   platform state collection viewer app options platform/qt)
-set(ZANT_USES_viewer/ui    platform state collection fulltext viewer search manual app options
-                           platform/qt app/ui search/ui manual/ui options/ui)
+set(ZANT_USES_viewer/ui    platform state collection fulltext viewer search quickfind manual app
+                           options platform/qt app/ui search/ui manual/ui options/ui)
 
 # Sets <out> to the broken rules of the tree at <root>, one entry a rule.
 function(zant_include_faults root out)

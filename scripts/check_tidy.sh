@@ -32,7 +32,7 @@ fi
 # Findings in the project's own headers count; Qt's, the system's and the
 # generated ones do not.
 quoted_root=$(printf '%s' "$root" | sed 's/[][\.*^$()+?{}|]/\\&/g')
-folders='app|collection|engine|fulltext|manual|navpages|options|platform|search|state|viewer|tests|bench|fuzz'
+folders='app|collection|engine|fulltext|manual|navpages|options|platform|quickfind|search|state|viewer|tests|bench|fuzz'
 export TIDY_HEADERS="^$quoted_root/($folders)/"
 export TIDY_BIN=$tidy
 out=$(mktemp -d)

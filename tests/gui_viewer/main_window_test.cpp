@@ -75,7 +75,9 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
         "Find in Page..."}},
       {m.mnuGo,
        {"&Last", "Forward", "Previous Page (UP Arrow Key)", "Next Page       (DOWN Arrow Key)",
-        "Home Page", "-", "Locate Search Item", "-", "Jump to Web..."}},
+        "Home Page", "-", "Locate Search Item", "-", "Jump to Web...",
+        // Added after the specified entries.
+        "-", "Quick Find..."}},
       {m.mnuTools, {"&Options...", "-", "Rebuild Navigation"}},
       {m.mnuHelp, {"About"}},
   };
@@ -94,6 +96,7 @@ TEST_F(ViewerTest, MenusAndToolbarCarryTheirCaptionsKeysAndShortcuts) {
   EXPECT_EQ(m.mnuZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
   EXPECT_EQ(m.mnuActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
   EXPECT_EQ(m.mnuFind->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+  EXPECT_EQ(m.mnuQuickFind->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
   EXPECT_FALSE(m.mnuSep58->isVisible());
   EXPECT_FALSE(m.mnuRebuild->isVisible());
   EXPECT_FALSE(m.mnuDebug->menuAction()->isVisible());

@@ -7,6 +7,7 @@
 #include "platform/qt/PageZoom.h"
 #include "viewer/Navigation.h"
 #include "viewer/ui/MainWindow.h"
+#include "viewer/ui/QuickFind.h"
 
 namespace zant::ui {
 
@@ -144,6 +145,14 @@ std::span<const MainCommandRow> MainWindow::Commands() {
        .caption = "Jump to Web...",
        .separatorBefore = "mnuspace2",
        .run = [](W& w) { w.JumpToWebCommand(); }},
+      {.command = C::QuickFind,
+       .menu = &M::mnuGo,
+       .entry = &M::mnuQuickFind,
+       .name = "mnuQuickFind",
+       .caption = "Quick Find...",
+       .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_K)},
+       .separatorBefore = "mnuspaceQuickFind",
+       .run = [](W& w) { w.quickFind_->Open(); }},
 
       // Tools
       {.command = C::Options,

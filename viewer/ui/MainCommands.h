@@ -41,6 +41,7 @@ enum class MainCommand {
   Options,
   Rebuild,
   About,
+  QuickFind,
   Stop,
   Refresh,
 };

@@ -40,6 +40,8 @@ struct MainMenus {
   QAction* mnuHome = nullptr;
   QAction* mnuLocate = nullptr;
   QAction* mnuURL = nullptr;
+  // Quick find, after the entries above.
+  QAction* mnuQuickFind = nullptr;
 
   QMenu* mnuTools = nullptr;
   QAction* mnuOptions = nullptr;

@@ -40,6 +40,7 @@
 #include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/PageTextSearch.h"
+#include "viewer/ui/QuickFind.h"
 
 namespace zant::ui {
 
@@ -77,6 +78,10 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
   pageText_ = new PageTextSearch(*searchTab_, state_.preferences, launcher, this);
+  quickFind_ = new QuickFind(
+      state_.tree, state_.settings, state_.paths, *pageText_, launcher,
+      [this](const QuickFindEntry& entry) { ShowQuickFindPage(entry.node, entry.path); },
+      *panes_->RightPane());
   BuildStatusBar();
   ConnectCommands();
   ConnectPanes();

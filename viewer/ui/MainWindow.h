@@ -53,6 +53,7 @@ class BookmarksTab;
 class BuildErrorWindow;
 class MainToolbar;
 class PageTextSearch;
+class QuickFind;
 class SearchTab;
 class WaitWindow;
 
@@ -107,6 +108,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::PageZoom* pageZoom() const { return pageZoom_; }
   // "Also search page text" and the full-text index behind it.
   PageTextSearch* pageTextSearch() const { return pageText_; }
+  // The quick-find field over the page.
+  QuickFind* quickFind() const { return quickFind_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
   OptionsDialog* Options() const { return options_.get(); }
@@ -131,6 +134,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void AddBookmarkCommand();
   void RemoveBookmarkCommand();
   void ChooseBookmark(int row);
+  // A page chosen in quick find: node `node` selected in the contents tree
+  // on the Contents tab and its page shown, as a click on it does, with the
+  // keyboard in the tree; a page without a node (0) is shown alone.
+  void ShowQuickFindPage(int node, const std::string& path);
 
   // The splitter bar dragged with the left button would put the pane
   // boundary `boundary` pixels from the window's left edge. Released: the
@@ -203,6 +210,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::FindBar* findBar_ = nullptr;
   qt::PageZoom* pageZoom_ = nullptr;
   PageTextSearch* pageText_ = nullptr;
+  QuickFind* quickFind_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
   // The ports of the window's parts and of its options dialog.

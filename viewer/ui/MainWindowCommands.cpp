@@ -21,6 +21,7 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "viewer/BookmarkTitle.h"
+#include "viewer/Navigation.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -104,6 +105,17 @@ void MainWindow::ChooseBookmark(int row) {
     viewerPort_.ViewerNavigate(*location);
   }
   bookmarksTab_->cmdRemove()->setEnabled(true);
+}
+
+void MainWindow::ShowQuickFindPage(int node, const std::string& path) {
+  if (node < 1 || node > state_.tree.nodeCount) {
+    viewerPort_.ViewerNavigate(path);
+    return;
+  }
+  sstOptions_->setCurrentWidget(contentsTab_);
+  SelectTreeNode(state_.tree, viewerPort_, node);
+  ShowNodePage(state_.tree, viewerPort_, node);
+  viewerPort_.TreeFocus();
 }
 
 void MainWindow::TabChanged(int index) {

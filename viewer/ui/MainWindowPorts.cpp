@@ -23,6 +23,7 @@
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 #include "viewer/ui/PageTextSearch.h"
+#include "viewer/ui/QuickFind.h"
 
 namespace zant::ui {
 
@@ -245,6 +246,7 @@ void MainSearchPort::AddPageTextResult(const std::string& title,
 void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
                                          const std::string& indexFile) {
   window_.pageTextSearch()->Update(navListFile, indexFile);
+  window_.quickFind()->ListsChanged();
 }
 
 int MainSearchPort::SearchResultCount() const {

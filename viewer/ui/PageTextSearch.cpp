@@ -48,6 +48,14 @@ bool PageTextSearch::Indexing() const {
   return builder_.State() == FullTextBuilderState::Building;
 }
 
+bool PageTextSearch::TextSearchable() const {
+  return reader_ && checked_ && !Indexing();
+}
+
+void PageTextSearch::IndexLost() {
+  if (reader_ && !Indexing()) Update(navListFile_, indexFile_);
+}
+
 PageTextAnswer PageTextSearch::Search(const std::string& text) {
   PageTextAnswer answer;
   if (!tab_.chkPageText()->isChecked() || !reader_) return answer;

@@ -42,6 +42,14 @@ class PageTextSearch : public QObject {
   bool Indexing() const;
   // The report of the last build that ended.
   FullTextBuildReport LastBuild() const { return builder_.LastReport(); }
+  // The index file, and whether its text can be searched now: it has been
+  // set and no build is under way (quick find then answers from titles and
+  // keyword lines alone).
+  const std::string& IndexFile() const { return indexFile_; }
+  bool TextSearchable() const;
+  // A search found the index gone or damaged: it is built anew, unless a
+  // build is under way.
+  void IndexLost();
 
   // With the box checked, the pages whose text matches the text, best
   // first, every one of them; none with it unchecked, for an

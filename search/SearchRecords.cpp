@@ -1,0 +1,34 @@
+#include "search/SearchRecords.h"
+
+#include <string_view>
+
+namespace zant {
+
+std::vector<SearchRecord> SearchRecordsOf(const std::vector<std::string>& indexLines) {
+  std::vector<SearchRecord> records;
+  records.reserve(indexLines.size());
+  for (std::size_t i = 0; i < indexLines.size(); ++i) {
+    const std::string_view line = indexLines[i];
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) continue;
+    std::string_view rest = line.substr(comma + 1);
+    const std::size_t pathEnd = rest.find(',');
+    const std::string_view path = rest.substr(0, pathEnd);
+    if (path.empty()) continue;
+    SearchRecord record;
+    record.Title = std::string(line.substr(0, comma));
+    record.PagePath = std::string(path);
+    record.IndexLine = static_cast<long>(i) + 1;
+    rest = pathEnd == std::string_view::npos ? std::string_view() : rest.substr(pathEnd + 1);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find(',');
+      const std::string_view field = rest.substr(0, end);
+      if (!field.empty()) record.Keywords.emplace_back(field);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+}  // namespace zant

@@ -1,0 +1,23 @@
+#pragma once
+// The records of the search index in memory, for searches that answer as
+// the user types: each page's title, path and keyword texts.
+
+#include <string>
+#include <vector>
+
+namespace zant {
+
+struct SearchRecord {
+  std::string Title;                  // as the index holds it (product suffix kept); may be empty
+  std::string PagePath;               // the page's full path
+  std::vector<std::string> Keywords;  // the keyword texts, each field after the path
+  long IndexLine = 0;                 // the record's 1-based line: the page's content order
+};
+
+// The records of the index's lines, in order. A record is the title, a comma
+// and the page's full path, then an empty field and the keyword texts (a
+// comma inside a keyword line splits it in two); empty fields are dropped.
+// A line without a path gives no record.
+std::vector<SearchRecord> SearchRecordsOf(const std::vector<std::string>& indexLines);
+
+}  // namespace zant
