@@ -83,7 +83,9 @@ class BenchSearchPort : public zant::NullSearchPort {
     answer.locked = result.status == zant::FullTextStatus::Busy;
     return answer;
   }
-  void AddSearchResult(const std::string&) override { ++keywordRows; }
+  void AddSearchResult(const std::string&, const std::vector<std::string>&) override {
+    ++keywordRows;
+  }
 
   std::size_t keywordRows = 0;
 
@@ -159,6 +161,9 @@ int main(int argc, char** argv) {
   zant::NullMainWindowPort window;
   const auto hitPath = [](const zant::FullTextHit& h) { return h.path; };
   const auto listPath = [](const zant::SearchHit& h) { return h.PagePath; };
+  // The rows' places in the contents do not count here.
+  const zant::ContentTree noTree;
+  const std::string noRoot;
   std::vector<Ranks> table;
   for (const RankingCase& c : kCases) {
     const std::set<std::string> wanted = PathsTitled(lists.pages, c.page);
@@ -169,7 +174,8 @@ int main(int argc, char** argv) {
     // first in the hit table, then the text hits it added.
     zant::SearchState search;
     port.keywordRows = 0;
-    zant::RunSearch(search, lists.paths.SearchIndexFile, host, window, port, c.query);
+    zant::RunSearch(search, {noTree, noRoot}, lists.paths.SearchIndexFile, host, window, port,
+                    c.query);
     const auto first = search.SearchHits.begin();
     const std::vector<zant::SearchHit> listed(first, first + search.HitCount);
     const std::vector<zant::SearchHit> keywordHits(

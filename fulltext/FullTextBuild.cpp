@@ -110,9 +110,10 @@ class IndexWriter {
     };
     prep(insertPage_,
          "INSERT INTO pages(path, title, size, mtime) VALUES(?1, ?2, ?3, ?4) RETURNING id");
-    prep(insertText_, "INSERT INTO ft(rowid, path, title, body) VALUES(?1, ?2, ?3, ?4)");
+    prep(insertText_,
+         "INSERT INTO ft(rowid, path, title, headings, body) VALUES(?1, ?2, ?3, ?4, ?5)");
     prep(updatePage_, "UPDATE pages SET title = ?2, size = ?3, mtime = ?4 WHERE id = ?1");
-    prep(updateText_, "UPDATE ft SET title = ?2, body = ?3 WHERE rowid = ?1");
+    prep(updateText_, "UPDATE ft SET title = ?2, headings = ?3, body = ?4 WHERE rowid = ?1");
     prep(retitlePage_, "UPDATE pages SET title = ?2 WHERE id = ?1");
     prep(retitleText_, "UPDATE ft SET title = ?2 WHERE rowid = ?1");
     prep(deletePage_, "DELETE FROM pages WHERE id = ?1");
@@ -135,7 +136,7 @@ class IndexWriter {
   }
 
   int Insert(const std::string& path, const std::string& title, const PageStamp& stamp,
-             const std::string& text) {
+             const VisibleTexts& text) {
     insertPage_.BindText(1, path);
     insertPage_.BindText(2, title);
     insertPage_.BindInt(3, stamp.size);
@@ -148,12 +149,13 @@ class IndexWriter {
     insertText_.BindInt(1, id);
     insertText_.BindText(2, path);
     insertText_.BindText(3, title);
-    insertText_.BindText(4, text);
+    insertText_.BindText(4, text.headings);
+    insertText_.BindText(5, text.text);
     return Finish(insertText_);
   }
 
   int Update(std::int64_t id, const std::string& title, const PageStamp& stamp,
-             const std::string& text) {
+             const VisibleTexts& text) {
     updatePage_.BindInt(1, id);
     updatePage_.BindText(2, title);
     updatePage_.BindInt(3, stamp.size);
@@ -162,7 +164,8 @@ class IndexWriter {
     if (rc != SQLITE_DONE) return rc;
     updateText_.BindInt(1, id);
     updateText_.BindText(2, title);
-    updateText_.BindText(3, text);
+    updateText_.BindText(3, text.headings);
+    updateText_.BindText(4, text.text);
     return Finish(updateText_);
   }
 
@@ -217,7 +220,8 @@ Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& page
 
   const int total = static_cast<int>(pages.size());
   if (progress) progress(0, total);
-  std::string bytes, text;
+  std::string bytes;
+  VisibleTexts text;
   for (int i = 0; i < total; ++i) {
     if (cancel.stop_requested()) return Pass::Cancelled;
     const FullTextPage& page = pages[static_cast<std::size_t>(i)];
@@ -233,10 +237,10 @@ Pass UpdateIndex(SqliteDb& db, bool fresh, const std::vector<FullTextPage>& page
       if (known.title != title) rc = writer.Retitle(known.id, title);
     } else {
       PageStamp stamp;
-      text.clear();
+      text = {};
       if (ReadPageFile(page.path, kPageByteCap, bytes, stamp)) {
         ++report.pagesRead;
-        text = PageVisibleText(bytes, stamp.size > static_cast<std::int64_t>(bytes.size()));
+        text = PageVisibleTexts(bytes, stamp.size > static_cast<std::int64_t>(bytes.size()));
       }
       rc = added ? writer.Insert(page.path, title, stamp, text)
                  : writer.Update(known.id, title, stamp, text);

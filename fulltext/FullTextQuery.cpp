@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "fulltext/FullTextSchema.h"
-#include "fulltext/FullTextSnippet.h"
 #include "fulltext/IndexBuildLock.h"
 #include "fulltext/TextEncoding.h"
 #include "platform/AsciiText.h"
@@ -13,11 +12,11 @@
 namespace zant {
 namespace {
 
-// Title hits count four times a body hit; the path is not searched. The
-// table sorts by rank itself, so snippets are made for the hits given only.
+// Ranked as fulltext/FullTextRank.h says. The table sorts by rank itself,
+// so snippets are made for the hits given only.
 constexpr const char* kSearchSql =
     "SELECT path, title, zant_snippet(ft), rank FROM ft "
-    "WHERE ft MATCH ?1 AND rank MATCH 'bm25(0.0, 4.0, 1.0)' ORDER BY rank LIMIT ?2";
+    "WHERE ft MATCH ?1 AND rank MATCH 'zant_rank()' ORDER BY rank LIMIT ?2";
 
 // The index stores UTF-8; what a damaged file holds instead is shown with
 // U+FFFD for each malformed sequence.
@@ -85,7 +84,7 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
   }
   // A build's commit takes a moment; another program may hold it longer.
   sqlite3_busy_timeout(db_.Handle(), lockWaitMs_);
-  if (!RegisterSnippetFunction(db_)) {
+  if (!PrepareFullTextConnection(db_)) {
     Close();
     status = FullTextStatus::NoIndex;  // no full-text engine in this SQLite
     return false;

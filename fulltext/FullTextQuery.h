@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "fulltext/Sqlite.h"
+#include "state/SearchState.h"
 
 namespace zant {
 
-// How many hits a search gives unless asked otherwise, and at most.
+// How many hits a search gives unless asked otherwise, and at most: as many
+// as the Search tab's hit table holds, more pages than a collection has.
 inline constexpr int kFullTextDefaultLimit = 200;
-inline constexpr int kFullTextMaxLimit = 1000;
+inline constexpr int kFullTextMaxLimit = kSearchHitSlots;
 
 struct FullTextHit {
   std::string path;
   std::string title;    // UTF-8
   std::string snippet;  // a few words of the page's text around the match, UTF-8
-  double rank = 0;      // bm25: lower is better; hits come best first
+  double rank = 0;      // lower is better (fulltext/FullTextRank.h); hits come best first
 };
 
 enum class FullTextStatus {
@@ -56,8 +58,11 @@ class FullTextReader {
 
   // Searches the text as an FTS5 query (words, "phrases", prefix*, AND, OR,
   // NOT, NEAR, column filters); a text that is no valid query is searched as
-  // plain words. Hits are ranked by bm25 with the title weighing more than
-  // the body, best first, at most `limit` (clamped to 1..kFullTextMaxLimit).
+  // plain words. Words match by their stems ("vacuum" finds "vacuuming"),
+  // a prefix by the words as they stand ("vacuumi*" too). Hits come best
+  // first (pages whose title holds the words, then those whose headings
+  // do, then the others; fulltext/FullTextRank.h), at most `limit`
+  // (clamped to 1..kFullTextMaxLimit).
   // Empty text finds nothing.
   FullTextResult Search(const std::string& text, int limit = kFullTextDefaultLimit);
 

@@ -5,16 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "fulltext/FullTextRank.h"
+#include "fulltext/FullTextSnippet.h"
+#include "fulltext/FullTextTokenizer.h"
 #include "platform/FileSystem.h"
 
 namespace zant {
 namespace {
 
-// Path, title and visible text of each page; the path is only stored. The
-// tokenizer folds case and diacritics, so "resume" also finds "résumé".
+// Path, title, headings and visible text of each page (the columns'
+// numbers are in the header); the path is only stored. The tokenizer keeps
+// stems and words, folding case and diacritics, so "resume" also finds
+// "résumé".
 constexpr const char* kCreateText =
     "CREATE VIRTUAL TABLE ft USING fts5("
-    "path UNINDEXED, title, body, tokenize = 'unicode61 remove_diacritics 2')";
+    "path UNINDEXED, title, headings, body, tokenize = 'zant_stem remove_diacritics 2')";
 // Size and modification time of each page when it was read, so an unchanged
 // page is not read again. The id is the page's row in ft.
 constexpr const char* kCreatePages =
@@ -89,7 +94,12 @@ std::string FullTextIndexPath(const std::string& dataFolder) {
   return JoinPath(dataFolder, kFullTextFileName);
 }
 
+bool PrepareFullTextConnection(SqliteDb& db) {
+  return RegisterStemTokenizer(db) && RegisterRankFunction(db) && RegisterSnippetFunction(db);
+}
+
 bool CreateFullTextSchema(SqliteDb& db) {
+  if (!PrepareFullTextConnection(db)) return false;
   const std::string stamps = "PRAGMA application_id = " + std::to_string(kFullTextApplicationId) +
                              "; PRAGMA user_version = " + std::to_string(kFullTextSchemaVersion);
   return db.Exec(stamps.c_str()) == SQLITE_OK && db.Exec(kCreatePages) == SQLITE_OK &&
@@ -97,6 +107,8 @@ bool CreateFullTextSchema(SqliteDb& db) {
 }
 
 SchemaCheck CheckFullTextSchema(SqliteDb& db, bool deepCheck) {
+  // Without the engine nothing of the file can be read.
+  if (!PrepareFullTextConnection(db)) return SchemaCheck::Unreadable;
   SqliteStmt stmt;
   int rc = FirstStep(db, stmt, "PRAGMA application_id");
   if (rc != SQLITE_ROW) return Failure(rc);

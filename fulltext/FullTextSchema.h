@@ -15,10 +15,26 @@ inline constexpr const char* kFullTextFileName = "~ZANTFullText.db";
 // version of the layout below. A file with other values is not this
 // program's index (or an older layout) and is built anew.
 inline constexpr int kFullTextApplicationId = 0x5A414E54;
-inline constexpr int kFullTextSchemaVersion = 1;
+inline constexpr int kFullTextSchemaVersion = 2;
+
+// The columns of the full-text table ft, by number: the page's path (kept,
+// not searched), its title, the text of its headings (h1 to h6) and defined
+// terms (dt), and its whole visible text (the headings' text included).
+inline constexpr int kPathColumn = 0;
+inline constexpr int kTitleColumn = 1;
+inline constexpr int kHeadingsColumn = 2;
+inline constexpr int kBodyColumn = 3;
+inline constexpr int kFullTextColumns = 4;
 
 // The path of the index file in a data folder.
 std::string FullTextIndexPath(const std::string& dataFolder);
+
+// Registers on the connection what reading and writing the full-text table
+// takes: its tokenizer (fulltext/FullTextTokenizer.h), the ranking function
+// (fulltext/FullTextRank.h) and the snippet function
+// (fulltext/FullTextSnippet.h). False when its SQLite has no full-text
+// engine. The functions below call it themselves.
+bool PrepareFullTextConnection(SqliteDb& db);
 
 // Creates the tables and stamps the header; the caller's transaction makes
 // it all or nothing. False on failure.

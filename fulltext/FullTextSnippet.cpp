@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "fulltext/FullTextSchema.h"
+
 namespace zant {
 namespace {
-
-// The column of the full-text table that holds the page's text.
-constexpr int kBodyColumn = 2;
 
 // The bytes of the snippet's words, found while the text is tokenized.
 struct SnippetWindow {
@@ -80,15 +79,6 @@ void SnippetFunction(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_cont
     if (w.more) snippet += " \xE2\x80\xA6";
   }
   sqlite3_result_text64(ctx, snippet.data(), snippet.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-}
-
-fts5_api* Fts5Api(SqliteDb& db) {
-  fts5_api* api = nullptr;
-  SqliteStmt stmt;
-  if (stmt.Prepare(db, "SELECT fts5(?1)") != SQLITE_OK) return nullptr;
-  stmt.BindPointer(1, &api, "fts5_api_ptr");
-  stmt.Step();
-  return api;
 }
 
 }  // namespace

@@ -54,4 +54,13 @@ std::string SqliteStmt::Text(int column) const {
            : std::string();
 }
 
+fts5_api* Fts5Api(SqliteDb& db) {
+  fts5_api* api = nullptr;
+  SqliteStmt stmt;
+  if (stmt.Prepare(db, "SELECT fts5(?1)") != SQLITE_OK) return nullptr;
+  stmt.BindPointer(1, &api, "fts5_api_ptr");
+  stmt.Step();
+  return api;
+}
+
 }  // namespace zant

@@ -63,6 +63,10 @@ class SqliteStmt {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The connection's full-text engine (FTS5), through which functions and
+// tokenizers are registered; nullptr when its SQLite has none.
+fts5_api* Fts5Api(SqliteDb& db);
+
 // The primary result code, without SQLite's extended bits.
 inline int PrimaryCode(int rc) {
   return rc & 0xFF;

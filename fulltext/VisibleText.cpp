@@ -13,63 +13,78 @@ namespace {
 constexpr std::string_view::size_type npos = std::string_view::npos;
 
 // Collects the text, turning every run of white space (and of control
-// characters, which show as nothing) into one blank between words.
+// characters, which show as nothing) into one blank between words; the text
+// of headings goes to a second text as well.
 class TextSink {
  public:
   explicit TextSink(std::size_t reserve) { out_.reserve(reserve); }
 
-  void Space() { pendingSpace_ = true; }
+  void Space() {
+    pendingSpace_ = true;
+    headingSpace_ = true;
+  }
+
+  // What follows, up to EndHeading, is a heading's text too.
+  void StartHeading() {
+    inHeading_ = true;
+    headingSpace_ = true;
+  }
+  void EndHeading() { inHeading_ = false; }
 
   void Ascii(char c) {
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
-      pendingSpace_ = true;
+      Space();
       return;
     }
-    Flush();
-    out_ += c;
+    Put(std::string_view(&c, 1));
   }
 
   // A run of printable ASCII characters other than blanks.
-  void Run(std::string_view run) {
-    Flush();
-    out_ += run;
-  }
+  void Run(std::string_view run) { Put(run); }
 
   // One UTF-8 sequence of two or more bytes, as it stands in the page.
   void Sequence(std::string_view bytes) {
     if (bytes == "\xC2\xA0") {  // no-break space
-      pendingSpace_ = true;
+      Space();
       return;
     }
     if (bytes.size() == 2 && bytes[0] == '\xC2' && static_cast<unsigned char>(bytes[1]) < 0xA0) {
-      pendingSpace_ = true;  // a C1 control
+      Space();  // a C1 control
       return;
     }
-    Flush();
-    out_ += bytes;
+    Put(bytes);
   }
 
   void CodePoint(char32_t cp) {
     if (cp < 0x80) {
       Ascii(static_cast<char>(cp));
     } else if (cp <= 0xA0) {
-      pendingSpace_ = true;  // C1 controls and the no-break space
+      Space();  // C1 controls and the no-break space
     } else {
-      Flush();
-      AppendUtf8(out_, cp);
+      std::string bytes;
+      AppendUtf8(bytes, cp);
+      Put(bytes);
     }
   }
 
-  std::string Take() { return std::move(out_); }
+  VisibleTexts Take() { return {std::move(out_), std::move(headings_)}; }
 
  private:
-  void Flush() {
+  void Put(std::string_view text) {
     if (pendingSpace_ && !out_.empty()) out_ += ' ';
     pendingSpace_ = false;
+    out_ += text;
+    if (!inHeading_) return;
+    if (headingSpace_ && !headings_.empty()) headings_ += ' ';
+    headingSpace_ = false;
+    headings_ += text;
   }
 
   std::string out_;
+  std::string headings_;
   bool pendingSpace_ = false;
+  bool headingSpace_ = false;
+  bool inHeading_ = false;
 };
 
 // Elements whose content is never shown as text.
@@ -83,6 +98,13 @@ constexpr std::array<std::string_view, 34> kInline = {
     "data", "del",  "dfn",     "em", "font", "i",     "ins",  "kbd",    "label",
     "mark", "nobr", "q",       "s",  "samp", "small", "span", "strike", "strong",
     "sub",  "sup",  "time",    "tt", "u",    "var",   "wbr"};
+
+// Elements whose text is a heading's: the headings and the terms of a
+// definition list (a setting's name above its description, say).
+constexpr std::array<std::string_view, 7> kHeadings = {"h1", "h2", "h3", "h4", "h5", "h6", "dt"};
+
+// Elements that break the flow of text but stand within a heading.
+constexpr std::array<std::string_view, 2> kWithinHeadings = {"br", "img"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
@@ -167,7 +189,10 @@ std::size_t Markup(std::string_view html, std::size_t at, TextSink& sink) {
     std::size_t k = at + 2;
     if (k < n && IsAsciiLetter(html[k])) {
       const std::string name = TagName(html, k);
-      if (!IsOneOf(name, kInline)) sink.Space();
+      if (!IsOneOf(name, kInline)) {
+        sink.Space();
+        sink.EndHeading();
+      }
       return SkipTagRest(html, k);
     }
     // "</>" is dropped; "</ x>" and the like read as a comment.
@@ -178,7 +203,17 @@ std::size_t Markup(std::string_view html, std::size_t at, TextSink& sink) {
     std::size_t k = at + 1;
     const std::string name = TagName(html, k);
     std::size_t after = SkipTagRest(html, k);
-    if (!IsOneOf(name, kInline)) sink.Space();
+    if (!IsOneOf(name, kInline)) {
+      sink.Space();
+      // A heading ends at its end tag or where another block begins (a
+      // "dt" often has no end tag); a line break or a hidden element
+      // within it does not end it.
+      if (IsOneOf(name, kHeadings)) {
+        sink.StartHeading();
+      } else if (!IsOneOf(name, kWithinHeadings) && !IsOneOf(name, kHiddenContent)) {
+        sink.EndHeading();
+      }
+    }
     // As in browsers, a "/" before the '>' does not close these elements.
     if (IsOneOf(name, kHiddenContent)) after = SkipHiddenContent(html, after, name);
     return after;
@@ -247,7 +282,7 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::string VisibleText(std::string_view html) {
+VisibleTexts VisibleTextAndHeadings(std::string_view html) {
   TextSink sink(html.size() / 2);
   const std::size_t n = html.size();
   std::size_t at = 0;
@@ -280,11 +315,20 @@ std::string VisibleText(std::string_view html) {
   return sink.Take();
 }
 
-std::string PageVisibleText(std::string_view bytes, bool cut) {
+std::string VisibleText(std::string_view html) {
+  return VisibleTextAndHeadings(html).text;
+}
+
+VisibleTexts PageVisibleTexts(std::string_view bytes, bool cut) {
   // Plain ASCII reads the same in every encoding a page may have.
   const bool ascii = std::none_of(bytes.begin(), bytes.end(),
                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return ascii ? VisibleText(bytes) : VisibleText(PageBytesToUtf8(bytes, cut));
+  return ascii ? VisibleTextAndHeadings(bytes)
+               : VisibleTextAndHeadings(PageBytesToUtf8(bytes, cut));
+}
+
+std::string PageVisibleText(std::string_view bytes, bool cut) {
+  return PageVisibleTexts(bytes, cut).text;
 }
 
 }  // namespace zant

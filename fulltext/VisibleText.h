@@ -16,9 +16,21 @@ namespace zant {
 // tag stays text.
 std::string VisibleText(std::string_view html);
 
+// The visible text, and apart the text of the page's headings (h1 to h6)
+// and of the terms of its definition lists (dt), as VisibleText reads them,
+// one blank between two headings. A heading ends at its end tag, at any
+// end tag that breaks the flow of text, or where another block begins (a
+// line break, a picture or a hidden element begins none).
+struct VisibleTexts {
+  std::string text;
+  std::string headings;
+};
+VisibleTexts VisibleTextAndHeadings(std::string_view html);
+
 // The visible text of a page's bytes in the page's own encoding (see
 // DetectPageEncoding; cut: the bytes are the start of a longer page), as
 // UTF-8.
 std::string PageVisibleText(std::string_view bytes, bool cut = false);
+VisibleTexts PageVisibleTexts(std::string_view bytes, bool cut = false);
 
 }  // namespace zant

@@ -22,7 +22,7 @@ class CountingPort : public zant::NullSearchPort,
  public:
   int results = 0;
   void ClearSearchResults() override { results = 0; }
-  void AddSearchResult(const std::string&) override { ++results; }
+  void AddSearchResult(const std::string&, const std::vector<std::string>&) override { ++results; }
 };
 
 }  // namespace
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(state.paths.SearchIndexFile, index);
 
   CountingPort port;
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
+  SearchCommand(state.search, {state.tree, state.settings.RootName}, state.paths.SearchIndexFile,
+                host, port, port, text);
   const SearchState& search = state.search;
   FUZZ_CHECK(search.HitCount >= 0 && search.HitCount <= kSearchHitSlots);
   FUZZ_CHECK(port.results == search.HitCount);

@@ -5,8 +5,9 @@
 // white space or control characters is one blank, with none at either end,
 // it grows at most threefold (one byte becomes at most one character of
 // three bytes), and it is the visible text of the page's bytes converted
-// to UTF-8. Every encoding's conversion gives valid UTF-8, and valid UTF-8
-// converts to itself.
+// to UTF-8; so is the text of its headings, which is no longer than it.
+// Every encoding's conversion gives valid UTF-8, and valid UTF-8 converts to
+// itself.
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = PageVisibleText(bytes, cut);
     CheckText(bytes, text);
     FUZZ_CHECK(text == VisibleText(PageBytesToUtf8(bytes, cut)));
+    // The headings' text is made the same way, of words of the text.
+    const VisibleTexts texts = PageVisibleTexts(bytes, cut);
+    FUZZ_CHECK(texts.text == text);
+    CheckText(bytes, texts.headings);
+    FUZZ_CHECK(texts.headings.size() <= text.size());
   }
   for (PageEncoding encoding : {PageEncoding::Utf8, PageEncoding::Windows1252,
                                 PageEncoding::Utf16Le, PageEncoding::Utf16Be}) {

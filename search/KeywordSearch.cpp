@@ -1,12 +1,14 @@
 #include "search/KeywordSearch.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "collection/TextHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/PathSep.h"
 #include "search/PageTextHits.h"
+#include "viewer/ContentsPlace.h"
 
 namespace zant {
 namespace {
@@ -73,8 +75,8 @@ std::string PageTextLockedLabel(const std::string& text) {
   return "Page text not searched for " + Quoted(text) + " (index locked)";
 }
 
-bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
-               MainWindowPort& window, SearchPort& port, const std::string& text) {
+bool RunSearch(SearchState& search, const SearchContents& contents, const std::string& indexPath,
+               Host& host, MainWindowPort& window, SearchPort& port, const std::string& text) {
   long lineNumber = 1;
   window.SetMainWindowEnabled(false);
   port.ShowWaitWindow();
@@ -88,14 +90,21 @@ bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
     ++lineNumber;
   }
 
+  const std::unordered_map<std::string, int> nodes = NodesByPage(contents.tree);
+  const auto placeOf = [&](const std::string& path) {
+    const auto node = nodes.find(path);
+    return node == nodes.end() ? std::vector<std::string>()
+                               : PlaceInContents(contents.tree, contents.rootName, node->second);
+  };
   for (int i = 0; i < search.HitCount && i < static_cast<int>(search.SearchHits.size()); ++i) {
-    port.AddSearchResult(search.SearchHits[static_cast<std::size_t>(i)].Title);
+    const SearchHit& hit = search.SearchHits[static_cast<std::size_t>(i)];
+    port.AddSearchResult(hit.Title, placeOf(hit.PagePath));
   }
   // The pages found by their text alone follow, when asked for; they add no
   // pause of their own.
   const PageTextAnswer pageText = port.SearchPageText(text);
   for (const PageTextHit& hit : AddPageTextHits(search, lines, pageText.hits)) {
-    port.AddPageTextResult(hit.title, hit.snippet);
+    port.AddPageTextResult(hit.title, placeOf(hit.path), hit.snippet);
   }
 
   if (search.HitCount == 0) {
@@ -116,8 +125,9 @@ bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
   return pageText.locked;
 }
 
-void SearchCommand(SearchState& search, const std::string& indexPath, Host& host,
-                   MainWindowPort& window, SearchPort& port, const std::string& text) {
+void SearchCommand(SearchState& search, const SearchContents& contents,
+                   const std::string& indexPath, Host& host, MainWindowPort& window,
+                   SearchPort& port, const std::string& text) {
   const std::string lower = ToLowerAscii(text);
   bool pageTextLocked = false;
 
@@ -125,7 +135,7 @@ void SearchCommand(SearchState& search, const std::string& indexPath, Host& host
     if (host.MessageBox(kSingleCharWarning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
     port.ClearSearchResults();
     EmptyHits(search);
-    pageTextLocked = RunSearch(search, indexPath, host, window, port, text);
+    pageTextLocked = RunSearch(search, contents, indexPath, host, window, port, text);
   } else {
     port.ClearSearchResults();
     port.SetMatchLabel("searching...");
@@ -141,7 +151,7 @@ void SearchCommand(SearchState& search, const std::string& indexPath, Host& host
       return;
     }
     EmptyHits(search);
-    pageTextLocked = RunSearch(search, indexPath, host, window, port, text);
+    pageTextLocked = RunSearch(search, contents, indexPath, host, window, port, text);
     port.SetLocateEnabled(false);
   }
 
@@ -151,6 +161,12 @@ void SearchCommand(SearchState& search, const std::string& indexPath, Host& host
     port.SetMatchLabel("No page(s) found for " + Quoted(text));
   } else {
     port.SetMatchLabel(std::to_string(search.HitCount) + " page(s) found for " + Quoted(text));
+  }
+  // Arrows and Enter work at once, or the text can be typed again.
+  if (search.HitCount > 0) {
+    port.FocusFirstSearchResult();
+  } else {
+    port.FocusSearchBox();
   }
 }
 

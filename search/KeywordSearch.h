@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Host.h"
+#include "state/ContentNodes.h"
 #include "state/SearchState.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/SearchPort.h"
@@ -38,20 +39,31 @@ bool MatchIndexLine(SearchState& search, const std::string& line, const std::str
 std::string PageTextLockedMessage(const std::string& text);
 std::string PageTextLockedLabel(const std::string& text);
 
+// The contents tree the results are shown against: each row tells its
+// page's place in it.
+struct SearchContents {
+  const ContentTree& tree;
+  const std::string& rootName;
+};
+
 // Disables the main window, shows the please-wait window, pauses, reads the
 // index at indexPath and matches every line, fills the result list with the
 // hits' titles, then with the pages the port's search of the pages' text
-// finds besides them, and, when nothing was found, says so (that the pages'
-// text could not be searched, when its index was locked). A missing index
-// finds nothing. The hit table is not emptied here; callers empty it first.
-// Gives whether the pages' text went unsearched for a locked index.
-bool RunSearch(SearchState& search, const std::string& indexPath, Host& host,
-               MainWindowPort& window, SearchPort& port, const std::string& text);
+// finds besides them (each row with its page's place in the contents), and,
+// when nothing was found, says so (that the pages' text could not be
+// searched, when its index was locked). A missing index finds nothing. The
+// hit table is not emptied here; callers empty it first. Gives whether the
+// pages' text went unsearched for a locked index.
+bool RunSearch(SearchState& search, const SearchContents& contents, const std::string& indexPath,
+               Host& host, MainWindowPort& window, SearchPort& port, const std::string& text);
 
 // The search command (Search button, Enter in the search box) for the text
-// of the search box, with the single-character and product warnings.
-void SearchCommand(SearchState& search, const std::string& indexPath, Host& host,
-                   MainWindowPort& window, SearchPort& port, const std::string& text);
+// of the search box, with the single-character and product warnings. After
+// a search the keyboard goes to the first result, or to the search box when
+// nothing was found.
+void SearchCommand(SearchState& search, const SearchContents& contents,
+                   const std::string& indexPath, Host& host, MainWindowPort& window,
+                   SearchPort& port, const std::string& text);
 
 // Whether the Search button is enabled for the search box's text.
 inline bool SearchButtonEnabled(const std::string& text) {

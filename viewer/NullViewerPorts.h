@@ -70,13 +70,16 @@ class NullViewerPort : public ViewerPort {
 class NullSearchPort : public SearchPort {
  public:
   void ClearSearchResults() override {}
-  void AddSearchResult(const std::string&) override {}
+  void AddSearchResult(const std::string&, const std::vector<std::string>&) override {}
   void SetMatchLabel(const std::string&) override {}
   int SearchResultCount() const override { return 0; }
   int SelectedSearchResult() const override { return -1; }
   PageTextAnswer SearchPageText(const std::string&) override { return {}; }
-  void AddPageTextResult(const std::string&, const std::string&) override {}
+  void AddPageTextResult(const std::string&, const std::vector<std::string>&,
+                         const std::string&) override {}
   void UpdatePageTextIndex(const std::string&, const std::string&) override {}
+  void FocusFirstSearchResult() override {}
+  void FocusSearchBox() override {}
   void SetLocateEnabled(bool) override {}
   void ShowWaitWindow() override {}
   void HideWaitWindow() override {}

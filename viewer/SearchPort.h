@@ -17,9 +17,12 @@ class SearchPort {
  public:
   virtual ~SearchPort() = default;
 
-  // Result list (FindFilesResults) and count label (lblNumMatch)
+  // Result list (FindFilesResults) and count label (lblNumMatch). A row
+  // shows the hit's title; `place` is its page's place in the contents
+  // (viewer/ContentsPlace.h: the titles from the top folder down, the
+  // page's own last; none for a page no node shows), the row's tooltip.
   virtual void ClearSearchResults() = 0;
-  virtual void AddSearchResult(const std::string& title) = 0;
+  virtual void AddSearchResult(const std::string& title, const std::vector<std::string>& place) = 0;
   virtual void SetMatchLabel(const std::string& text) = 0;
   virtual int SearchResultCount() const = 0;
   // 0-based index of the selected result, -1 when none is selected.
@@ -30,13 +33,22 @@ class SearchPort {
   // there is no index to search yet; none, and `locked`, when the index
   // stayed locked.
   virtual PageTextAnswer SearchPageText(const std::string& text) = 0;
-  // A page found by its text, listed after the keyword hits with its snippet.
-  virtual void AddPageTextResult(const std::string& title, const std::string& snippet) = 0;
+  // A page found by its text, listed after the keyword hits: its row shows
+  // the title and the chapter it stands in (the folder above it), its
+  // tooltip the place and the snippet.
+  virtual void AddPageTextResult(const std::string& title, const std::vector<std::string>& place,
+                                 const std::string& snippet) = 0;
   // The lists are built (or were found whole): brings the full-text index
   // at indexFile up to date with the pages of the navigation list without
   // waiting for it.
   virtual void UpdatePageTextIndex(const std::string& navListFile,
                                    const std::string& indexFile) = 0;
+
+  // After a search, the keyboard goes to the result list, its first row
+  // current but not chosen (Enter shows it, the arrow keys move on), or to
+  // the search box when nothing was found.
+  virtual void FocusFirstSearchResult() = 0;
+  virtual void FocusSearchBox() = 0;
 
   // The Locate command, its menu entry and its toolbar button together.
   virtual void SetLocateEnabled(bool enabled) = 0;

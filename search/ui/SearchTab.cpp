@@ -12,6 +12,7 @@
 #include "search/KeywordSearch.h"
 #include "search/ui/ListClick.h"
 #include "search/ui/TabPlacement.h"
+#include "viewer/ContentsPlace.h"
 
 namespace zant::ui {
 
@@ -90,11 +91,36 @@ void SearchTab::SetPageTextState(PageTextIndexState state, const QString& reason
   chkPageText_->setToolTip(reason);
 }
 
-void SearchTab::AddPageTextResult(const QString& title, const QString& snippet) {
+namespace {
+
+// The place as one line, marked up so that no title is read as markup.
+QString PlaceLine(const QStringList& place, bool bold) {
+  const QString text = place.join(QString::fromUtf8(kPlaceSeparator)).toHtmlEscaped();
+  return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+      .arg(bold ? QStringLiteral("<b>%1</b>").arg(text) : text);
+}
+
+}  // namespace
+
+void SearchTab::AddSearchResult(const QString& title, const QStringList& place) {
   auto* item = new QListWidgetItem(title, results_);
+  if (!place.isEmpty()) item->setToolTip(PlaceLine(place, false));
+}
+
+void SearchTab::AddPageTextResult(const QString& title, const QStringList& place,
+                                  const QString& snippet) {
+  QString text = title;
+  if (place.size() >= 2) text += QString::fromUtf8(kChapterSeparator) + place[place.size() - 2];
+  auto* item = new QListWidgetItem(text, results_);
   // Escaped and marked up, so a page's text is never read as markup.
-  item->setToolTip(
-      QStringLiteral("<p><b>%1</b><br>%2</p>").arg(title.toHtmlEscaped(), snippet.toHtmlEscaped()));
+  item->setToolTip(PlaceLine(place.isEmpty() ? QStringList{title} : place, true) +
+                   QStringLiteral("<p>%1</p>").arg(snippet.toHtmlEscaped()));
+}
+
+void SearchTab::FocusFirstResult() {
+  if (results_->count() == 0) return;
+  results_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  results_->setFocus(Qt::OtherFocusReason);
 }
 
 void SearchTab::LayOut(const LeftPaneLayout& layout, QPoint origin) {

@@ -4,6 +4,7 @@
 // box that adds the pages' text to the search. The tab only shows and
 // reports; the main window runs the search.
 
+#include <QStringList>
 #include <QWidget>
 
 #include "viewer/MainLayout.h"
@@ -25,6 +26,8 @@ inline constexpr const char* kPageTextIndexingCaption = "Also search page text (
 inline constexpr const char* kPageTextLockedCaption = "Also search page text (index locked)";
 inline constexpr const char* kPageTextNotUpdatedCaption =
     "Also search page text (index cannot be updated)";
+// Between a page-text hit's title and its chapter in its row (UTF-8).
+inline constexpr const char* kChapterSeparator = " \xE2\x80\x94 ";
 
 enum class PageTextIndexState {
   Ready,       // up to date, or being made so: searched as it is
@@ -49,9 +52,16 @@ class SearchTab : public QWidget {
   // The check box's caption for the state of the full-text index, and as
   // its tooltip the reason given for it (none when empty).
   void SetPageTextState(PageTextIndexState state, const QString& reason = {});
-  // A result found by the page's text: its title, with the snippet of text
-  // around the match as the item's tooltip (shown as plain text).
-  void AddPageTextResult(const QString& title, const QString& snippet);
+  // A keyword hit: its title, with its page's place in the contents (the
+  // titles from the top folder down) as the row's tooltip, when it has one.
+  void AddSearchResult(const QString& title, const QStringList& place);
+  // A result found by the page's text: its title and the chapter it stands
+  // in (the folder above it: "Introduction — Routine Database Maintenance
+  // Tasks"), with its place and the snippet of text around the match as the
+  // row's tooltip (shown as plain text).
+  void AddPageTextResult(const QString& title, const QStringList& place, const QString& snippet);
+  // The keyboard in the result list, its first row current (not chosen).
+  void FocusFirstResult();
 
   // The text of the selected result ("" when none is selected).
   QString SelectedResultText() const;

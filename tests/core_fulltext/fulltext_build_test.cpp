@@ -259,10 +259,21 @@ TEST(FullTextBuild, AForeignFileIsReplacedAndNeverSearched) {
                               "; CREATE TABLE pages(id INTEGER PRIMARY KEY, path TEXT)";
   const std::string extra =
       stamps + std::to_string(kFullTextSchemaVersion) + "; CREATE TABLE notes(x)";
+  // The first layout, whole: words without stems, no headings. Its pages
+  // would be trusted but for the version.
+  const std::string first =
+      stamps +
+      "1; CREATE TABLE pages(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, "
+      "title TEXT NOT NULL, size INTEGER NOT NULL, mtime INTEGER NOT NULL); "
+      "CREATE VIRTUAL TABLE ft USING fts5(path UNINDEXED, title, body, "
+      "tokenize = 'unicode61 remove_diacritics 2'); "
+      "INSERT INTO pages VALUES(1, 'p', 'Pumps', 1, 1); "
+      "INSERT INTO ft(rowid, path, title, body) VALUES(1, 'p', 'Pumps', 'vacuum')";
   const std::vector<Case> cases = {
       {"another program's database", "CREATE TABLE notes(x); INSERT INTO notes VALUES(1)"},
       {"an older layout", older.c_str()},
       {"the stamps with other tables", partial.c_str()},
+      {"the first layout", first.c_str()},
   };
   for (const Case& c : cases) {
     FullTextFixture f;
@@ -280,6 +291,8 @@ TEST(FullTextBuild, AForeignFileIsReplacedAndNeverSearched) {
     EXPECT_TRUE(r.startedAfresh) << c.name;
     EXPECT_EQ(f.Titles("vacuum"), (Titles{"Gauges", "Pumps", "Vacuum Basics"})) << c.name;
     EXPECT_FALSE(HasTable(f.db, "notes")) << c.name;
+    // Once: the new file is kept.
+    EXPECT_FALSE(f.Build().startedAfresh) << c.name;
   }
 
   // This program's tables with one more beside them are no index of its own.

@@ -59,6 +59,41 @@ TEST(VisibleText, KeepsOnlyWhatAReaderSees) {
   for (const Case& c : cases) EXPECT_EQ(VisibleText(c.html), c.text) << c.name;
 }
 
+TEST(VisibleText, HeadingsAndDefinedTermsApart) {
+  struct Case {
+    const char* name;
+    std::string html;
+    std::string text;
+    std::string headings;
+  };
+  const std::vector<Case> cases = {
+      {"headings of every level", "<h1>Routine <b>Vac</b>uuming</h1><p>Body</p><H3>Daemon</H3>",
+       "Routine Vacuuming Body Daemon", "Routine Vacuuming Daemon"},
+      {"a term ends at its end tag",
+       "<dl><dt><code>wal_level</code> (<code>enum</code>)</dt><dd>Sets it.</dd></dl>",
+       "wal_level (enum) Sets it.", "wal_level (enum)"},
+      {"or at the next tag that breaks the flow",
+       "<dl><dt>fsync<dd>Forces writes.<dt>commit_delay<p>Waits.</dl>",
+       "fsync Forces writes. commit_delay Waits.", "fsync commit_delay"},
+      {"an end tag of another block ends it", "<h2>Title</div>text", "Title text", "Title"},
+      {"hidden content and breaks in a heading",
+       "<h1>Shown<script>hidden()</script> too<br>and <img src=x>this</h1>", "Shown too and this",
+       "Shown too and this"},
+      {"references in a heading", "<h2>Caf&eacute;&nbsp;menu</h2>", "Caf\xC3\xA9 menu",
+       "Caf\xC3\xA9 menu"},
+      {"heading-like names are no headings", "<h7>x</h7><dtx>y</dtx><header>z</header>", "x y z",
+       ""},
+      {"none", "<p>Only text</p>", "Only text", ""},
+  };
+  for (const Case& c : cases) {
+    const VisibleTexts texts = VisibleTextAndHeadings(c.html);
+    EXPECT_EQ(texts.text, c.text) << c.name;
+    EXPECT_EQ(texts.headings, c.headings) << c.name;
+  }
+  // In the page's own encoding, as the text.
+  EXPECT_EQ(PageVisibleTexts("<h1>Caf\xE9</h1>").headings, "Caf\xC3\xA9");
+}
+
 TEST(PageEncoding, DecidedByMarkThenDeclarationThenBytes) {
   struct Case {
     const char* name;

@@ -87,18 +87,30 @@ class RecordingSearch : public NullSearchPort, public NullMainWindowPort, public
   std::vector<PageTextHit> pageTextHits;  // what the search of the pages' text finds
   bool pageTextLocked = false;            // its index stayed locked
   std::vector<std::string> pageTextAsked, snippets;
+  std::vector<std::vector<std::string>> places;  // of each row added
+  std::string focus;                             // where the keyboard went last
 
-  void ClearSearchResults() override { results.clear(); }
-  void AddSearchResult(const std::string& title) override { results.push_back(title); }
+  void ClearSearchResults() override {
+    results.clear();
+    places.clear();
+  }
+  void AddSearchResult(const std::string& title, const std::vector<std::string>& place) override {
+    results.push_back(title);
+    places.push_back(place);
+  }
   void SetMatchLabel(const std::string& text) override { labels.push_back(text); }
   PageTextAnswer SearchPageText(const std::string& text) override {
     pageTextAsked.push_back(text);
     return {pageTextHits, pageTextLocked};
   }
-  void AddPageTextResult(const std::string& title, const std::string& snippet) override {
+  void AddPageTextResult(const std::string& title, const std::vector<std::string>& place,
+                         const std::string& snippet) override {
     results.push_back(title);
+    places.push_back(place);
     snippets.push_back(snippet);
   }
+  void FocusFirstSearchResult() override { focus = "first result"; }
+  void FocusSearchBox() override { focus = "search box"; }
   void SetLocateEnabled(bool enabled) override { locateStates.push_back(enabled); }
   void ShowWaitWindow() override { events.push_back("wait shown"); }
   void HideWaitWindow() override { events.push_back("wait hidden"); }

@@ -7,8 +7,10 @@
 #include "core_viewer/RecordingPorts.h"
 #include "search/KeywordSearch.h"
 #include "search/PageTextHits.h"
+#include "support/RecordingTree.h"
 #include "support/ScriptedHost.h"
 #include "support/TempDir.h"
+#include "viewer/ContentsTree.h"
 
 namespace zant {
 namespace {
@@ -28,6 +30,8 @@ const char* const kIndex =
 class KeywordSearchTest : public ::testing::Test {
  protected:
   KeywordSearchTest() { state.paths.SearchIndexFile = dir.Write("~ZANTSearch.znt", kIndex); }
+
+  SearchContents Contents() const { return {state.tree, state.settings.RootName}; }
 
   TempDir dir;
   RunState state;
@@ -72,7 +76,7 @@ TEST(MatchIndexLine, FullHitTableTakesNoMore) {
 }
 
 TEST_F(KeywordSearchTest, KeywordAndTitleHitsListEachPageOnce) {
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits"}));
   EXPECT_EQ(state.search.HitCount, 2);
   EXPECT_EQ(state.search.SearchHits[1].IndexLine, "3");
@@ -94,7 +98,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
   for (const std::string text : {"axis,limits", "note:", "0100 Setup", "/h/"}) {
     port = RecordingSearch();
     host.messages.clear();
-    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, text);
+    SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, text);
     EXPECT_TRUE(port.results.empty()) << text;
     EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"" + text + "\""});
     EXPECT_EQ(port.labels, (Strings{"searching...", "No pages found for \"" + text + "\"",
@@ -104,7 +108,7 @@ TEST_F(KeywordSearchTest, TextsThatCanOnlyMeetPathsOrSeparatorsFindNothing) {
 }
 
 TEST_F(KeywordSearchTest, EmptyTextListsEveryRecordWithASearchableField) {
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "");
   EXPECT_EQ(port.results, (Strings{"Welcome", "Axis Setup", "Limits", "Notes", "/h/0400 x.htm"}));
   EXPECT_EQ(port.Label(), "5 page(s) found for \"\"");
 }
@@ -125,7 +129,8 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     ScriptedHost no;
     no.answers = {MsgAnswer::No};
     state.search.HitCount = 0;
-    SearchCommand(state.search, state.paths.SearchIndexFile, no, declined, declined, c.text);
+    SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, no, declined, declined,
+                  c.text);
     if (c.warning) {
       ASSERT_EQ(no.messages.size(), 1u) << c.text;
       EXPECT_EQ(no.messages[0].text, c.warning);
@@ -142,25 +147,26 @@ TEST_F(KeywordSearchTest, ProductWarningsAndTheirNoAnswers) {
     RecordingSearch accepted;
     ScriptedHost yes;
     yes.answers = {MsgAnswer::Yes};
-    SearchCommand(state.search, state.paths.SearchIndexFile, yes, accepted, accepted, c.text);
+    SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, yes, accepted, accepted,
+                  c.text);
     EXPECT_EQ(yes.delays, 1) << c.text;
   }
 }
 
 TEST_F(KeywordSearchTest, SingleCharacterAsksFirstAndKeepsLocate) {
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "axis");
   const Strings before = port.results;
   const std::size_t labels = port.labels.size(), locates = port.locateStates.size();
 
   host.answers = {MsgAnswer::No};
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(host.messages.back().text, kSingleCharWarning);
   EXPECT_EQ(port.results, before);
   EXPECT_EQ(port.labels.size(), labels);
   EXPECT_EQ(state.search.HitCount, 2);
 
   host.answers = {MsgAnswer::Yes};
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "p");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "p");
   EXPECT_EQ(port.results, Strings{"Axis Setup"});
   EXPECT_EQ(port.Label(), "1 page(s) found for \"p\"");
   EXPECT_EQ(port.locateStates.size(), locates);  // Locate keeps its state
@@ -170,7 +176,7 @@ TEST_F(KeywordSearchTest, MissingIndexFindsNothingAndSaysSo) {
   state.paths.SearchIndexFile = dir / "none.znt";
   state.search.SearchHits = {{"old", "/h/old.htm", "1"}};
   state.search.HitCount = 1;
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_TRUE(port.results.empty());
   EXPECT_EQ(state.search.HitCount, 0);
   EXPECT_EQ(host.MessageTexts(), Strings{"No pages found for \"axis\""});
@@ -183,7 +189,7 @@ TEST_F(KeywordSearchTest, HitsPastTheTableAreDropped) {
   std::string index;
   for (int i = 0; i < kSearchHitSlots + 10; ++i) index += "Page,/h/p.htm\r\n";
   state.paths.SearchIndexFile = dir.Write("big.znt", index);
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "page");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "page");
   EXPECT_EQ(state.search.HitCount, kSearchHitSlots);
   EXPECT_EQ(port.results.size(), static_cast<std::size_t>(kSearchHitSlots));
   EXPECT_EQ(port.Label(), "32001 page(s) found for \"page\"");
@@ -242,7 +248,7 @@ TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOw
   port.pageTextHits = {{"/h/0100 Setup/0200 Limits.htm", "Limits", "limits of travel"},
                        {"/h/0300 Notes.htm", "Notes", "a note on the axis"},
                        {"/h/000 Help.htm", "Welcome", "\u2026axis\u2026"}};
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "axis");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "axis");
   EXPECT_EQ(port.pageTextAsked, Strings{"axis"});
   EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome"}));
   EXPECT_EQ(port.snippets, (Strings{"a note on the axis", "\u2026axis\u2026"}));
@@ -257,7 +263,7 @@ TEST_F(KeywordSearchTest, PageTextHitsFollowTheKeywordHitsWithoutAPauseOfTheirOw
 
 TEST_F(KeywordSearchTest, PageTextHitsAloneAreNoEmptySearch) {
   port.pageTextHits = {{"/h/0300 Notes.htm", "Notes", "the vacuum pump"}};
-  SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, "vacuum");
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "vacuum");
   EXPECT_EQ(port.results, Strings{"Notes"});
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(port.Label(), "1 page(s) found for \"vacuum\"");
@@ -280,11 +286,58 @@ TEST_F(KeywordSearchTest, LockedPageTextIsNeverToldAsNoPagesFound) {
        }) {
     host.messages.clear();
     host.answers = {MsgAnswer::Yes};
-    SearchCommand(state.search, state.paths.SearchIndexFile, host, port, port, c.text);
+    SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, c.text);
     EXPECT_EQ(port.results, c.results) << c.text;
     EXPECT_EQ(host.MessageTexts(), c.messages) << c.text;
     EXPECT_EQ(port.Label(), c.label) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace zant
+
+namespace zant {
+namespace {
+
+// Rows tell their pages' places in the contents, whichever search found
+// them; the keyboard goes to the first row, or to the box after a search
+// that found nothing, and stays where it was when no search ran.
+TEST_F(KeywordSearchTest, RowsTellTheirPlacesAndTheKeyboardGoesToTheFirstRow) {
+  test::RecordingTree sink;
+  state.settings.RootName = "Help";
+  LoadContentsTree(state.tree, "Help", dir.path(), host,
+                   dir.Write("nav.znt",
+                             "Help\r\n"
+                             "\tHelp.htm,/h/000 Help.htm\r\n"
+                             "\tSetup\r\n"
+                             "\t\tSetup.htm,/h/0100 Setup/000 Setup.htm\r\n"
+                             "\t\tAxis Setup.htm,/h/0100 Setup/0100 Axis Setup.htm\r\n"
+                             "\t\tLimits.htm,/h/0100 Setup/0200 Limits.htm\r\n"
+                             "\tNotes.htm,/h/0300 Notes.htm\r\n"),
+                   sink);
+  ASSERT_EQ(state.tree.nodeCount, 5);
+  port.pageTextHits = {{"/h/0300 Notes.htm", "Notes", "s1"},
+                       {"/h/000 Help.htm", "Welcome", "s2"},
+                       {"/h/gone.htm", "Gone", "s3"}};
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "axis");
+  EXPECT_EQ(port.results, (Strings{"Axis Setup", "Limits", "Notes", "Welcome", "Gone"}));
+  EXPECT_EQ(port.places, (std::vector<Strings>{{"Setup", "Axis Setup"},
+                                               {"Setup", "Limits"},
+                                               {"Notes"},
+                                               {"Help"},  // the main page: the root
+                                               {}}));     // no node shows it
+  EXPECT_EQ(port.focus, "first result");
+
+  port.pageTextHits.clear();
+  host.messages.clear();
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "gear");
+  EXPECT_EQ(port.focus, "search box");
+
+  // The single-character question answered No: nothing ran.
+  port.focus.clear();
+  host.answers = {MsgAnswer::No};
+  SearchCommand(state.search, Contents(), state.paths.SearchIndexFile, host, port, port, "x");
+  EXPECT_EQ(port.focus, "");
 }
 
 }  // namespace

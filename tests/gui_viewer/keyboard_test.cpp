@@ -132,6 +132,64 @@ TEST_F(KeyboardTest, ListsChooseTheirEntryByArrowsEnterAndSpace) {
   }
 }
 
+// After a search the keys go where the user needs them next: onto the
+// first result, so the arrow keys and Enter work at once, or back into the
+// box when nothing was found. Every key goes to the widget that has the
+// keyboard, as a real key does.
+TEST_F(KeyboardTest, AfterASearchTheKeyboardIsOnTheFirstResultOrInTheBox) {
+  StartActive();
+  ui::SearchTab& search = *window.SearchPage();
+  QListWidget* results = search.FindFilesResults();
+  const auto type = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  window.sstOptions()->setCurrentIndex(kSearchTab);
+  ASSERT_EQ(QApplication::focusWidget(), search.txtSearch());
+
+  for (Qt::Key searchKey : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(searchKey);
+    window.Viewer().ViewerNavigate(PathOf(kWelcome));
+    ASSERT_TRUE(Shows(PathOf(kWelcome)));
+    search.txtSearch()->setFocus(Qt::OtherFocusReason);
+    search.txtSearch()->clear();
+    type("axis");
+    press(searchKey);
+    ASSERT_EQ(results->count(), 3);  // Axes, Servo, Axis Tools
+    // On the first row, which is not chosen yet: the page stays, Locate is
+    // off as after every search.
+    EXPECT_EQ(QApplication::focusWidget(), results);
+    EXPECT_EQ(results->currentRow(), 0);
+    EXPECT_TRUE(results->selectedItems().isEmpty());
+    EXPECT_FALSE(ButtonEnabled(ui::kButtonLocate));
+    EXPECT_EQ(window.brwViewer()->LocationURL(), PathOf(kWelcome));
+
+    press(Qt::Key_Down);
+    ASSERT_TRUE(Shows(PathOf(kServo)));
+    EXPECT_TRUE(ButtonEnabled(ui::kButtonLocate));
+    press(Qt::Key_Up);
+    ASSERT_TRUE(Shows(PathOf(kAxes)));
+  }
+
+  // Enter chooses the first row as it stands.
+  search.txtSearch()->setFocus(Qt::OtherFocusReason);
+  press(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), results);
+  press(Qt::Key_Return);
+  ASSERT_TRUE(Shows(PathOf(kAxes)));
+  EXPECT_TRUE(ButtonEnabled(ui::kButtonLocate));
+
+  // Nothing found: the keyboard is back in the box, and what is typed goes
+  // there.
+  search.txtSearch()->setFocus(Qt::OtherFocusReason);
+  search.txtSearch()->clear();
+  type("gearbox");
+  press(Qt::Key_Return);
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"No pages found for \"gearbox\""});
+  EXPECT_EQ(QApplication::focusWidget(), search.txtSearch());
+  type("s");
+  EXPECT_EQ(search.txtSearch()->text().toStdString(), "gearboxs");
+}
+
 TEST_F(KeyboardTest, EnterAndSpaceOnAFocusedButtonPressIt) {
   StartActive();
   Visit(kAxes);

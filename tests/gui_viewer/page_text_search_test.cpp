@@ -41,15 +41,22 @@ class PageTextTest : public ViewerTest {
     return WaitUntil([&] { return !PageText().Indexing() && Caption() == ui::kPageTextCaption; });
   }
 
-  // Searches as the user does: the text typed in the box, then Enter.
+  // Searches as the user does: the text typed in the box, then Enter. Gives
+  // the titles listed (a page-text hit's row also names its chapter).
   Strings Search(const std::string& text) {
     window.sstOptions()->setCurrentIndex(kSearchTab);
     Tab().txtSearch()->setText(QString::fromStdString(text));
     QTest::keyClick(Tab().txtSearch(), Qt::Key_Return);
     Strings items;
-    for (int i = 0; i < Tab().FindFilesResults()->count(); ++i)
-      items.push_back(Tab().FindFilesResults()->item(i)->text().toStdString());
+    for (const std::string& row : Rows())
+      items.push_back(row.substr(0, row.find(ui::kChapterSeparator)));
     return items;
+  }
+  Strings Rows() {
+    Strings rows;
+    for (int i = 0; i < Tab().FindFilesResults()->count(); ++i)
+      rows.push_back(Tab().FindFilesResults()->item(i)->text().toStdString());
+    return rows;
   }
   std::string ToolTip(int row) {
     return Tab().FindFilesResults()->item(row)->toolTip().toStdString();
@@ -79,7 +86,13 @@ TEST_F(PageTextTest, BoxOnListsTextHitsAfterKeywordHitsWithSnippetsAndLocateFind
   EXPECT_EQ(Search("tuning"), (Strings{"Servo", "Welcome", "Spindle"}));
   EXPECT_EQ(Label(), "3 page(s) found for \"tuning\"");
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_TRUE(ToolTip(0).empty());
+  // A keyword hit's row is its title alone; a page found by its text names
+  // its chapter too (none for a page at the top). Every row tells the
+  // page's place in the contents.
+  EXPECT_EQ(Rows(), (Strings{"Servo", "Welcome", "Spindle \xE2\x80\x94 Setup"}));
+  EXPECT_NE(ToolTip(0).find(">Setup \xE2\x80\xBA Drives \xE2\x80\xBA Servo<"), std::string::npos)
+      << ToolTip(0);
+  EXPECT_NE(ToolTip(2).find("<b>Setup \xE2\x80\xBA Spindle</b>"), std::string::npos) << ToolTip(2);
   // The snippet is the page's text around the match, never read as markup.
   EXPECT_NE(ToolTip(2).find("needs little tuning: keep &lt;b&gt; off"), std::string::npos)
       << ToolTip(2);
@@ -249,6 +262,27 @@ TEST_F(PageTextTest, AnIndexNoBuildOfTheRunCouldCheckIsNotSearched) {
   const PageTextAnswer answer = next.Search("tuning");
   EXPECT_TRUE(answer.hits.empty());
   EXPECT_FALSE(answer.locked);
+}
+
+// A word many pages hold lists every one of them (a search used to stop at
+// 200, without a word).
+TEST_F(PageTextTest, EveryPageWithTheTextIsListed) {
+  constexpr int kPages = 260;
+  std::string nav = "Notes\r\n";
+  for (int i = 0; i < kPages; ++i) {
+    const std::string title = "Note " + std::to_string(i);
+    nav += "\t" + title + ".htm," +
+           tmp.Write("notes/" + title + ".htm", "<p>Check the gasket of " + title + ".</p>") +
+           "\r\n";
+  }
+  ui::SearchTab tab;
+  Preferences prefs;
+  ui::PageTextSearch search(tab, prefs, launcher);
+  tab.chkPageText()->setChecked(true);
+  QSignalSpy ended(&search, &ui::PageTextSearch::IndexingChanged);
+  search.Update(tmp.Write("nav.znt", nav), tmp / "data/notes.db");
+  ASSERT_TRUE(ended.wait(kLoadTimeoutMs));
+  EXPECT_EQ(search.Search("gasket").hits.size(), static_cast<std::size_t>(kPages));
 }
 
 TEST_F(PageTextTest, BoxStateIsKeptInThePreferences) {

@@ -81,7 +81,7 @@ TEST_F(ViewerTest, EnterSearchesAndANewSearchDisablesLocate) {
   QTest::keyClick(tab.txtSearch(), Qt::Key_Return);
   EXPECT_EQ(Items(tab.FindFilesResults()), std::vector<std::string>{"Spindle"});
   EXPECT_EQ(tab.lblNumMatch()->text().toStdString(), "1 page(s) found for \"SPINDLE\"");
-  tab.FindFilesResults()->setCurrentRow(0);  // chosen with the keyboard
+  QTest::keyClick(tab.FindFilesResults(), Qt::Key_Return);  // chosen with the keyboard
   EXPECT_TRUE(ButtonEnabled(ui::kButtonLocate));
   ASSERT_TRUE(Shows(PathOf(kSpindle)));
 

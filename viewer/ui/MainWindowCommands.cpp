@@ -73,7 +73,8 @@ void MainWindow::RebuildCommand() {
 }
 
 void MainWindow::SearchButtonCommand() {
-  SearchCommand(state_.search, state_.paths.SearchIndexFile, host_, *this, searchPort_,
+  SearchCommand(state_.search, {state_.tree, state_.settings.RootName},
+                state_.paths.SearchIndexFile, host_, *this, searchPort_,
                 qt::FromQ(searchTab_->txtSearch()->text()));
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -213,8 +214,19 @@ void MainSearchPort::ClearSearchResults() {
   window_.SearchPage()->FindFilesResults()->clear();
 }
 
-void MainSearchPort::AddSearchResult(const std::string& title) {
-  window_.SearchPage()->FindFilesResults()->addItem(qt::ToQ(title));
+namespace {
+
+QStringList PlaceTitles(const std::vector<std::string>& place) {
+  QStringList titles;
+  for (const std::string& title : place) titles.push_back(qt::ToQ(title));
+  return titles;
+}
+
+}  // namespace
+
+void MainSearchPort::AddSearchResult(const std::string& title,
+                                     const std::vector<std::string>& place) {
+  window_.SearchPage()->AddSearchResult(qt::ToQ(title), PlaceTitles(place));
 }
 
 void MainSearchPort::SetMatchLabel(const std::string& text) {
@@ -225,8 +237,10 @@ PageTextAnswer MainSearchPort::SearchPageText(const std::string& text) {
   return window_.pageTextSearch()->Search(text);
 }
 
-void MainSearchPort::AddPageTextResult(const std::string& title, const std::string& snippet) {
-  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), qt::ToQ(snippet));
+void MainSearchPort::AddPageTextResult(const std::string& title,
+                                       const std::vector<std::string>& place,
+                                       const std::string& snippet) {
+  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), PlaceTitles(place), qt::ToQ(snippet));
 }
 
 void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,
@@ -241,6 +255,14 @@ int MainSearchPort::SearchResultCount() const {
 
 int MainSearchPort::SelectedSearchResult() const {
   return window_.SearchPage()->SelectedResult();
+}
+
+void MainSearchPort::FocusFirstSearchResult() {
+  window_.SearchPage()->FocusFirstResult();
+}
+
+void MainSearchPort::FocusSearchBox() {
+  window_.SearchPage()->txtSearch()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainSearchPort::SetLocateEnabled(bool enabled) {

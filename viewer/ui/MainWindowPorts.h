@@ -56,13 +56,16 @@ class MainSearchPort : public SearchPort {
   explicit MainSearchPort(MainWindow& window) : window_(window) {}
 
   void ClearSearchResults() override;
-  void AddSearchResult(const std::string& title) override;
+  void AddSearchResult(const std::string& title, const std::vector<std::string>& place) override;
   void SetMatchLabel(const std::string& text) override;
   PageTextAnswer SearchPageText(const std::string& text) override;
-  void AddPageTextResult(const std::string& title, const std::string& snippet) override;
+  void AddPageTextResult(const std::string& title, const std::vector<std::string>& place,
+                         const std::string& snippet) override;
   void UpdatePageTextIndex(const std::string& navListFile, const std::string& indexFile) override;
   int SearchResultCount() const override;
   int SelectedSearchResult() const override;
+  void FocusFirstSearchResult() override;
+  void FocusSearchBox() override;
   void SetLocateEnabled(bool enabled) override;
   void ShowWaitWindow() override;
   void HideWaitWindow() override;

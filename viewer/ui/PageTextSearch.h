@@ -52,7 +52,7 @@ class PageTextSearch : public QObject {
   void IndexLost();
 
   // With the box checked, the pages whose text matches the text, best
-  // first (at most kFullTextDefaultLimit); none with it unchecked, for an
+  // first, every one of them; none with it unchecked, for an
   // empty text, or while there is no index to search (a missing or damaged
   // index is then built again). A text that is no valid full-text query is
   // searched as plain words. The index is searched only once a build of
