@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "../BenchStats.h"
+#include "BenchStats.h"
 #include "manual/ManualBook.h"
 #include "platform/qt/BookPdf.h"
 #include "platform/qt/WebView.h"
