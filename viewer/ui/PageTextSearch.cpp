@@ -69,10 +69,9 @@ PageTextAnswer PageTextSearch::Search(const std::string& text) {
   // Every page with the text: the list holds them all, and even a word
   // nearly every page has fills it in a few hundredths of a second.
   const FullTextResult result = reader_->Search(text, kFullTextMaxLimit);
-  if ((result.status == FullTextStatus::NoIndex || result.status == FullTextStatus::Damaged) &&
-      !Indexing()) {
+  if (result.status == FullTextStatus::NoIndex || result.status == FullTextStatus::Damaged) {
     // Gone or found damaged since it was built: it is built anew.
-    Update(navListFile_, indexFile_);
+    IndexLost();
   }
   locked_ = result.status == FullTextStatus::Busy;
   answer.locked = locked_;
