@@ -11,6 +11,13 @@ QString ToQ(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QStringList ToQ(const std::vector<std::string>& texts) {
+  QStringList converted;
+  converted.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) converted.push_back(ToQ(text));
+  return converted;
+}
+
 std::string FromQ(const QString& text) {
   return text.toStdString();
 }

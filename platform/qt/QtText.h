@@ -5,11 +5,15 @@
 // lost or replaced.
 
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 namespace zant::qt {
 
 QString ToQ(const std::string& text);
+// Each text as ToQ makes it, in order.
+QStringList ToQ(const std::vector<std::string>& texts);
 std::string FromQ(const QString& text);
 
 }  // namespace zant::qt

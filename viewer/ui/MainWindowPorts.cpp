@@ -214,19 +214,9 @@ void MainSearchPort::ClearSearchResults() {
   window_.SearchPage()->FindFilesResults()->clear();
 }
 
-namespace {
-
-QStringList PlaceTitles(const std::vector<std::string>& place) {
-  QStringList titles;
-  for (const std::string& title : place) titles.push_back(qt::ToQ(title));
-  return titles;
-}
-
-}  // namespace
-
 void MainSearchPort::AddSearchResult(const std::string& title,
                                      const std::vector<std::string>& place) {
-  window_.SearchPage()->AddSearchResult(qt::ToQ(title), PlaceTitles(place));
+  window_.SearchPage()->AddSearchResult(qt::ToQ(title), qt::ToQ(place));
 }
 
 void MainSearchPort::SetMatchLabel(const std::string& text) {
@@ -240,7 +230,7 @@ PageTextAnswer MainSearchPort::SearchPageText(const std::string& text) {
 void MainSearchPort::AddPageTextResult(const std::string& title,
                                        const std::vector<std::string>& place,
                                        const std::string& snippet) {
-  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), PlaceTitles(place), qt::ToQ(snippet));
+  window_.SearchPage()->AddPageTextResult(qt::ToQ(title), qt::ToQ(place), qt::ToQ(snippet));
 }
 
 void MainSearchPort::UpdatePageTextIndex(const std::string& navListFile,

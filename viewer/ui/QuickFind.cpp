@@ -236,9 +236,7 @@ void QuickFind::ShowRows(bool keepCurrent) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const QuickFindRow& row = rows_[i];
     const QuickFindEntry& entry = index_.entries[row.entry];
-    QStringList place;
-    for (const std::string& title : entry.place) place << qt::ToQ(title);
-    QString text = place.join(separator);
+    QString text = qt::ToQ(entry.place).join(separator);
     if (!row.snippet.empty()) {
       text += QLatin1Char('\n');
       if (row.kind == QuickFindKind::Keywords) text += QString::fromUtf8(kQuickFindKeywordsLabel);
