@@ -21,15 +21,6 @@ std::vector<std::string> PlaceInContents(const ContentTree& tree, const std::str
   return {titles.rbegin(), titles.rend()};
 }
 
-std::string JoinPlace(const std::vector<std::string>& titles) {
-  std::string text;
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    if (i > 0) text += kPlaceSeparator;
-    text += titles[i];
-  }
-  return text;
-}
-
 std::unordered_map<std::string, int> NodesByPage(const ContentTree& tree) {
   std::unordered_map<std::string, int> nodes;
   for (int i = 1; i <= tree.nodeCount; ++i) {

@@ -24,9 +24,6 @@ inline constexpr const char* kPlaceSeparator = " \xE2\x80\xBA ";
 std::vector<std::string> PlaceInContents(const ContentTree& tree, const std::string& rootName,
                                          int index);
 
-// The titles joined by kPlaceSeparator, for texts that are UTF-8 throughout.
-std::string JoinPlace(const std::vector<std::string>& titles);
-
 // The node of each page of the loaded tree, by its page path: a folder's
 // node for its directory page, the root for the main page. A page that two
 // nodes show is given the first.

@@ -51,11 +51,6 @@ TEST(ContentsPlace, FoldersAboveTheNodeThenItsTitleWithoutTheRoot) {
        }) {
     EXPECT_EQ(PlaceInContents(tree, "My Root", c.node), c.place) << c.node;
   }
-  EXPECT_EQ(JoinPlace({"Setup", "Drives", "Servo"}),
-            "Setup \xE2\x80\xBA Drives \xE2\x80\xBA Servo");
-  EXPECT_EQ(JoinPlace({"", "Servo"}), " \xE2\x80\xBA Servo");
-  EXPECT_EQ(JoinPlace({}), "");
-
   const auto nodes = NodesByPage(tree);
   EXPECT_EQ(nodes.at("/h/000 Help.htm"), 1);
   EXPECT_EQ(nodes.at("/h/1/000 Setup_VDX.htm"), 2);  // the folder shows its directory page
