@@ -205,17 +205,18 @@ TEST_F(ViewerTest, HiddenRebuildEntryReloadsTheWindowAtTheDefaultSize) {
 TEST_F(ViewerTest, OptionsRebuildRunsOnceTheClickHasReturned) {
   Start();
   window.Menus().mnuOptions->trigger();
-  auto* rootName = window.Options()->findChild<QLineEdit*>(QStringLiteral("txtRootName"));
+  auto* rootName = window.Dialogs().Options()->findChild<QLineEdit*>(QStringLiteral("txtRootName"));
   ASSERT_NE(rootName, nullptr);
   rootName->setText(QStringLiteral("My Help"));
-  QTest::mouseClick(window.Options()->findChild<QPushButton*>(QStringLiteral("cmdRebuild")),
-                    Qt::LeftButton);
-  EXPECT_TRUE(window.Options()->isVisible());
+  QTest::mouseClick(
+      window.Dialogs().Options()->findChild<QPushButton*>(QStringLiteral("cmdRebuild")),
+      Qt::LeftButton);
+  EXPECT_TRUE(window.Dialogs().Options()->isVisible());
   EXPECT_EQ(window.tvContent()->Text(kRoot), "ZANT Help Content");
 
   host.RunPosted();
   EXPECT_EQ(window.tvContent()->Text(kRoot), "My Help");
-  EXPECT_FALSE(window.Options()->isVisible());
+  EXPECT_FALSE(window.Dialogs().Options()->isVisible());
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.isEnabled());
 }
@@ -245,8 +246,8 @@ TEST_F(ViewerTest, DialogsOfTheMenusDisableTheWindowWhileTheyAreOpen) {
   // The options dialog's "Default" sizes this window.
   window.resize(500, 400);
   m.mnuOptions->trigger();
-  window.Options()->SetDefaultSize();
-  window.Options()->Done();
+  window.Dialogs().Options()->SetDefaultSize();
+  window.Dialogs().Options()->Done();
   EXPECT_EQ(window.size(), DefaultSizeOnScreen(window));
   EXPECT_EQ(SettingLines(state.paths.SettingsFile)["WIDTH"],
             Twips(qt::PixelsToTwipsX(window.width())));

@@ -144,7 +144,7 @@ std::span<const MainCommandRow> MainWindow::Commands() {
        .name = "mnuURL",
        .caption = "Jump to Web...",
        .separatorBefore = "mnuspace2",
-       .run = [](W& w) { w.JumpToWebCommand(); }},
+       .run = [](W& w) { w.dialogs_.OpenJumpToWeb(); }},
       {.command = C::QuickFind,
        .menu = &M::mnuGo,
        .entry = &M::mnuQuickFind,
@@ -160,7 +160,7 @@ std::span<const MainCommandRow> MainWindow::Commands() {
        .entry = &M::mnuOptions,
        .name = "mnuOptions",
        .caption = "&Options...",
-       .run = [](W& w) { w.OptionsCommand(); }},
+       .run = [](W& w) { w.dialogs_.OpenOptions(); }},
       {.command = C::Rebuild,
        .menu = &M::mnuTools,
        .entry = &M::mnuRebuild,
@@ -175,7 +175,7 @@ std::span<const MainCommandRow> MainWindow::Commands() {
        .entry = &M::mnuAbout,
        .name = "mnuAbout",
        .caption = "About",
-       .run = [](W& w) { w.AboutCommand(); }},
+       .run = [](W& w) { w.dialogs_.OpenAbout(); }},
 
       // The toolbar's own, with their keys.
       {.command = C::Stop,

@@ -16,11 +16,6 @@
 #include "app/DefaultGeometry.h"
 #include "app/HandOff.h"
 #include "app/Startup.h"
-#include "app/ui/BuildErrorWindow.h"
-#include "options/ui/AboutDialog.h"
-#include "options/ui/OptionsDialog.h"
-#include "options/ui/ProductDialog.h"
-#include "options/ui/WebDialog.h"
 #include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/PageZoom.h"
@@ -66,7 +61,12 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
       viewerPort_(*this),
       searchPort_(*this),
       bookmarkPort_(*this),
-      optionsPort_(*this) {
+      dialogs_(
+          {state_.program,
+           {state_.settings, state_.window, state_.options},
+           state_.paths.SettingsFile},
+          *this, viewerPort_, host_, [this] { RebuildFromOptions(); }, *this),
+      optionsPort_(dialogs_) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(WindowIcon());
@@ -88,8 +88,6 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
   AddMainWindowKeys(*this, *findBar_, Commands(),
                     [this](MainCommand command) { Run(command, CommandSource::Key); });
 
-  // Created with the window, never opened by a command of its own.
-  product_ = std::make_unique<ProductDialog>(state_.settings, *this, this);
   resize(qt::TwipsToPixelsX(state_.window.width), qt::TwipsToPixelsY(state_.window.height));
 }
 

@@ -5,9 +5,9 @@
 // page viewer brwViewer and the quick-find field over it. It is the main
 // window's port the start-up drives; the ports of its parts (viewer, search
 // tab, bookmarks tab) and of its options dialog are small objects it owns
-// and hands to the core. Its menu entries, toolbar buttons and keys run the
-// commands of one table (MainCommands.h). It receives the pages a second
-// instance hands over.
+// and hands to the core, and its dialogs have one owner (MainDialogs.h).
+// Its menu entries, toolbar buttons and keys run the commands of one table
+// (MainCommands.h). It receives the pages a second instance hands over.
 
 #include <QMainWindow>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ui/MainCommands.h"
+#include "viewer/ui/MainDialogs.h"
 #include "viewer/ui/MainMenus.h"
 #include "viewer/ui/MainWindowPorts.h"
 
@@ -33,10 +34,6 @@ class QTimer;
 
 namespace zant {
 class SplashPort;
-class AboutDialog;
-class OptionsDialog;
-class ProductDialog;
-class WebDialog;
 }  // namespace zant
 
 namespace zant::qt {
@@ -51,7 +48,6 @@ class WebView;
 namespace zant::ui {
 
 class BookmarksTab;
-class BuildErrorWindow;
 class MainToolbar;
 class PageTextSearch;
 class QuickFind;
@@ -114,7 +110,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QuickFind* quickFind() const { return quickFind_; }
   // Status bar panel 1 to 3 (nullptr outside).
   QLabel* StatusPanel(int panel) const;
-  OptionsDialog* Options() const { return options_.get(); }
+  // About, Options, Jump to Web, the product chooser, the build errors.
+  MainDialogs& Dialogs() { return dialogs_; }
 
   // Looks for a handed-over page and a request to come to the front now
   // (the watch and the poll call it). Only a shown window takes them; until
@@ -128,9 +125,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // Commands of the menus and of the left pane.
   void ExitCommand();
   void BuildManualCommand();
-  void OptionsCommand();
-  void JumpToWebCommand();
-  void AboutCommand();
   void RebuildCommand();
   void SearchButtonCommand();
   void AddBookmarkCommand();
@@ -177,6 +171,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void ConnectCommands();
   void ConnectPanes();
   void StartHandOffWatch();
+  // The Options dialog's Rebuild, under the typed root name.
+  void RebuildFromOptions();
   void TabChanged(int index);
   // The node selected in the contents tree, when it is a node of the table.
   std::string SelectedNodePage() const;
@@ -203,11 +199,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   double treeHeight_ = kTreeHeight;
   bool loaded_ = false;
   std::unique_ptr<WaitWindow> wait_;
-  std::unique_ptr<BuildErrorWindow> errorWindow_;
-  std::unique_ptr<OptionsDialog> options_;
-  std::unique_ptr<WebDialog> web_;
-  std::unique_ptr<AboutDialog> about_;
-  std::unique_ptr<ProductDialog> product_;
   DetachedProcessStarter editorStarter_;
   qt::FindBar* findBar_ = nullptr;
   qt::PageZoom* pageZoom_ = nullptr;
@@ -215,10 +206,12 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QuickFind* quickFind_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
-  // The ports of the window's parts and of its options dialog.
+  // The ports of the window's parts, its dialogs and the options dialog's
+  // port.
   MainViewerPort viewerPort_;
   MainSearchPort searchPort_;
   MainBookmarkPort bookmarkPort_;
+  MainDialogs dialogs_;
   MainOptionsPort optionsPort_;
 };
 

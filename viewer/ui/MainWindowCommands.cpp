@@ -10,9 +10,6 @@
 #include "app/BuildPipeline.h"
 #include "app/Startup.h"
 #include "manual/ui/OpenManualBuilder.h"
-#include "options/ui/AboutDialog.h"
-#include "options/ui/OptionsDialog.h"
-#include "options/ui/WebDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
@@ -49,27 +46,12 @@ void MainWindow::BuildManualCommand() {
                     host_, this, [this](bool enabled) { SetMainMenusEnabled(enabled); });
 }
 
-void MainWindow::OptionsCommand() {
-  if (!options_) {
-    options_ = std::make_unique<OptionsDialog>(
-        SettingsRecords{state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
-        *this, host_, [this] { RequestRebuildNavigation(state_, host_, splash_, Ports()); }, this);
-  }
-  options_->Open();
-}
-
-void MainWindow::JumpToWebCommand() {
-  if (!web_) web_ = std::make_unique<WebDialog>(*this, viewerPort_, this);
-  web_->Open();
-}
-
-void MainWindow::AboutCommand() {
-  if (!about_) about_ = std::make_unique<AboutDialog>(state_.program, *this, this);
-  about_->Open();
-}
-
 void MainWindow::RebuildCommand() {
   RebuildFromMenu(state_, host_, splash_, Ports());
+}
+
+void MainWindow::RebuildFromOptions() {
+  RequestRebuildNavigation(state_, host_, splash_, Ports());
 }
 
 void MainWindow::SearchButtonCommand() {

@@ -10,9 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/ui/BuildErrorWindow.h"
 #include "options/ui/OptionsDialog.h"
-#include "platform/qt/Display.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
@@ -20,6 +18,7 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
+#include "viewer/ui/MainDialogs.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 #include "viewer/ui/PageTextSearch.h"
@@ -78,22 +77,7 @@ bool MainWindow::MainWindowMaximized() const {
 }
 
 void MainWindow::ShowBuildErrors(const std::string& text) {
-  if (qt::RunningWithoutScreen()) {
-    // Nobody can press OK: the text goes to standard error and OK is taken.
-    ReportBuildErrorsOnStderr(text);
-    SetMainWindowEnabled(true);
-    return;
-  }
-  if (!errorWindow_) {
-    // No parent: a disabled main window would disable it as well.
-    errorWindow_ = std::make_unique<BuildErrorWindow>();
-    connect(errorWindow_.get(), &BuildErrorWindow::Closed, this, [this] {
-      SetMainWindowEnabled(true);
-      FocusMainWindow();
-    });
-  }
-  errorWindow_->SetErrorText(text);
-  errorWindow_->ShowCentred();
+  dialogs_.ShowBuildErrors(text);
 }
 
 bool MainWindow::DebugMenuVisible() const {
@@ -280,15 +264,15 @@ void MainBookmarkPort::BookmarksChanged(const std::vector<std::string>& titles) 
 // ---- the options dialog ----
 
 void MainOptionsPort::HideOptionsDialog() {
-  if (OptionsDialog* options = window_.Options()) options->HideForRebuild();
+  if (OptionsDialog* options = dialogs_.Options()) options->HideForRebuild();
 }
 
 void MainOptionsPort::CloseOptionsDialog() {
-  if (OptionsDialog* options = window_.Options()) options->CloseForRebuild();
+  if (OptionsDialog* options = dialogs_.Options()) options->CloseForRebuild();
 }
 
 void MainOptionsPort::RootNameChanged(const std::string& rootName) {
-  if (OptionsDialog* options = window_.Options()) options->ShowRootNameField(rootName);
+  if (OptionsDialog* options = dialogs_.Options()) options->ShowRootNameField(rootName);
 }
 
 }  // namespace zant::ui

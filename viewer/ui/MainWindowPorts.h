@@ -3,8 +3,8 @@
 // hands to the core: the viewer (page viewer, status bar, contents tree, tab
 // strip and the "next" button's list), the search tab with the Locate
 // command and the please-wait window, the bookmarks tab, and the options
-// dialog, which the window creates on first use. Each reaches the window
-// only through its controls.
+// dialog, which the window's dialogs create on first use. Each reaches the
+// window only through its controls.
 
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 
 namespace zant::ui {
 
+class MainDialogs;
 class MainWindow;
 
 class MainViewerPort : public ViewerPort {
@@ -85,18 +86,18 @@ class MainBookmarkPort : public BookmarkPort {
   MainWindow& window_;
 };
 
-// The options dialog's port: nothing happens while the window has not
-// created its dialog.
+// The options dialog's port: nothing happens while the dialog has not been
+// opened.
 class MainOptionsPort : public OptionsDialogPort {
  public:
-  explicit MainOptionsPort(MainWindow& window) : window_(window) {}
+  explicit MainOptionsPort(const MainDialogs& dialogs) : dialogs_(dialogs) {}
 
   void HideOptionsDialog() override;
   void CloseOptionsDialog() override;
   void RootNameChanged(const std::string& rootName) override;
 
  private:
-  MainWindow& window_;
+  const MainDialogs& dialogs_;
 };
 
 }  // namespace zant::ui
