@@ -4,10 +4,8 @@
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,6 +30,7 @@
 #include "search/ui/WaitWindow.h"
 #include "viewer/Navigation.h"
 #include "viewer/TreeKeys.h"
+#include "viewer/ui/BookmarkCommands.h"
 #include "viewer/ui/MainKeys.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/PageTextSearch.h"
@@ -186,18 +185,25 @@ void MainWindow::ConnectPanes() {
   connect(searchTab_, &SearchTab::SearchRequested, this, &MainWindow::SearchButtonCommand);
   connect(searchTab_, &SearchTab::ResultChosen, this,
           [this](int row) { ChooseSearchResult(state_.search, searchPort_, viewerPort_, row); });
-  connect(bookmarksTab_, &BookmarksTab::AddClicked, this, &MainWindow::AddBookmarkCommand);
-  connect(bookmarksTab_, &BookmarksTab::RemoveClicked, this, &MainWindow::RemoveBookmarkCommand);
-  connect(bookmarksTab_, &BookmarksTab::BookmarkChosen, this, &MainWindow::ChooseBookmark);
-  connect(bookmarksTab_, &BookmarksTab::ListFocused, this, [this] {
-    if (!bookmarksTab_->RemoveShown() && bookmarksTab_->lstBookMarks()->count() > 0) {
-      bookmarksTab_->SetRemoveShown(true);
-      bookmarksTab_->cmdRemove()->setEnabled(true);
-    }
-  });
+  ConnectBookmarksTab();
 
   connect(panes_, &qt::SplitPanes::BoundaryDragged, this, &MainWindow::DragSplitter);
   connect(panes_, &qt::SplitPanes::BarReleased, this, &MainWindow::ReleaseSplitter);
+}
+
+void MainWindow::ConnectBookmarksTab() {
+  const BookmarkRecords records{state_.bookmarks, state_.paths.BookmarksFile};
+  connect(bookmarksTab_, &BookmarksTab::AddClicked, this, [this, records] {
+    AddShownPageBookmark(records, state_.tree, state_.settings.RootName, viewerPort_, host_,
+                         bookmarkPort_);
+  });
+  connect(bookmarksTab_, &BookmarksTab::RemoveClicked, this,
+          [this, records] { RemoveChosenBookmark(records, host_, *bookmarksTab_, bookmarkPort_); });
+  connect(bookmarksTab_, &BookmarksTab::BookmarkChosen, this, [this](int row) {
+    ShowChosenBookmark(state_.bookmarks, *bookmarksTab_, viewerPort_, row);
+  });
+  connect(bookmarksTab_, &BookmarksTab::ListFocused, this,
+          [this] { BookmarkListFocused(*bookmarksTab_); });
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {

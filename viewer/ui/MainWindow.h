@@ -127,9 +127,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BuildManualCommand();
   void RebuildCommand();
   void SearchButtonCommand();
-  void AddBookmarkCommand();
-  void RemoveBookmarkCommand();
-  void ChooseBookmark(int row);
   // A page chosen in quick find: node `node` selected in the contents tree
   // on the Contents tab and its page shown, as a click on it does, with the
   // keyboard in the tree; a page without a node (0) is shown alone.
@@ -170,6 +167,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BuildStatusBar();
   void ConnectCommands();
   void ConnectPanes();
+  void ConnectBookmarksTab();
   void StartHandOffWatch();
   // The Options dialog's Rebuild, under the typed root name.
   void RebuildFromOptions();

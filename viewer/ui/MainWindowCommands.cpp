@@ -1,8 +1,8 @@
-// The main window's commands: its menu entries, the Search and Bookmarks
-// tabs' buttons and lists, and the tab strip's effect on the commands.
+// The main window's commands: its menu entries, the Search tab's button, a
+// page chosen in quick find, and the tab strip's effect on the commands (the
+// Bookmarks tab's are in BookmarkCommands.h).
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,12 +12,9 @@
 #include "manual/ui/OpenManualBuilder.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
-#include "platform/qt/WebView.h"
-#include "search/BookmarkStore.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
-#include "viewer/BookmarkTitle.h"
 #include "viewer/Navigation.h"
 #include "viewer/ui/MainWindow.h"
 
@@ -58,35 +55,6 @@ void MainWindow::SearchButtonCommand() {
   SearchCommand(state_.search, {state_.tree, state_.settings.RootName},
                 state_.paths.SearchIndexFile, host_, *this, searchPort_,
                 qt::FromQ(searchTab_->txtSearch()->text()));
-}
-
-void MainWindow::AddBookmarkCommand() {
-  const std::string address = brwViewer_->LocationURL();
-  const std::string title =
-      BookmarkTitle(state_.tree, state_.settings.RootName, brwViewer_->LocationName(), address);
-  const AddBookmarkResult added =
-      AddBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, title, address);
-  if (added == AddBookmarkResult::Added)
-    bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
-}
-
-void MainWindow::RemoveBookmarkCommand() {
-  const int row = bookmarksTab_->SelectedRow();
-  if (row >= 0 && !bookmarksTab_->SelectedText().isEmpty() &&
-      RemoveBookmark(state_.bookmarks, state_.paths.BookmarksFile, host_, row) ==
-          RemoveBookmarkResult::Removed) {
-    bookmarkPort_.BookmarksChanged(BookmarkTitles(state_.bookmarks));
-  }
-  if (bookmarksTab_->lstBookMarks()->count() == 0) bookmarksTab_->cmdRemove()->setEnabled(false);
-}
-
-void MainWindow::ChooseBookmark(int row) {
-  QListWidgetItem* item = bookmarksTab_->lstBookMarks()->item(row);
-  if (!item || item->text().isEmpty()) return;
-  if (std::optional<std::string> location = BookmarkLocation(state_.bookmarks, row)) {
-    viewerPort_.ViewerNavigate(*location);
-  }
-  bookmarksTab_->cmdRemove()->setEnabled(true);
 }
 
 void MainWindow::ShowQuickFindPage(int node, const std::string& path) {
