@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, HandedOverPageIsShownAndTheFileDeleted) {
   QSignalSpy done(window.brwViewer(), &zant::qt::WebView::DocumentComplete);
   ASSERT_TRUE(zant::WriteHandOff(state.paths.HandOffFile, page));
   // Not taken while the window is hidden (its load steps may still run).
-  EXPECT_FALSE(window.CheckHandOff());
+  EXPECT_FALSE(window.HandOff().Check());
   EXPECT_TRUE(Exists(state.paths.HandOffFile));
 
   window.showMinimized();  // shown, minimised: the next look takes it and restores the window

@@ -36,7 +36,7 @@ TEST_F(ViewerTest, TreeClickAndHandOffBeforeTheEngineAreShownOnceItIsThere) {
 
   ClickNode(kSpindle);
   ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, PathOf(kServo)));
-  ASSERT_TRUE(window.CheckHandOff());
+  ASSERT_TRUE(window.HandOff().Check());
   ASSERT_FALSE(viewer->EngineReady());
   EXPECT_EQ(viewer->LocationURL(), PathOf(kServo));
 

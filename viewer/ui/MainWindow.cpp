@@ -2,17 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/DefaultGeometry.h"
-#include "app/HandOff.h"
 #include "app/Startup.h"
 #include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"
@@ -65,7 +62,8 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
            {state_.settings, state_.window, state_.options},
            state_.paths.SettingsFile},
           *this, viewerPort_, host_, [this] { RebuildFromOptions(); }, *this),
-      optionsPort_(dialogs_) {
+      optionsPort_(dialogs_),
+      handOff_(state_.paths, viewerPort_, *this, *this) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(WindowIcon());
@@ -225,31 +223,6 @@ QWidget* MainWindow::picRightPane() const {
 
 int MainWindow::LeftPaneWidth() const {
   return panes_->LeftWidth();
-}
-
-// ---- hand-off from a second instance ----
-
-void MainWindow::StartHandOffWatch() {
-  if (handOffWatch_ || state_.paths.HandOffFile.empty()) return;
-  // The folder watch answers at once when the file appears, and showing the
-  // window looks again. Only a folder that cannot be watched needs the slow
-  // poll, so an idle window does not wake up.
-  handOffWatch_ = new QFileSystemWatcher(this);
-  connect(handOffWatch_, &QFileSystemWatcher::directoryChanged, this, [this] { CheckHandOff(); });
-  if (handOffWatch_->addPath(qt::ToQ(state_.paths.DataFolder))) return;
-  handOffPoll_ = new QTimer(this);
-  handOffPoll_->setInterval(kHandOffFallbackPollMs);
-  connect(handOffPoll_, &QTimer::timeout, this, [this] { CheckHandOff(); });
-  handOffPoll_->start();
-}
-
-bool MainWindow::CheckHandOff() {
-  // While the window is hidden its load steps may still be running (start-up,
-  // rebuild) and would replace the handed-over page with the first page; the
-  // file waits until the window is shown.
-  if (!isVisible()) return false;
-  const bool raised = ReceiveRaiseRequest(state_.paths.RaiseFile, *this);
-  return ReceiveHandOff(state_.paths.HandOffFile, viewerPort_, *this) || raised;
 }
 
 // ---- ending ----

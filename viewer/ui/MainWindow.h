@@ -7,7 +7,8 @@
 // tab, bookmarks tab) and of its options dialog are small objects it owns
 // and hands to the core, and its dialogs have one owner (MainDialogs.h).
 // Its menu entries, toolbar buttons and keys run the commands of one table
-// (MainCommands.h). It receives the pages a second instance hands over.
+// (MainCommands.h). It receives the pages a second instance hands over
+// (HandOffWatch.h).
 
 #include <QMainWindow>
 #include <memory>
@@ -22,15 +23,14 @@
 #include "platform/ThreadLauncher.h"
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
+#include "viewer/ui/HandOffWatch.h"
 #include "viewer/ui/MainCommands.h"
 #include "viewer/ui/MainDialogs.h"
 #include "viewer/ui/MainMenus.h"
 #include "viewer/ui/MainWindowPorts.h"
 
-class QFileSystemWatcher;
 class QLabel;
 class QTabWidget;
-class QTimer;
 
 namespace zant {
 class SplashPort;
@@ -55,10 +55,6 @@ class SearchTab;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
-// The slow look at the hand-off file, instead of the folder watch where the
-// data folder cannot be watched.
-inline constexpr int kHandOffFallbackPollMs = 1000;
-
 // The tabs of sstOptions, in order.
 inline constexpr const char* kTabContents = "Contents";
 inline constexpr const char* kTabSearch = "Search";
@@ -113,10 +109,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // About, Options, Jump to Web, the product chooser, the build errors.
   MainDialogs& Dialogs() { return dialogs_; }
 
-  // Looks for a handed-over page and a request to come to the front now
-  // (the watch and the poll call it). Only a shown window takes them; until
-  // then the files wait.
-  bool CheckHandOff();
+  // The look at a handed-over page and a request to come to the front,
+  // started by the window's load.
+  HandOffWatch& HandOff() { return handOff_; }
 
   // Disables (false) or enables the File, Edit, Go and Tools menus, with
   // their shortcuts.
@@ -168,7 +163,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void ConnectCommands();
   void ConnectPanes();
   void ConnectBookmarksTab();
-  void StartHandOffWatch();
   // The Options dialog's Rebuild, under the typed root name.
   void RebuildFromOptions();
   void TabChanged(int index);
@@ -202,8 +196,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::PageZoom* pageZoom_ = nullptr;
   PageTextSearch* pageText_ = nullptr;
   QuickFind* quickFind_ = nullptr;
-  QFileSystemWatcher* handOffWatch_ = nullptr;
-  QTimer* handOffPoll_ = nullptr;
   // The ports of the window's parts, its dialogs and the options dialog's
   // port.
   MainViewerPort viewerPort_;
@@ -211,6 +203,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   MainBookmarkPort bookmarkPort_;
   MainDialogs dialogs_;
   MainOptionsPort optionsPort_;
+  HandOffWatch handOff_;
 };
 
 }  // namespace zant::ui

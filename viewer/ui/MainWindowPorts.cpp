@@ -30,7 +30,7 @@ namespace zant::ui {
 
 void MainWindow::StartMainWindowLoad() {
   loaded_ = true;
-  StartHandOffWatch();
+  handOff_.Start();
 }
 
 void MainWindow::ShowMainWindow() {
@@ -45,7 +45,7 @@ void MainWindow::ShowMainWindow() {
   // The keyboard starts in the contents tree, on the shown page's node once
   // the page has loaded.
   if (sstOptions_->currentWidget() == contentsTab_) tvContent_->SetFocus();
-  if (handOffWatch_) CheckHandOff();
+  if (handOff_.Started()) handOff_.Check();
 }
 
 void MainWindow::HideMainWindow() {
