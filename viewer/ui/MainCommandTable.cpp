@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <vector>
 
+#include "app/RunState.h"
 #include "platform/qt/FindBar.h"
 #include "platform/qt/PageZoom.h"
 #include "viewer/Navigation.h"

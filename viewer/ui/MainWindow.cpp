@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/DefaultGeometry.h"
+#include "app/RunState.h"
 #include "app/Startup.h"
 #include "platform/qt/FindBar.h"
 #include "platform/qt/Icons.h"

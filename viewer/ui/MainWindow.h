@@ -16,11 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
-#include "platform/Host.h"
-#include "platform/ThreadLauncher.h"
 #include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ui/HandOffWatch.h"
@@ -33,7 +30,10 @@ class QLabel;
 class QTabWidget;
 
 namespace zant {
+struct RunState;
+class Host;
 class SplashPort;
+class ThreadLauncher;
 }  // namespace zant
 
 namespace zant::qt {

@@ -8,8 +8,10 @@
 #include <QTabWidget>
 
 #include "app/BuildPipeline.h"
+#include "app/RunState.h"
 #include "app/Startup.h"
 #include "manual/ui/OpenManualBuilder.h"
+#include "platform/Host.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "search/KeywordSearch.h"

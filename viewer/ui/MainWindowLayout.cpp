@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
 #include "platform/qt/Display.h"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/RunState.h"
 #include "options/ui/OptionsDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
