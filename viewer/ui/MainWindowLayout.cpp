@@ -1,28 +1,22 @@
 // The main window's geometry: its panes, the tab strip and the controls of
 // its tabs, the splitter bar, and the window's size, place and state kept in
-// state.window as the settings file carries them.
-#include <QApplication>
+// state.window as the settings file carries them (MainGeometry.h).
 #include <QEvent>
-#include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTabWidget>
-#include <algorithm>
 
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
-#include "platform/qt/Display.h"
 #include "platform/qt/SplitPanes.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
-#include "platform/qt/WindowPlacement.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/TabPlacement.h"
-#include "viewer/SplitterPercent.h"
+#include "viewer/ui/MainGeometry.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
@@ -54,71 +48,19 @@ void MainWindow::LayOutRightPane() {
 }
 
 void MainWindow::RecordGeometry() {
-  WindowGeometry& w = state_.window;
-  const Qt::WindowStates states = windowState();
-  if (states & Qt::WindowMinimized) {
-    w.state = WindowState::Minimized;
-  } else if (states & Qt::WindowMaximized) {
-    w.state = WindowState::Maximized;
-  } else {
-    w.state = WindowState::Normal;
-    w.width = qt::PixelsToTwipsX(QMainWindow::width());
-    w.height = qt::PixelsToTwipsY(QMainWindow::height());
-    // Where the place is not known the one the window was given stays.
-    if (qt::WindowPlacesKnown()) {
-      w.left = qt::PixelsToTwipsX(pos().x());
-      w.top = qt::PixelsToTwipsY(pos().y());
-    }
-    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
-    w.scaleWidth = qt::PixelsToTwipsX(QMainWindow::width());
-    w.scaleHeight = qt::PixelsToTwipsY(QMainWindow::height() - menuHeight);
-    w.rightWidth = RightPaneWidth(w.scaleWidth, qt::PixelsToTwipsX(panes_->LeftWidth()));
-  }
-  w.leftWidth = qt::PixelsToTwipsX(panes_->LeftWidth());
-  w.splitLeft = *w.leftWidth;  // the bar is docked after the pane
+  RecordWindowGeometry(*this, *panes_, state_.window);
 }
 
 void MainWindow::ApplyGeometry() {
-  const WindowGeometry w = state_.window;  // events below update the original
-  panes_->SetLeftWidth(std::max(0, qt::TwipsToPixelsX(w.leftWidth.value_or(w.splitLeft))));
-  if (w.state == WindowState::Maximized) {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-  } else {
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    resize(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
-    if (w.left && w.top) move(qt::TwipsToPixelsX(*w.left), qt::TwipsToPixelsY(*w.top));
-    // A size or place kept from another screen (or from larger fonts) is
-    // fitted to this one, so every control stays within reach.
-    qt::FitOnScreen(*this);
-    if (w.state == WindowState::Minimized) setWindowState(windowState() | Qt::WindowMinimized);
-  }
-  panes_->LayOut();
-  RecordGeometry();
+  ApplyWindowGeometry(state_.window, *this, *panes_);
 }
 
 void MainWindow::CentreMainWindow() {
-  const QScreen* screen = QApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  WindowGeometry& w = state_.window;
-  // A screen smaller than the window (the offscreen one of a headless run)
-  // would put it partly off-screen, and the next start would restore that.
-  const QSize size(qt::TwipsToPixelsX(w.width), qt::TwipsToPixelsY(w.height));
-  move(qt::CentredTopLeft(area, size, area));
-  qt::FitOnScreen(*this);
-  w.left = qt::PixelsToTwipsX(pos().x() - area.left());
-  w.top = qt::PixelsToTwipsY(pos().y() - area.top());
+  CentreWindow(*this, state_.window);
 }
 
 void MainWindow::DragSplitter(int boundary) {
-  const double inner = qt::PixelsToTwipsX(QMainWindow::width());
-  const int percent = SplitterPercent(boundary, QMainWindow::width());
-  if (!SplitterPercentAccepted(percent)) return;
-  WindowGeometry& w = state_.window;
-  w.leftWidth = qt::PixelsToTwipsX(boundary);
-  w.splitLeft = *w.leftWidth;
-  w.rightWidth = RightPaneWidth(inner, *w.leftWidth);
-  panes_->SetLeftWidth(boundary);
+  if (DragBoundary(boundary, QMainWindow::width(), state_.window)) panes_->SetLeftWidth(boundary);
 }
 
 void MainWindow::ReleaseSplitter() {
