@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include "app/DefaultGeometry.h"
 #include "app/RunState.h"
@@ -21,11 +20,11 @@
 #include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
-#include "platform/qt/WindowFonts.h"
 #include "search/KeywordSearch.h"
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
+#include "viewer/MainLayout.h"
 #include "viewer/Navigation.h"
 #include "viewer/TreeKeys.h"
 #include "viewer/ui/BookmarkCommands.h"
@@ -75,7 +74,7 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
   BuildPanes();
   findBar_ = new qt::FindBar(*brwViewer_);
   pageZoom_ = new qt::PageZoom(*this, *brwViewer_, state_.preferences);
-  pageText_ = new PageTextSearch(*searchTab_, state_.preferences, launcher, this);
+  pageText_ = new PageTextSearch(*tabs_->Search(), state_.preferences, launcher, this);
   quickFind_ = new QuickFind(
       state_.tree, state_.settings, state_.paths, *pageText_, launcher,
       [this](const QuickFindEntry& entry) { ShowQuickFindPage(entry.node, entry.path); },
@@ -96,35 +95,17 @@ void MainWindow::BuildPanes() {
                               qt::TwipsToPixelsX(kRebuiltLeftPane), this);
   setCentralWidget(panes_);
 
-  sstOptions_ = new QTabWidget(panes_->LeftPane());
-  sstOptions_->setObjectName(QStringLiteral("sstOptions"));
-  // The face and size the tabs' twip layout was made for.
-  qt::UseDialogFont(*sstOptions_);
-  contentsTab_ = new QWidget;
-  contentsTab_->setObjectName(QStringLiteral("tabContents"));
-  tvContent_->setParent(contentsTab_);
-  tvContent_->setObjectName(QStringLiteral("tvContent"));
-  tvContent_->Control()->setAccessibleName(QString::fromLatin1(kTabContents));
-  searchTab_ = new SearchTab;
-  bookmarksTab_ = new BookmarksTab;
-  sstOptions_->addTab(contentsTab_, QString::fromLatin1(kTabContents));
-  sstOptions_->addTab(searchTab_, QString::fromLatin1(kTabSearch));
-  sstOptions_->addTab(bookmarksTab_, QString::fromLatin1(kTabBookmarks));
+  tabs_ = new MainTabs(*panes_->LeftPane(), *tvContent_, *this);
 
   brwViewer_->setParent(panes_->RightPane());
   brwViewer_->setObjectName(QStringLiteral("brwViewer"));
   brwViewer_->hide();  // shown by the load steps
 
-  // The panes follow the window; each tab lays its controls out again once
-  // the strip has placed it.
+  // The panes follow the window.
   connect(panes_, &qt::SplitPanes::LaidOut, this, [this] {
-    LayOutLeftPane();
+    tabs_->LayOut();
     LayOutRightPane();
   });
-  for (QWidget* tab :
-       {contentsTab_, static_cast<QWidget*>(searchTab_), static_cast<QWidget*>(bookmarksTab_)}) {
-    tab->installEventFilter(this);
-  }
 }
 
 void MainWindow::BuildStatusBar() {
@@ -180,9 +161,9 @@ void MainWindow::ConnectPanes() {
   connect(brwViewer_, &qt::WebView::TitleChanged, this,
           [this] { ShowCurrentPageStatus(viewerPort_); });
 
-  connect(sstOptions_, &QTabWidget::currentChanged, this, &MainWindow::TabChanged);
-  connect(searchTab_, &SearchTab::SearchRequested, this, &MainWindow::SearchButtonCommand);
-  connect(searchTab_, &SearchTab::ResultChosen, this,
+  connect(tabs_->Strip(), &QTabWidget::currentChanged, this, &MainWindow::TabChanged);
+  connect(tabs_->Search(), &SearchTab::SearchRequested, this, &MainWindow::SearchButtonCommand);
+  connect(tabs_->Search(), &SearchTab::ResultChosen, this,
           [this](int row) { ChooseSearchResult(state_.search, searchPort_, viewerPort_, row); });
   ConnectBookmarksTab();
 
@@ -191,18 +172,17 @@ void MainWindow::ConnectPanes() {
 }
 
 void MainWindow::ConnectBookmarksTab() {
+  BookmarksTab* tab = tabs_->Bookmarks();
   const BookmarkRecords records{state_.bookmarks, state_.paths.BookmarksFile};
-  connect(bookmarksTab_, &BookmarksTab::AddClicked, this, [this, records] {
+  connect(tab, &BookmarksTab::AddClicked, this, [this, records] {
     AddShownPageBookmark(records, state_.tree, state_.settings.RootName, viewerPort_, host_,
                          bookmarkPort_);
   });
-  connect(bookmarksTab_, &BookmarksTab::RemoveClicked, this,
-          [this, records] { RemoveChosenBookmark(records, host_, *bookmarksTab_, bookmarkPort_); });
-  connect(bookmarksTab_, &BookmarksTab::BookmarkChosen, this, [this](int row) {
-    ShowChosenBookmark(state_.bookmarks, *bookmarksTab_, viewerPort_, row);
-  });
-  connect(bookmarksTab_, &BookmarksTab::ListFocused, this,
-          [this] { BookmarkListFocused(*bookmarksTab_); });
+  connect(tab, &BookmarksTab::RemoveClicked, this,
+          [this, tab, records] { RemoveChosenBookmark(records, host_, *tab, bookmarkPort_); });
+  connect(tab, &BookmarksTab::BookmarkChosen, this,
+          [this, tab](int row) { ShowChosenBookmark(state_.bookmarks, *tab, viewerPort_, row); });
+  connect(tab, &BookmarksTab::ListFocused, this, [tab] { BookmarkListFocused(*tab); });
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {

@@ -18,12 +18,12 @@
 
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
-#include "viewer/MainLayout.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ui/HandOffWatch.h"
 #include "viewer/ui/MainCommands.h"
 #include "viewer/ui/MainDialogs.h"
 #include "viewer/ui/MainMenus.h"
+#include "viewer/ui/MainTabs.h"
 #include "viewer/ui/MainWindowPorts.h"
 
 class QLabel;
@@ -55,11 +55,6 @@ class SearchTab;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
-// The tabs of sstOptions, in order.
-inline constexpr const char* kTabContents = "Contents";
-inline constexpr const char* kTabSearch = "Search";
-inline constexpr const char* kTabBookmarks = "Bookmarks";
-
 class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
@@ -90,9 +85,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::TreeView* tvContent() const { return tvContent_; }
   MainToolbar* Toolbar1() const { return toolbar_; }
   const MainMenus& Menus() const { return menus_; }
-  QTabWidget* sstOptions() const { return sstOptions_; }
-  SearchTab* SearchPage() const { return searchTab_; }
-  BookmarksTab* BookmarksPage() const { return bookmarksTab_; }
+  QTabWidget* sstOptions() const { return tabs_->Strip(); }
+  SearchTab* SearchPage() const { return tabs_->Search(); }
+  BookmarksTab* BookmarksPage() const { return tabs_->Bookmarks(); }
   QWidget* picLeftPane() const;
   qt::SplitterBar* picSplitter() const;
   QWidget* picRightPane() const;
@@ -155,7 +150,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildPanes();
@@ -170,7 +164,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   std::string SelectedNodePage() const;
 
   // Layout (MainWindowLayout.cpp)
-  void LayOutLeftPane();
   void LayOutRightPane();
   // Copies the window's size, place, state and panes into state.window.
   void RecordGeometry();
@@ -183,12 +176,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   MainToolbar* toolbar_ = nullptr;
   MainMenus menus_;
   qt::SplitPanes* panes_ = nullptr;
-  QTabWidget* sstOptions_ = nullptr;
-  QWidget* contentsTab_ = nullptr;
-  SearchTab* searchTab_ = nullptr;
-  BookmarksTab* bookmarksTab_ = nullptr;
+  MainTabs* tabs_ = nullptr;
   std::vector<QLabel*> panels_;
-  double treeHeight_ = kTreeHeight;
   bool loaded_ = false;
   std::unique_ptr<WaitWindow> wait_;
   DetachedProcessStarter editorStarter_;

@@ -56,7 +56,7 @@ void MainWindow::RebuildFromOptions() {
 void MainWindow::SearchButtonCommand() {
   SearchCommand(state_.search, {state_.tree, state_.settings.RootName},
                 state_.paths.SearchIndexFile, host_, *this, searchPort_,
-                qt::FromQ(searchTab_->txtSearch()->text()));
+                qt::FromQ(tabs_->Search()->txtSearch()->text()));
 }
 
 void MainWindow::ShowQuickFindPage(int node, const std::string& path) {
@@ -64,14 +64,14 @@ void MainWindow::ShowQuickFindPage(int node, const std::string& path) {
     viewerPort_.ViewerNavigate(path);
     return;
   }
-  sstOptions_->setCurrentWidget(contentsTab_);
+  tabs_->ShowContents();
   SelectTreeNode(state_.tree, viewerPort_, node);
   ShowNodePage(state_.tree, viewerPort_, node);
   viewerPort_.TreeFocus();
 }
 
 void MainWindow::TabChanged(int index) {
-  const QString caption = sstOptions_->tabText(index);
+  const QString caption = tabs_->Strip()->tabText(index);
   const bool contents = caption == QLatin1String(kTabContents);
   const bool search = caption == QLatin1String(kTabSearch);
   const bool bookmarks = caption == QLatin1String(kTabBookmarks);
@@ -80,23 +80,25 @@ void MainWindow::TabChanged(int index) {
     SetEnabled(command, contents);
   }
 
+  BookmarksTab& marks = *tabs_->Bookmarks();
   if (bookmarks) {
-    bookmarksTab_->SetRemoveShown(true);
+    marks.SetRemoveShown(true);
     SetEnabled(MainCommand::Locate, false);
-    bookmarksTab_->cmdAdd()->setFocus(Qt::TabFocusReason);
-    bookmarksTab_->ClearSelection();
-    bookmarksTab_->cmdRemove()->setEnabled(false);
+    marks.cmdAdd()->setFocus(Qt::TabFocusReason);
+    marks.ClearSelection();
+    marks.cmdRemove()->setEnabled(false);
   } else {
-    bookmarksTab_->SetRemoveShown(false);
+    marks.SetRemoveShown(false);
   }
   if (contents) {
     SetEnabled(MainCommand::Locate, false);
     for (MainCommand command : {MainCommand::Back, MainCommand::Forward}) SetEnabled(command, true);
   }
   if (search) {
-    searchTab_->txtSearch()->setFocus(Qt::TabFocusReason);
-    searchTab_->txtSearch()->selectAll();
-    SetEnabled(MainCommand::Locate, !searchTab_->SelectedResultText().isEmpty());
+    SearchTab& find = *tabs_->Search();
+    find.txtSearch()->setFocus(Qt::TabFocusReason);
+    find.txtSearch()->selectAll();
+    SetEnabled(MainCommand::Locate, !find.SelectedResultText().isEmpty());
   }
 }
 

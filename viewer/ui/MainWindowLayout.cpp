@@ -1,44 +1,20 @@
-// The main window's geometry: its panes, the tab strip and the controls of
-// its tabs, the splitter bar, and the window's size, place and state kept in
+// The main window's geometry: the page's pane (the left one is MainTabs.h),
+// the splitter bar, and the window's size, place and state kept in
 // state.window as the settings file carries them (MainGeometry.h).
 #include <QEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QTabWidget>
 
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
 #include "platform/WriteFailure.h"
 #include "platform/qt/SplitPanes.h"
-#include "platform/qt/TreeView.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
-#include "search/ui/BookmarksTab.h"
-#include "search/ui/SearchTab.h"
-#include "search/ui/TabPlacement.h"
 #include "viewer/ui/MainGeometry.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {
-
-void MainWindow::LayOutLeftPane() {
-  const QWidget& pane = *panes_->LeftPane();
-  LeftPaneInput in;
-  in.paneWidth = qt::PixelsToTwipsX(pane.width());
-  in.paneHeight = qt::PixelsToTwipsY(pane.height());
-  // The window's inner height holds the pane, the toolbar and the status bar.
-  in.innerHeight = in.paneHeight + kToolbarHeight + kStatusBarHeight;
-  in.outerHeight = qt::PixelsToTwipsY(QMainWindow::height());
-  const LeftPaneLayout layout = zant::LayOutLeftPane(in);
-
-  const TwipsRectF& strip = layout.tabStrip;
-  sstOptions_->setGeometry(qt::TwipsRect(strip.left, strip.top, strip.width, strip.height));
-  if (layout.treeHeight) treeHeight_ = *layout.treeHeight;
-  const TabPlacement contents(contentsTab_->mapTo(sstOptions_, QPoint(0, 0)));
-  contents.Move(*tvContent_, kControlLeft, kTreeTop, layout.controlWidth, treeHeight_);
-  searchTab_->LayOut(layout, searchTab_->mapTo(sstOptions_, QPoint(0, 0)));
-  bookmarksTab_->LayOut(layout, bookmarksTab_->mapTo(sstOptions_, QPoint(0, 0)));
-}
 
 void MainWindow::LayOutRightPane() {
   // The viewer's border lies outside the pane.
@@ -87,14 +63,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && loaded_) RecordGeometry();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize &&
-      (watched == contentsTab_ || watched == searchTab_ || watched == bookmarksTab_)) {
-    LayOutLeftPane();
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace zant::ui

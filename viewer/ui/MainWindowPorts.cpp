@@ -45,7 +45,7 @@ void MainWindow::ShowMainWindow() {
   activateWindow();
   // The keyboard starts in the contents tree, on the shown page's node once
   // the page has loaded.
-  if (sstOptions_->currentWidget() == contentsTab_) tvContent_->SetFocus();
+  if (tabs_->ContentsShown()) tvContent_->SetFocus();
   if (handOff_.Started()) handOff_.Check();
 }
 
