@@ -42,6 +42,18 @@ void MainDialogs::OpenJumpToWeb() {
   web_->Open();
 }
 
+void MainDialogs::HideOptionsDialog() {
+  if (options_) options_->HideForRebuild();
+}
+
+void MainDialogs::CloseOptionsDialog() {
+  if (options_) options_->CloseForRebuild();
+}
+
+void MainDialogs::RootNameChanged(const std::string& rootName) {
+  if (options_) options_->ShowRootNameField(rootName);
+}
+
 void MainDialogs::ShowBuildErrors(const std::string& text) {
   if (qt::RunningWithoutScreen()) {
     // Nobody can press OK: the text goes to standard error and OK is taken.

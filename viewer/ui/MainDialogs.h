@@ -4,12 +4,15 @@
 // wants (open the About box, show these build errors) and never deals in the
 // dialogs themselves. The product chooser is made with the owner (no command
 // opens it); the others on first use, then kept for the run. Every dialog
-// but the build error window is placed over the owner widget.
+// but the build error window is placed over the owner widget. The owner is
+// the Options dialog's port too: nothing happens while the dialog has not
+// been opened.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/OptionsDialogPort.h"
 #include "app/SettingsFile.h"
 
 class QWidget;
@@ -37,7 +40,7 @@ struct DialogRecords {
   const std::string& settingsFile;
 };
 
-class MainDialogs {
+class MainDialogs : public OptionsDialogPort {
  public:
   // window is the main window's port (disabled while a dialog is open,
   // enabled and focused again when the build error window closes); viewer
@@ -46,7 +49,7 @@ class MainDialogs {
   // widget.
   MainDialogs(const DialogRecords& records, MainWindowPort& window, ViewerPort& viewer, Host& host,
               std::function<void()> rebuild, QWidget& owner);
-  ~MainDialogs();
+  ~MainDialogs() override;
   MainDialogs(const MainDialogs&) = delete;
   MainDialogs& operator=(const MainDialogs&) = delete;
 
@@ -60,6 +63,11 @@ class MainDialogs {
 
   // The Options dialog once it has been opened, else nullptr.
   OptionsDialog* Options() const { return options_.get(); }
+
+  // OptionsDialogPort
+  void HideOptionsDialog() override;
+  void CloseOptionsDialog() override;
+  void RootNameChanged(const std::string& rootName) override;
 
  private:
   DialogRecords records_;

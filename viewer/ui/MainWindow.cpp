@@ -62,7 +62,6 @@ MainWindow::MainWindow(RunState& state, Host& host, SplashPort& splash, ThreadLa
            {state_.settings, state_.window, state_.options},
            state_.paths.SettingsFile},
           *this, viewerPort_, host_, [this] { RebuildFromOptions(); }, *this),
-      optionsPort_(dialogs_),
       handOff_(state_.paths, viewerPort_, *this, *this) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kMainCaption));

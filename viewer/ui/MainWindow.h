@@ -4,8 +4,8 @@
 // keyword search, bookmarks), the splitter bar, and the right pane with the
 // page viewer brwViewer and the quick-find field over it. It is the main
 // window's port the start-up drives; the ports of its parts (viewer, search
-// tab, bookmarks tab) and of its options dialog are small objects it owns
-// and hands to the core, and its dialogs have one owner (MainDialogs.h).
+// tab, bookmarks tab) are small objects it owns and hands to the core, and
+// its dialogs have one owner (MainDialogs.h), the options dialog's port.
 // Its menu entries, toolbar buttons and keys run the commands of one table
 // (MainCommands.h). It receives the pages a second instance hands over
 // (HandOffWatch.h).
@@ -69,7 +69,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   ViewerPort& Viewer() { return viewerPort_; }
   SearchPort& Search() { return searchPort_; }
   BookmarkPort& Bookmarks() { return bookmarkPort_; }
-  WindowPorts Ports() { return {*this, viewerPort_, searchPort_, bookmarkPort_, optionsPort_}; }
+  WindowPorts Ports() { return {*this, viewerPort_, searchPort_, bookmarkPort_, dialogs_}; }
 
   // The window's commands, one row each, in the order of their menu
   // entries (MainCommands.h).
@@ -185,13 +185,12 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::PageZoom* pageZoom_ = nullptr;
   PageTextSearch* pageText_ = nullptr;
   QuickFind* quickFind_ = nullptr;
-  // The ports of the window's parts, its dialogs and the options dialog's
-  // port.
+  // The ports of the window's parts, and its dialogs (the options dialog's
+  // port).
   MainViewerPort viewerPort_;
   MainSearchPort searchPort_;
   MainBookmarkPort bookmarkPort_;
   MainDialogs dialogs_;
-  MainOptionsPort optionsPort_;
   HandOffWatch handOff_;
 };
 

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 
 #include "app/RunState.h"
-#include "options/ui/OptionsDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/WebView.h"
@@ -260,20 +259,6 @@ void MainBookmarkPort::HideRemoveButton() {
 
 void MainBookmarkPort::BookmarksChanged(const std::vector<std::string>& titles) {
   window_.BookmarksPage()->ShowTitles(titles);
-}
-
-// ---- the options dialog ----
-
-void MainOptionsPort::HideOptionsDialog() {
-  if (OptionsDialog* options = dialogs_.Options()) options->HideForRebuild();
-}
-
-void MainOptionsPort::CloseOptionsDialog() {
-  if (OptionsDialog* options = dialogs_.Options()) options->CloseForRebuild();
-}
-
-void MainOptionsPort::RootNameChanged(const std::string& rootName) {
-  if (OptionsDialog* options = dialogs_.Options()) options->ShowRootNameField(rootName);
 }
 
 }  // namespace zant::ui

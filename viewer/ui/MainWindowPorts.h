@@ -2,21 +2,19 @@
 // The ports of the main window's parts, small objects the window owns and
 // hands to the core: the viewer (page viewer, status bar, contents tree, tab
 // strip and the "next" button's list), the search tab with the Locate
-// command and the please-wait window, the bookmarks tab, and the options
-// dialog, which the window's dialogs create on first use. Each reaches the
+// command and the please-wait window, and the bookmarks tab (the options
+// dialog's port is the window's dialogs, MainDialogs.h). Each reaches the
 // window only through its controls.
 
 #include <string>
 #include <vector>
 
-#include "app/OptionsDialogPort.h"
 #include "viewer/BookmarkPort.h"
 #include "viewer/SearchPort.h"
 #include "viewer/ViewerPort.h"
 
 namespace zant::ui {
 
-class MainDialogs;
 class MainWindow;
 
 class MainViewerPort : public ViewerPort {
@@ -84,20 +82,6 @@ class MainBookmarkPort : public BookmarkPort {
 
  private:
   MainWindow& window_;
-};
-
-// The options dialog's port: nothing happens while the dialog has not been
-// opened.
-class MainOptionsPort : public OptionsDialogPort {
- public:
-  explicit MainOptionsPort(const MainDialogs& dialogs) : dialogs_(dialogs) {}
-
-  void HideOptionsDialog() override;
-  void CloseOptionsDialog() override;
-  void RootNameChanged(const std::string& rootName) override;
-
- private:
-  const MainDialogs& dialogs_;
 };
 
 }  // namespace zant::ui
