@@ -64,4 +64,12 @@ void UnloadMainWindow(const SettingsRecords& records, const std::string& setting
   host.EndProgram(saved ? 0 : 1);
 }
 
+void SaveSettingsAfterSplitterDrag(const SettingsRecords& records,
+                                   const std::string& settingsFile) {
+  std::string reason;
+  if (!SaveSettings(records, settingsFile, reason)) {
+    TellOnStandardError(FileNotWrittenMessage(settingsFile, reason));
+  }
+}
+
 }  // namespace zant

@@ -43,4 +43,10 @@ void RunFirstInstance(RunState& state, Host& host, SplashPort& splash, const Win
 void UnloadMainWindow(const SettingsRecords& records, const std::string& settingsFile, Host& host,
                       MainWindowPort& window);
 
+// The save after a drag of the splitter bar: settings that could not be
+// saved are told on standard error only (the file and the system's reason),
+// as a box after every drag would stand in the way and the save when the
+// window closes tells the user in one. The old file then stays whole.
+void SaveSettingsAfterSplitterDrag(const SettingsRecords& records, const std::string& settingsFile);
+
 }  // namespace zant

@@ -204,6 +204,31 @@ TEST_F(WriteFailureTest, SettingsThatCannotBeSavedAtTheEndAreTold) {
   }
 }
 
+// The save after a splitter drag is said on standard error only: no box
+// stands in the way of the next drag, and the old file stays whole. Once the
+// folder takes files again the save says nothing.
+TEST_F(WriteFailureTest, SettingsThatCannotBeSavedAfterASplitterDragAreSaidOnStandardError) {
+  RunState s = State();
+  Start(s);
+  const std::string before = ReadAll(s.paths.SettingsFile);
+  s.window.leftWidth = 5000;
+  ASSERT_TRUE(mount.MakeReadOnly());
+  host.messages.clear();
+  testing::internal::CaptureStderr();
+  SaveSettingsAfterSplitterDrag({s.settings, s.window, s.options}, s.paths.SettingsFile);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(kProgramTitle) + ": " +
+                FileNotWrittenMessage(s.paths.SettingsFile, kReadOnly) + "\n");
+  EXPECT_TRUE(host.MessageTexts().empty());
+  EXPECT_EQ(ReadAll(s.paths.SettingsFile), before);
+
+  ASSERT_TRUE(mount.MakeWritable());
+  testing::internal::CaptureStderr();
+  SaveSettingsAfterSplitterDrag({s.settings, s.window, s.options}, s.paths.SettingsFile);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(ReadAll(s.paths.SettingsFile), before);
+}
+
 // A rebuild from the running window whose settings cannot be saved drops
 // nothing: told, the window shown again, the lists as they were.
 TEST_F(WriteFailureTest, RebuildInPlaceStopsWhenTheSettingsCannotBeSaved) {

@@ -7,7 +7,7 @@
 
 #include "app/RunState.h"
 #include "app/SettingsFile.h"
-#include "platform/WriteFailure.h"
+#include "app/Startup.h"
 #include "platform/qt/SplitPanes.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WebView.h"
@@ -41,13 +41,8 @@ void MainWindow::DragSplitter(int boundary) {
 
 void MainWindow::ReleaseSplitter() {
   RecordGeometry();
-  // Said on standard error only: a box after every drag would stand in the
-  // way, and the save at the end tells the user in one.
-  std::string reason;
-  if (!SaveSettings({state_.settings, state_.window, state_.options}, state_.paths.SettingsFile,
-                    reason)) {
-    TellOnStandardError(FileNotWrittenMessage(state_.paths.SettingsFile, reason));
-  }
+  SaveSettingsAfterSplitterDrag({state_.settings, state_.window, state_.options},
+                                state_.paths.SettingsFile);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
