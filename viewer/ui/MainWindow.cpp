@@ -29,6 +29,7 @@
 #include "viewer/TreeKeys.h"
 #include "viewer/ui/BookmarkCommands.h"
 #include "viewer/ui/MainKeys.h"
+#include "viewer/ui/MainTabs.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/PageTextSearch.h"
 #include "viewer/ui/QuickFind.h"
@@ -187,6 +188,18 @@ void MainWindow::ConnectBookmarksTab() {
 QLabel* MainWindow::StatusPanel(int panel) const {
   if (panel < 1 || panel > static_cast<int>(panels_.size())) return nullptr;
   return panels_[static_cast<std::size_t>(panel - 1)];
+}
+
+QTabWidget* MainWindow::sstOptions() const {
+  return tabs_->Strip();
+}
+
+SearchTab* MainWindow::SearchPage() const {
+  return tabs_->Search();
+}
+
+BookmarksTab* MainWindow::BookmarksPage() const {
+  return tabs_->Bookmarks();
 }
 
 QWidget* MainWindow::picLeftPane() const {

@@ -1,14 +1,14 @@
 #pragma once
 // frmMain: the help viewer's main window. A toolbar on top, the status bar
 // sbcool at the bottom, the left pane with the tab strip (contents tree,
-// keyword search, bookmarks), the splitter bar, and the right pane with the
-// page viewer brwViewer and the quick-find field over it. It is the main
-// window's port the start-up drives; the ports of its parts (viewer, search
-// tab, bookmarks tab) are small objects it owns and hands to the core, and
-// its dialogs have one owner (MainDialogs.h), the options dialog's port.
-// Its menu entries, toolbar buttons and keys run the commands of one table
-// (MainCommands.h). It receives the pages a second instance hands over
-// (HandOffWatch.h).
+// keyword search, bookmarks; MainTabs.h), the splitter bar, and the right
+// pane with the page viewer brwViewer and the quick-find field over it. It
+// is the main window's port the start-up drives; the ports of its parts
+// (viewer, search tab, bookmarks tab) are small objects it owns and hands to
+// the core, and its dialogs have one owner (MainDialogs.h), the options
+// dialog's port. Its menu entries, toolbar buttons and keys run the commands
+// of one table (MainCommands.h). It receives the pages a second instance
+// hands over (HandOffWatch.h).
 
 #include <QMainWindow>
 #include <memory>
@@ -23,7 +23,6 @@
 #include "viewer/ui/MainCommands.h"
 #include "viewer/ui/MainDialogs.h"
 #include "viewer/ui/MainMenus.h"
-#include "viewer/ui/MainTabs.h"
 #include "viewer/ui/MainWindowPorts.h"
 
 class QLabel;
@@ -48,6 +47,7 @@ class WebView;
 namespace zant::ui {
 
 class BookmarksTab;
+class MainTabs;
 class MainToolbar;
 class PageTextSearch;
 class QuickFind;
@@ -55,6 +55,7 @@ class SearchTab;
 class WaitWindow;
 
 inline constexpr const char* kMainCaption = "ZANT Help";
+
 class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
@@ -85,9 +86,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   qt::TreeView* tvContent() const { return tvContent_; }
   MainToolbar* Toolbar1() const { return toolbar_; }
   const MainMenus& Menus() const { return menus_; }
-  QTabWidget* sstOptions() const { return tabs_->Strip(); }
-  SearchTab* SearchPage() const { return tabs_->Search(); }
-  BookmarksTab* BookmarksPage() const { return tabs_->Bookmarks(); }
+  QTabWidget* sstOptions() const;
+  SearchTab* SearchPage() const;
+  BookmarksTab* BookmarksPage() const;
   QWidget* picLeftPane() const;
   qt::SplitterBar* picSplitter() const;
   QWidget* picRightPane() const;

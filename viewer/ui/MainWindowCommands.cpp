@@ -18,6 +18,7 @@
 #include "search/ui/BookmarksTab.h"
 #include "search/ui/SearchTab.h"
 #include "viewer/Navigation.h"
+#include "viewer/ui/MainTabs.h"
 #include "viewer/ui/MainWindow.h"
 
 namespace zant::ui {

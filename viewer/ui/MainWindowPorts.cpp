@@ -19,6 +19,7 @@
 #include "search/ui/SearchTab.h"
 #include "search/ui/WaitWindow.h"
 #include "viewer/ui/MainDialogs.h"
+#include "viewer/ui/MainTabs.h"
 #include "viewer/ui/MainToolbar.h"
 #include "viewer/ui/MainWindow.h"
 #include "viewer/ui/PageTextSearch.h"
