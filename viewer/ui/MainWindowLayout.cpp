@@ -6,7 +6,6 @@
 #include <QResizeEvent>
 
 #include "app/RunState.h"
-#include "app/SettingsFile.h"
 #include "app/Startup.h"
 #include "platform/qt/SplitPanes.h"
 #include "platform/qt/Twips.h"
