@@ -245,7 +245,7 @@ bool MainWindow::CheckHandOff() {
   // file waits until the window is shown.
   if (!isVisible()) return false;
   const bool raised = ReceiveRaiseRequest(state_.paths.RaiseFile, *this);
-  return ReceiveHandOff(state_.paths.HandOffFile, viewerPort_, *this) || raised;
+  return ReceiveHandOff(state_.paths.HandOffFile, handOffTaken_, viewerPort_, *this) || raised;
 }
 
 // ---- ending ----

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HandOff.h"
 #include "app/RunState.h"
 #include "app/WindowPorts.h"
 #include "options/ui/EditorMenu.h"
@@ -215,6 +216,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QuickFind* quickFind_ = nullptr;
   QFileSystemWatcher* handOffWatch_ = nullptr;
   QTimer* handOffPoll_ = nullptr;
+  HandOffTaken handOffTaken_;
   // The ports of the window's parts and of its options dialog.
   MainViewerPort viewerPort_;
   MainSearchPort searchPort_;
