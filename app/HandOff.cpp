@@ -1,6 +1,7 @@
 #include "app/HandOff.h"
 
 #include "platform/FileSystem.h"
+#include "platform/WriteFailure.h"
 
 namespace zant {
 
@@ -20,26 +21,55 @@ bool WriteHandOff(const std::string& handOffPath, const std::string& page) {
   return WriteHandOff(handOffPath, page, reason);
 }
 
-std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
-  if (!FileExists(handOffPath)) return std::nullopt;
-  std::string bytes;
-  ReadFileBytes(handOffPath, bytes);
+namespace {
+
+// The first line of the file's bytes; nullopt when it is empty.
+std::optional<std::string> FirstLine(const std::string& bytes) {
   std::size_t end = bytes.find_first_of("\r\n");
   std::string line = end == std::string::npos ? bytes : bytes.substr(0, end);
   if (line.empty()) return std::nullopt;
   return line;
 }
 
-void CompleteHandOff(const std::string& handOffPath) {
-  SetFileNormalNoOp(handOffPath);
-  DeleteFileAt(handOffPath);
+}  // namespace
+
+std::optional<std::string> ReadHandOff(const std::string& handOffPath) {
+  if (!FileExists(handOffPath)) return std::nullopt;
+  std::string bytes;
+  ReadFileBytes(handOffPath, bytes);
+  return FirstLine(bytes);
 }
 
-bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window) {
-  std::optional<std::string> page = ReadHandOff(handOffPath);
+bool CompleteHandOff(const std::string& handOffPath, std::string& reason) {
+  SetFileNormalNoOp(handOffPath);
+  // A file gone already (reason empty) is as good as deleted.
+  return DeleteFileAt(handOffPath, reason) || reason.empty();
+}
+
+bool ReceiveHandOff(const std::string& handOffPath, HandOffTaken& taken, ViewerPort& viewer,
+                    MainWindowPort& window) {
+  std::string bytes;
+  FileStamp stamp;
+  if (!ReadFileBytes(handOffPath, bytes, stamp)) {
+    taken = {};
+    return false;
+  }
+  std::string reason;
+  if (taken.held) {
+    if (taken.stamp == stamp && taken.bytes == bytes) {
+      // Its page was shown; the failure was told when it was taken.
+      if (CompleteHandOff(handOffPath, reason)) taken = {};
+      return false;
+    }
+    taken = {};
+  }
+  std::optional<std::string> page = FirstLine(bytes);
   if (!page) return false;
   viewer.ViewerNavigate(*page);
-  CompleteHandOff(handOffPath);
+  if (!CompleteHandOff(handOffPath, reason)) {
+    taken = {true, stamp, bytes};
+    TellOnStandardError(FileNotDeletedMessage(handOffPath, reason));
+  }
   window.SetMainWindowNormal();
   window.RaiseMainWindow();
   return true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "viewer/MainWindowPort.h"
 #include "viewer/ViewerPort.h"
 
@@ -28,14 +29,28 @@ bool HandOffCarries(const std::string& page);
 // CompleteHandOff. Whatever could be read counts; nothing is reported.
 std::optional<std::string> ReadHandOff(const std::string& handOffPath);
 
-// Deletes the hand-off file after its page was shown.
-void CompleteHandOff(const std::string& handOffPath);
+// Deletes the hand-off file after its page was shown. False, with the
+// system's reason, when the file is there and could not be deleted.
+[[nodiscard]] bool CompleteHandOff(const std::string& handOffPath, std::string& reason);
+
+// The receiving side's memory of a hand-off file whose page it showed but
+// could not delete (a data folder made read-only meanwhile): that version
+// of the file (its stamp and bytes), so its page is shown once. Forgotten
+// when the file is gone or another one stands in its place.
+struct HandOffTaken {
+  bool held = false;
+  FileStamp stamp;
+  std::string bytes;
+};
 
 // One poll of the main window: reads the hand-off file; when it holds a page,
 // the viewer navigates to it, the file is deleted, the main window is set
 // normal (a minimised window is restored) and brought to the front. True
-// when a page was handed over.
-bool ReceiveHandOff(const std::string& handOffPath, ViewerPort& viewer, MainWindowPort& window);
+// when a page was handed over. A file that cannot be deleted is said once
+// on standard error (FileNotDeletedMessage) and kept in `taken`: while that
+// same file stays, later polls show nothing and only try to delete it again.
+bool ReceiveHandOff(const std::string& handOffPath, HandOffTaken& taken, ViewerPort& viewer,
+                    MainWindowPort& window);
 
 // A second start with no page to hand over asks the running instance to
 // bring its window to the front: it leaves the (empty) raise file. False,

@@ -150,16 +150,15 @@ QMarginsF BookMarginsMm() {
 }
 
 BookOutcome PrintBookPdf(const QByteArray& html, const QString& folder,
-                         const QList<PdfChapter>& chapters, const QString& title,
-                         const QString& pdfPath, QWidget* owner) {
+                         const QList<PdfChapter>& chapters, const QString& title, QWidget* owner) {
   const std::unique_ptr<QTemporaryFile> file = LaidDown(html, folder);
-  if (!file) return {false, false, "The manual could not be laid out for PDF."};
+  if (!file) return BookFailed("The manual could not be laid out for PDF.");
 
   PrintProgress progress(owner, QStringLiteral("Laying out the manual..."));
   QWebEnginePage page(QWebEngineProfile::defaultProfile());
   if (!Load(page, file->fileName(), progress)) {
-    if (progress.Cancelled()) return {true, true, {}};
-    return {false, false, "The manual could not be laid out for PDF."};
+    if (progress.Cancelled()) return BookCancelled();
+    return BookFailed("The manual could not be laid out for PDF.");
   }
 
   const QMarginsF margins = BookMarginsMm();
@@ -167,14 +166,14 @@ BookOutcome PrintBookPdf(const QByteArray& html, const QString& folder,
   progress.Restart(QStringLiteral("Laying out the manual..."));
   if (!FitChapters(page, chapters, layout.paintRect(QPageLayout::Millimeter).width(), progress) &&
       progress.Cancelled()) {
-    return {true, true, {}};
+    return BookCancelled();
   }
 
   progress.Restart(QStringLiteral("Writing the PDF file..."));
   const PdfResult printed = PdfOfPage(page, layout, {}, progress);
-  if (printed.status == PrintStatus::Cancelled) return {true, true, {}};
+  if (printed.status == PrintStatus::Cancelled) return BookCancelled();
   if (printed.status == PrintStatus::Failed) {
-    return {false, false, "The manual could not be printed to PDF."};
+    return BookFailed("The manual could not be printed to PDF.");
   }
 
   PdfFinish finish;
@@ -182,17 +181,13 @@ BookOutcome PrintBookPdf(const QByteArray& html, const QString& folder,
   finish.title = title;
   finish.footerBaseline = kNumberBaselineMm * kPointsPerMm;
   finish.rightMargin = margins.right() * kPointsPerMm;
-  const PdfFinished finished = FinishBookPdf(printed.pdf, finish);
+  PdfFinished finished = FinishBookPdf(printed.pdf, finish);
   if (!finished.ok) {
-    return {false, false, "The PDF file could not be finished: " + finished.error.toStdString()};
+    return BookFailed("The PDF file could not be finished: " + finished.error.toStdString());
   }
-  if (!WriteFileAtomically(pdfPath, finished.pdf)) {
-    return {false, false,
-            "The PDF file \"" + pdfPath.toStdString() +
-                "\" could not be written. Check that the folder exists and that you may write "
-                "to it."};
-  }
-  return {};
+  BookOutcome outcome;
+  outcome.pdf = std::move(finished.pdf);
+  return outcome;
 }
 
 }  // namespace zant::qt

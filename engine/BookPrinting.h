@@ -19,9 +19,8 @@ namespace zant::qt {
 // the sheet number.
 QMarginsF BookMarginsMm();
 
-// EngineModule::WriteBookPdf.
+// EngineModule::MakeBookPdf.
 BookOutcome PrintBookPdf(const QByteArray& html, const QString& folder,
-                         const QList<PdfChapter>& chapters, const QString& title,
-                         const QString& pdfPath, QWidget* owner);
+                         const QList<PdfChapter>& chapters, const QString& title, QWidget* owner);
 
 }  // namespace zant::qt

@@ -17,10 +17,10 @@ class Module final : public EngineModule {
     return new PageView(parent, std::move(events));
   }
 
-  BookOutcome WriteBookPdf(const QByteArray& html, const QString& folder,
-                           const QList<PdfChapter>& chapters, const QString& title,
-                           const QString& pdfPath, QWidget* owner) override {
-    return PrintBookPdf(html, folder, chapters, title, pdfPath, owner);
+  BookOutcome MakeBookPdf(const QByteArray& html, const QString& folder,
+                          const QList<PdfChapter>& chapters, const QString& title,
+                          QWidget* owner) override {
+    return PrintBookPdf(html, folder, chapters, title, owner);
   }
 };
 

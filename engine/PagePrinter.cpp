@@ -198,7 +198,10 @@ int RasterResolution(const QList<int>& supported) {
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so a write that does not fit fails at once: a buffered one
+  // left for commit() to flush can fail there and be committed all the same
+  // (Qt 6.4), an empty or cut file in place of the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   if (file.write(data) != data.size()) {
     file.cancelWriting();
     return false;

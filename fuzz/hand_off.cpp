@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (page) FUZZ_CHECK(*page == firstLine);
 
   RecordingPort port;
-  const bool received = ReceiveHandOff(state.paths.HandOffFile, port, port);
+  HandOffTaken taken;
+  const bool received = ReceiveHandOff(state.paths.HandOffFile, taken, port, port);
   FUZZ_CHECK(received == page.has_value());
   FUZZ_CHECK(port.shown == firstLine);
   // A page shown is a hand-off done: its file is gone.

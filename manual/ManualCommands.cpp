@@ -195,10 +195,20 @@ void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, Manu
   manual.PageStarts.clear();
 }
 
+namespace {
+
+void OpenOrTell(const std::string& path, Host& host, ManualPort& port) {
+  if (!port.OpenWithDefaultHandler(path)) {
+    host.MessageBox(FileNotOpenedMessage(path), MsgButtons::Ok, MsgIcon::Critical);
+  }
+}
+
+}  // namespace
+
 void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,
                      ManualPort& port) {
   if (manual.SaveLocation != UntitledManualPath(programFolder)) {
-    port.OpenWithDefaultHandler(manual.SaveLocation);
+    OpenOrTell(manual.SaveLocation, host, port);
   } else {
     host.MessageBox("No HTML manual to View", MsgButtons::Ok, MsgIcon::None);
   }
@@ -241,8 +251,8 @@ bool CreateRtfVersion(ManualState& manual, std::string& manualName,
   return true;
 }
 
-void ShowRtfVersion(const ManualState& manual, ManualPort& port) {
-  if (!manual.RtfManualPath.empty()) port.OpenWithDefaultHandler(manual.RtfManualPath);
+void ShowRtfVersion(const ManualState& manual, Host& host, ManualPort& port) {
+  if (!manual.RtfManualPath.empty()) OpenOrTell(manual.RtfManualPath, host, port);
 }
 
 }  // namespace zant

@@ -90,7 +90,8 @@ bool ClearManual(ManualState& manual, ContentTree& tree, Host& host, ManualPort&
 // which enables the main window and gives it the focus.
 void CloseManualBuilder(ManualState& manual, ContentTree& tree, Host& host, ManualPort& port);
 
-// Show Current HTML Version: opens the saved manual with the desktop's handler.
+// Show Current HTML Version: opens the saved manual with the desktop's
+// handler; a file the desktop could not open is told (FileNotOpenedMessage).
 void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder, Host& host,
                      ManualPort& port);
 
@@ -105,7 +106,8 @@ void ShowHtmlVersion(const ManualState& manual, const std::string& programFolder
 // the path. False, with the system's reason, when it could not be written.
 [[nodiscard]] bool WriteRtfManual(ManualPort& port, const std::string& path, std::string& reason);
 
-// Show RTF Version: opens the last RTF copy with the desktop's handler.
-void ShowRtfVersion(const ManualState& manual, ManualPort& port);
+// Show RTF Version: opens the last RTF copy with the desktop's handler; a
+// file the desktop could not open is told as by Show Current HTML Version.
+void ShowRtfVersion(const ManualState& manual, Host& host, ManualPort& port);
 
 }  // namespace zant

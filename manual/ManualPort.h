@@ -84,8 +84,9 @@ class ManualPort {
   // The save dialog with the given filter, starting as `start` says; the
   // chosen full path, or "" when the user cancelled.
   virtual std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) = 0;
-  // Opens a file with the desktop's default handler; the result is ignored.
-  virtual void OpenWithDefaultHandler(const std::string& path) = 0;
+  // Opens a file with the desktop's default handler; false when the desktop
+  // could not be asked to (no handler for it).
+  [[nodiscard]] virtual bool OpenWithDefaultHandler(const std::string& path) = 0;
 };
 
 }  // namespace zant

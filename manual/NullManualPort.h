@@ -35,7 +35,7 @@ class NullManualPort : public ManualPort {
   void SetMainWindowEnabled(bool) override {}
   void FocusMainWindow() override {}
   std::string ShowSaveDialog(const std::string&, const SaveStart&) override { return {}; }
-  void OpenWithDefaultHandler(const std::string&) override {}
+  bool OpenWithDefaultHandler(const std::string&) override { return true; }
 };
 
 }  // namespace zant

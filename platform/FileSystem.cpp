@@ -33,6 +33,11 @@ RegularFileReader::RegularFileReader(const std::string& path) {
   }
   fd_ = fd;
   size_ = static_cast<std::size_t>(st.st_size);
+  stamp_.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp_.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp_.size = static_cast<std::int64_t>(st.st_size);
+  stamp_.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                   static_cast<std::int64_t>(st.st_mtim.tv_nsec);
 }
 
 RegularFileReader::~RegularFileReader() {
@@ -83,9 +88,17 @@ bool FolderWritable(const std::string& folder, std::string& reason) {
 }
 
 bool DeleteFileAt(const std::string& path) {
+  std::string reason;
+  return DeleteFileAt(path, reason);
+}
+
+bool DeleteFileAt(const std::string& path, std::string& reason) {
+  reason.clear();
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(path, ec))) return false;
-  return fs::remove(path, ec);
+  const bool removed = fs::remove(path, ec);
+  if (ec) reason = ec.message();
+  return removed;
 }
 
 bool WriteFileWhole(const std::string& path, const std::string& content) {
@@ -132,8 +145,14 @@ bool WriteFileWhole(const std::string& path, const std::string& content, std::st
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
+  FileStamp stamp;
+  return ReadFileBytes(path, out, stamp);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& out, FileStamp& stamp) {
   RegularFileReader file(path);
   if (!file.IsOpen()) return false;
+  stamp = file.Stamp();
   out.clear();
   // The size at opening is a hint; a file that grows meanwhile is read on.
   out.resize(file.Size() + 1);

@@ -3,10 +3,22 @@
 // whole-file writes, line reading and the wildcard directory listing.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zant {
+
+// What tells one version of a file from another: the file it is (a file
+// replaced by a rename is another one, even with the same bytes), its size
+// and its modification time.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = -1;
+  std::int64_t mtimeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 // A regular file (or a link to one) opened for reading. Opening never
 // blocks: the file is opened non-blocking and its type is checked on the open
@@ -23,12 +35,15 @@ class RegularFileReader {
   bool IsOpen() const { return fd_ >= 0; }
   // The file's size when it was opened.
   std::size_t Size() const { return size_; }
+  // The opened file's stamp, taken when it was opened.
+  const FileStamp& Stamp() const { return stamp_; }
   // Reads up to size bytes into buf; 0 at the end of the file or on an error.
   std::size_t Read(char* buf, std::size_t size);
 
  private:
   int fd_ = -1;
   std::size_t size_ = 0;
+  FileStamp stamp_;
 };
 
 // True exactly when the path names a file that can be opened for reading: a
@@ -54,8 +69,12 @@ void MakeFolder(const std::string& path);
 inline void SetFileNormalNoOp(const std::string& /*path*/) {}
 inline void SetFileHiddenNoOp(const std::string& /*path*/) {}
 
-// Deletes a file; false when it did not exist or could not be deleted.
+// Deletes a file; false when it did not exist or could not be deleted. The
+// second form gives the system's reason ("Read-only file system") when the
+// file is there and could not be deleted, and an empty reason when there was
+// no file to delete.
 bool DeleteFileAt(const std::string& path);
+bool DeleteFileAt(const std::string& path, std::string& reason);
 
 // Replaces the file whole: writes a temporary file in the same folder (named
 // by TempFileNameFor), then renames it over the target. A symbolic link at the target is replaced
@@ -67,8 +86,10 @@ bool DeleteFileAt(const std::string& path);
                                   std::string& reason);
 
 // Reads the whole file as bytes; false when it cannot be opened (only
-// regular files can, see RegularFileReader).
+// regular files can, see RegularFileReader). The second form also gives the
+// stamp of the file that was read.
 bool ReadFileBytes(const std::string& path, std::string& out);
+bool ReadFileBytes(const std::string& path, std::string& out, FileStamp& stamp);
 
 // Splits text into lines. A line ends at CR LF, at a lone CR and at a lone LF;
 // the line end is not part of the line. Text after the last line end is a last

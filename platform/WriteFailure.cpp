@@ -17,6 +17,10 @@ std::string FileNotWrittenMessage(const std::string& path, const std::string& re
   return WithReason("Could not write the file \"" + path + "\"", reason);
 }
 
+std::string FileNotDeletedMessage(const std::string& path, const std::string& reason) {
+  return WithReason("Could not delete the file \"" + path + "\"", reason);
+}
+
 std::string DataFolderNotWritableMessage(const std::string& folder, const std::string& reason) {
   return WithReason("Could not write to the data folder \"" + folder + "\"", reason);
 }
@@ -38,6 +42,16 @@ std::string RtfManualNotWrittenMessage(const std::string& path, const std::strin
                                        const std::string& reason) {
   return WithReason("The RTF manual could not be written to \"" + path + "\"", reason) +
          " Check that the folder \"" + folder + "\" exists and that you may write to it.";
+}
+
+std::string PdfNotWrittenMessage(const std::string& path, const std::string& reason) {
+  return WithReason("The PDF file \"" + path + "\" could not be written", reason) +
+         " Check that the folder exists and that you may write to it.";
+}
+
+std::string FileNotOpenedMessage(const std::string& path) {
+  return "The desktop could not open the file \"" + path +
+         "\". Check that the file exists and that a program is set to open files of its kind.";
 }
 
 void TellFileNotWritten(Host& host, const std::string& path, const std::string& reason) {

@@ -240,7 +240,7 @@ void ManualBuilderWindow::CreateRtfCommand() {
 void ManualBuilderWindow::ShowRtfCommand() {
   if (Busy()) return;
   CommandScope scope(*this);
-  ShowRtfVersion(records_.manual, *this);
+  ShowRtfVersion(records_.manual, host_, *this);
 }
 
 // Closing runs the unsaved-changes question and the clean-up. While a
@@ -418,12 +418,9 @@ std::string ManualBuilderWindow::ShowSaveDialog(const std::string& filter, const
   return chosen.isEmpty() ? std::string() : qt::FromQ(chosen.first());
 }
 
-void ManualBuilderWindow::OpenWithDefaultHandler(const std::string& path) {
-  if (hooks_.openFile) {
-    hooks_.openFile(path);
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQ(path)));
+bool ManualBuilderWindow::OpenWithDefaultHandler(const std::string& path) {
+  if (hooks_.openFile) return hooks_.openFile(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(qt::ToQ(path)));
 }
 
 }  // namespace zant::ui

@@ -70,8 +70,9 @@ struct ManualBuilderHooks {
   // Replaces the save dialog: given the filter, gives the chosen full path
   // or "" for a cancelled dialog.
   std::function<std::string(const std::string& filter)> saveDialog;
-  // Replaces the desktop's default handler for opening a file.
-  std::function<void(const std::string& path)> openFile;
+  // Replaces the desktop's default handler for opening a file; gives
+  // whether the file was opened.
+  std::function<bool(const std::string& path)> openFile;
   // When set, Print Manual prints into this PDF file instead of showing the
   // print dialog.
   QString printFile;
@@ -154,7 +155,7 @@ class ManualBuilderWindow : public QMainWindow, public ManualPort {
   void SetMainWindowEnabled(bool enabled) override;
   void FocusMainWindow() override;
   std::string ShowSaveDialog(const std::string& filter, const SaveStart& start) override;
-  void OpenWithDefaultHandler(const std::string& path) override;
+  bool OpenWithDefaultHandler(const std::string& path) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,16 +96,20 @@ void WebDialog::Ok() {
   if (navigating_ || txtWeb_->text().isEmpty()) return;
   navigating_ = true;
   viewer_.ViewerNavigate(qt::FromQ(txtWeb_->text()));
+  const QPointer<WebDialog> self(this);
   WaitWhileViewerBusy();
+  if (!self) return;  // the dialog went with its owner while it waited
   navigating_ = false;
   Finish();
 }
 
 void WebDialog::WaitWhileViewerBusy() {
   if (!viewer_.ViewerBusy()) return;
+  const QPointer<WebDialog> self(this);
+  const QDeadlineTimer deadline(waitLimitMs_);
   QTimer wake;
   wake.start(kBusyRecheckMs);
-  while (viewer_.ViewerBusy()) {
+  while (self && modal_.IsOpen() && viewer_.ViewerBusy() && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }

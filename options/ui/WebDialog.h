@@ -16,6 +16,9 @@ class QPushButton;
 
 namespace zant {
 
+// How long "OK" waits at most for the viewer to finish loading.
+inline constexpr int kViewerWaitLimitMs = 30000;
+
 class WebDialog : public QDialog {
   Q_OBJECT
 
@@ -28,8 +31,13 @@ class WebDialog : public QDialog {
 
   // "OK": the viewer goes to the text exactly as typed; the dialog waits
   // while the viewer is busy (events go on), then closes and hands the focus
-  // back to the main window.
+  // back to the main window. The wait also ends when the dialog is closed
+  // meanwhile (Cancel, the close box, Escape) and after the wait limit, so a
+  // page that never finishes loading keeps loading in the viewer, and the
+  // main window is given back.
   void Ok();
+  // The wait limit of OK, kViewerWaitLimitMs unless changed.
+  void SetWaitLimitMs(int ms) { waitLimitMs_ = ms; }
   // "Cancel" and the close box.
   void Cancel();
 
@@ -49,6 +57,7 @@ class WebDialog : public QDialog {
   QPointer<QWidget> owner_;
   qt::OwnerModal modal_;
   bool navigating_ = false;
+  int waitLimitMs_ = kViewerWaitLimitMs;
   QLineEdit* txtWeb_;
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;

@@ -17,8 +17,10 @@ namespace zant::qt {
 
 // Lays `html` down in `folder` (a hidden temporary file, removed again; the
 // system's temporary folder when `folder` cannot take it), prints it and
-// writes the finished PDF to `pdfPath` whole. `title` names the document.
-// Fails when the engine could not be loaded.
+// writes the finished PDF to `pdfPath` whole (WriteFileWhole). `title`
+// names the document. Fails when the engine could not be loaded; a file that
+// could not be written is described by PdfNotWrittenMessage, with the
+// system's reason.
 BookOutcome WriteBookPdf(const QByteArray& html, const QString& folder,
                          const QList<PdfChapter>& chapters, const QString& title,
                          const QString& pdfPath, QWidget* owner);

@@ -11,6 +11,7 @@
 // the same sources: the entry refuses a program of another interface
 // version.
 
+#include <QByteArray>
 #include <QList>
 #include <QMarginsF>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <QVariant>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/PageCommand.h"
 
@@ -47,7 +49,23 @@ struct BookOutcome {
   bool ok = true;  // also when the person cancelled
   bool cancelled = false;
   std::string description;  // why it failed
+  QByteArray pdf;           // the finished book, as the engine made it
 };
+
+// A book the person cancelled.
+inline BookOutcome BookCancelled() {
+  BookOutcome outcome;
+  outcome.cancelled = true;
+  return outcome;
+}
+
+// A book that failed for the reason described.
+inline BookOutcome BookFailed(std::string description) {
+  BookOutcome outcome;
+  outcome.ok = false;
+  outcome.description = std::move(description);
+  return outcome;
+}
 
 // What an engine view tells the WebView around it.
 struct EngineViewEvents {
@@ -113,19 +131,19 @@ class EngineModule {
 
   // Lays `html` down in `folder` (a hidden temporary file, removed again;
   // the system's temporary folder when `folder` cannot take it), prints it
-  // and writes the finished PDF, with sheet numbers, the chapters' sheets on
-  // the contents and a bookmark per chapter, to `pdfPath` whole. `title`
+  // and gives the finished PDF, with sheet numbers, the chapters' sheets on
+  // the contents and a bookmark per chapter, in the outcome's `pdf`. `title`
   // names the document; `owner` owns the progress dialog.
-  virtual BookOutcome WriteBookPdf(const QByteArray& html, const QString& folder,
-                                   const QList<PdfChapter>& chapters, const QString& title,
-                                   const QString& pdfPath, QWidget* owner) = 0;
+  virtual BookOutcome MakeBookPdf(const QByteArray& html, const QString& folder,
+                                  const QList<PdfChapter>& chapters, const QString& title,
+                                  QWidget* owner) = 0;
 
  protected:
   ~EngineModule() = default;
 };
 
 // Changes with every change of the classes above.
-inline constexpr int kEngineInterfaceVersion = 2;
+inline constexpr int kEngineInterfaceVersion = 3;
 inline constexpr const char* kEngineModuleFile = "zanthelp-engine.so";
 inline constexpr const char* kEngineEntryName = "zant_engine_module";
 // Called once, on the thread of the application object, before the first

@@ -28,6 +28,7 @@ class RecordingManualPort : public NullManualPort {
   std::string caption;
   std::vector<std::pair<int, int>> expandedImages;
   std::vector<std::string> saveFilters, opened;
+  bool opens = true;  // whether the desktop opens a file
   std::vector<SaveStart> saveStarts;
   std::string saveAnswer;  // what the save dialog gives
   PrintOutcome printOutcome;
@@ -69,7 +70,10 @@ class RecordingManualPort : public NullManualPort {
     saveStarts.push_back(start);
     return saveAnswer;
   }
-  void OpenWithDefaultHandler(const std::string& path) override { opened.push_back(path); }
+  bool OpenWithDefaultHandler(const std::string& path) override {
+    opened.push_back(path);
+    return opens;
+  }
 
   // Number of page imports: each disables the builder window once.
   int Imports() const {

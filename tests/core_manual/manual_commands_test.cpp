@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core_manual/ManualFixture.h"
 #include "manual/ManualAssembly.h"
 #include "manual/ManualCommands.h"
+#include "platform/WriteFailure.h"
 #include "support/SmallMount.h"
 
 namespace zant {
@@ -316,8 +318,39 @@ TEST_F(ManualCommandsTest, CreateRtfVersionWritesTheCopiedText) {
   EXPECT_FALSE(port.notices[0].second);
   EXPECT_EQ(port.notices[1], (std::pair<std::string, bool>{"File Done", true}));
 
-  ShowRtfVersion(state.manual, port);
+  ShowRtfVersion(state.manual, host, port);
   EXPECT_EQ(port.opened, std::vector<std::string>{rtf});
+}
+
+// Show Current HTML Version and Show RTF Version, when the desktop cannot
+// open the file, say so and name it.
+TEST_F(ManualCommandsTest, AFileTheDesktopCannotOpenIsTold) {
+  dir.MakeDir("ZANT Manual");
+  host.inputs = {std::string("Guide")};
+  ASSERT_TRUE(
+      CreateRtfVersion(state.manual, state.settings.ManualName, state.program.folder, host, port));
+  port.saveAnswer = dir / "m.html";
+  ASSERT_TRUE(SaveManual(state.manual, host, port));
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    std::string path;
+  } cases[] = {
+      {"HTML", [&] { ShowHtmlVersion(state.manual, state.program.folder, host, port); },
+       dir / "m.html"},
+      {"RTF", [&] { ShowRtfVersion(state.manual, host, port); }, dir / "ZANT Manual/Guide.rtf"},
+  };
+  port.opens = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.messages.clear();
+    port.opened.clear();
+    c.show();
+    EXPECT_EQ(port.opened, std::vector<std::string>{c.path});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, FileNotOpenedMessage(c.path));
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+  }
 }
 
 TEST_F(ManualCommandsTest, AMissingRtfFolderIsReported) {

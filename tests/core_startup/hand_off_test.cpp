@@ -5,7 +5,9 @@
 
 #include "app/HandOff.h"
 #include "app/RunState.h"
+#include "platform/WriteFailure.h"
 #include "support/RecordingWindowPort.h"
+#include "support/SmallMount.h"
 #include "support/TempDir.h"
 
 namespace zant {
@@ -16,32 +18,72 @@ class HandOffTest : public ::testing::Test {
   test::TempDir tmp;
   RunState state;
   test::RecordingWindowPort port;
+  HandOffTaken taken;
   void SetUp() override { state.paths.HandOffFile = tmp / "~NewLoc.znt"; }
 };
 
 TEST_F(HandOffTest, WrittenPageIsShownOnceAndTheFileDeleted) {
   ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, "/x y/p.htm "));
   EXPECT_EQ(test::ReadAll(state.paths.HandOffFile), "/x y/p.htm \r\n");
-  EXPECT_TRUE(ReceiveHandOff(state.paths.HandOffFile, port, port));
+  EXPECT_TRUE(ReceiveHandOff(state.paths.HandOffFile, taken, port, port));
   EXPECT_EQ(port.navigated, std::vector<std::string>{"/x y/p.htm "});
   EXPECT_EQ(port.Count("SetNormal"), 1);
   EXPECT_EQ(port.Count("Raise"), 1);
   EXPECT_FALSE(test::Exists(state.paths.HandOffFile));
   // Nothing further to receive.
-  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, taken, port, port));
   EXPECT_EQ(port.navigated.size(), 1u);
 }
 
+// A data folder made read-only after the hand-off was written: the page is
+// shown once and the failed delete said once, however often the window looks
+// again. Once the folder is writable again, the old file goes unseen, and a
+// new hand-off (even of the same page) is shown.
+TEST_F(HandOffTest, AFileThatCannotBeDeletedIsShownOnceAndSaidOnce) {
+  const struct {
+    const char* name;
+    bool handOffAgain;  // a second start writes the same page once the folder is writable
+  } cases[] = {{"the old file alone", false}, {"a new hand-off of the same page", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::SmallMount mount(64);
+    if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+    const std::string file = mount / "~NewLoc.znt";
+    test::RecordingWindowPort shown;
+    HandOffTaken held;
+    ASSERT_TRUE(WriteHandOff(file, "/p.htm"));
+    ASSERT_TRUE(mount.MakeReadOnly());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ReceiveHandOff(file, held, shown, shown));
+    for (int poll = 0; poll < 3; ++poll) EXPECT_FALSE(ReceiveHandOff(file, held, shown, shown));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ZANT Help: " + FileNotDeletedMessage(file, "Read-only file system") + "\n");
+    EXPECT_EQ(shown.navigated, std::vector<std::string>{"/p.htm"});
+    EXPECT_EQ(shown.Count("Raise"), 1);
+    EXPECT_TRUE(test::Exists(file));
+
+    ASSERT_TRUE(mount.MakeWritable());
+    if (c.handOffAgain) {
+      ASSERT_TRUE(WriteHandOff(file, "/p.htm"));
+    }
+    EXPECT_EQ(ReceiveHandOff(file, held, shown, shown), c.handOffAgain);
+    EXPECT_EQ(shown.navigated.size(), c.handOffAgain ? 2u : 1u);
+    EXPECT_FALSE(test::Exists(file));
+    EXPECT_FALSE(ReceiveHandOff(file, held, shown, shown));
+  }
+}
+
 TEST_F(HandOffTest, MissingFileDoesNothing) {
-  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, taken, port, port));
   EXPECT_TRUE(port.navigated.empty());
   EXPECT_EQ(port.Count("SetNormal"), 0);
 }
 
 TEST_F(HandOffTest, EmptyLineLeavesTheFileForTheNextPoll) {
   ASSERT_TRUE(WriteHandOff(state.paths.HandOffFile, ""));
-  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
-  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, port, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, taken, port, port));
+  EXPECT_FALSE(ReceiveHandOff(state.paths.HandOffFile, taken, port, port));
   EXPECT_TRUE(test::Exists(state.paths.HandOffFile));
   EXPECT_TRUE(port.navigated.empty());
 }

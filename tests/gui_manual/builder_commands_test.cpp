@@ -231,7 +231,10 @@ TEST_F(BuilderTest, PrintFailureIsShownWithItsDescription) {
 // "ZANT Manual" folder; the notice shows its two states.
 TEST_F(BuilderTest, RtfCopyHoldsTheRenderedTextOfThePreview) {
   std::vector<std::string> opened;
-  hooks.openFile = [&](const std::string& path) { opened.push_back(path); };
+  hooks.openFile = [&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  };
   Open();
   Add(kAxes);
   Add(kTools);

@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
+#include <fstream>
 
 #include "builder_fixture.h"
 #include "manual/ManualBook.h"
 #include "manual/ManualCommands.h"
 #include "pdf_outline.h"
+#include "platform/WriteFailure.h"
 #include "platform/qt/BookPdf.h"
 #include "support/PdfTools.h"
+#include "support/SmallMount.h"
 
 namespace zant::test {
 namespace {
@@ -137,6 +140,43 @@ TEST_F(BuilderPdfTest, NothingIsWrittenForAnEmptyManualACancelledDialogOrAMissin
   EXPECT_NE(host.messages[0].text.find(tmp / "missing/m.pdf"), std::string::npos);
   EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
   EXPECT_TRUE(builder->isVisible());
+}
+
+// A PDF file that cannot be written is told with the system's reason, and a
+// file of that name that was there stays as it was.
+TEST_F(BuilderPdfTest, AFailedWriteNamesTheSystemsReasonAndKeepsTheOldFile) {
+  test::SmallMount mount(64);
+  if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+  Open();
+  Add(kAxes);
+  const std::string old = "an older book";
+  const struct {
+    const char* name;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"missing folder", tmp / "missing/m.pdf", "No such file or directory"},
+      {"full disk", mount / "m.pdf", "No space left on device"},
+      {"read-only folder", mount / "m.pdf", "Read-only file system"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "full disk") {
+      std::ofstream(c.path, std::ios::binary) << old;
+      mount.Fill();
+    }
+    if (std::string(c.name) == "read-only folder") {
+      ASSERT_TRUE(mount.MakeReadOnly());
+    }
+    host.messages.clear();
+    SavePdf(c.path);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, PdfNotWrittenMessage(c.path, c.reason));
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+    if (Exists(c.path)) {
+      EXPECT_EQ(ReadAll(c.path), old);
+    }
+  }
 }
 
 // A page of the manual as the builder imports it.

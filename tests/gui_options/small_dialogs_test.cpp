@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <functional>
 
 #include "app/RunState.h"
 #include "gui_options/options_fixture.h"
@@ -22,6 +25,7 @@
 #include "platform/qt/WebView.h"
 #include "support/LayoutChecks.h"
 #include "support/RecordingStarter.h"
+#include "support/WaitUntil.h"
 
 namespace zant {
 namespace {
@@ -97,6 +101,103 @@ TEST(WebDialog, OkShowsThePageInTheViewer) {
   EXPECT_FALSE(port.view.Busy());
   EXPECT_EQ(port.view.LocationURL(), page);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// A guard for a wait that must end: when the code under test is still
+// waiting after a generous limit (nothing here comes near it), release()
+// ends the wait from outside and the guard counts as fired.
+class StuckGuard {
+ public:
+  explicit StuckGuard(std::function<void()> release) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this, release] {
+      fired_ = true;
+      release();
+    });
+    timer_.start(20000);
+  }
+  bool Fired() const { return fired_; }
+
+ private:
+  QTimer timer_;
+  bool fired_ = false;
+};
+
+// A viewer that stays busy for good: OK's wait still ends, by the dialog's
+// Cancel, its close box, Escape, or the wait limit; the main window is given
+// back once, the page is left loading, and the next OK works again.
+TEST(WebDialog, OkStopsWaitingForAViewerThatStaysBusy) {
+  const struct {
+    const char* name;
+    std::function<void(WebDialog&)> during;  // what the user does while OK waits
+    int limitMs;
+  } cases[] = {
+      {"Cancel",
+       [](WebDialog& d) { QTest::mouseClick(Child<QPushButton>(d, "cmdCancel"), Qt::LeftButton); },
+       kViewerWaitLimitMs},
+      {"close box", [](WebDialog& d) { d.close(); }, kViewerWaitLimitMs},
+      {"Escape",
+       [](WebDialog& d) { QTest::keyClick(Child<QLineEdit>(d, "txtWeb"), Qt::Key_Escape); },
+       kViewerWaitLimitMs},
+      {"wait limit", nullptr, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::MainWindowRecorder port;
+    WebDialog dialog(port, port);
+    dialog.SetWaitLimitMs(c.limitMs);
+    QSignalSpy closed(&dialog, &WebDialog::Closed);
+    dialog.Open();
+    QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("slow.example"));
+    port.log.clear();
+    port.busy = true;
+    if (c.during) QTimer::singleShot(0, &dialog, [&dialog, &c] { c.during(dialog); });
+    const StuckGuard guard([&port] { port.busy = false; });
+    QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    ASSERT_FALSE(guard.Fired()) << "OK waits without end";
+    EXPECT_TRUE(port.busy);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(port.log, (std::vector<std::string>{"Enable", "Focus"}));
+    EXPECT_EQ(closed.count(), 1);
+
+    dialog.Open();
+    port.busy = false;
+    QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), QStringLiteral("next.example"));
+    QTest::keyClick(Child<QLineEdit>(dialog, "txtWeb"), Qt::Key_Return);
+    EXPECT_EQ(port.navigated, (std::vector<std::string>{"slow.example", "next.example"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(closed.count(), 2);
+  }
+}
+
+// The same with a real viewer and a server that takes the request and never
+// answers: the dialog closes at its wait limit and the page goes on loading.
+TEST(WebDialog, APageThatNeverFinishesLoadingKeepsLoadingAfterTheDialogCloses) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  std::vector<QTcpSocket*> held;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* s = silent.nextPendingConnection()) held.push_back(s);
+  });
+  const QString slow = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+  QSignalSpy asked(&silent, &QTcpServer::newConnection);
+
+  WebViewPort port;
+  WebDialog dialog(port, port);
+  dialog.SetWaitLimitMs(1);
+  QSignalSpy closed(&dialog, &WebDialog::Closed);
+  dialog.Open();
+  QTest::keyClicks(Child<QLineEdit>(dialog, "txtWeb"), slow);
+  const StuckGuard guard([&port] { port.view.Stop(); });
+  QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  ASSERT_FALSE(guard.Fired()) << "OK waits without end";
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_TRUE(port.view.Busy());
+  EXPECT_TRUE(asked.count() > 0 || asked.wait(test::kLoadTimeoutMs))
+      << "the engine asks the server for the page";
+  EXPECT_TRUE(port.view.Busy());
+  port.view.Stop();
 }
 
 TEST(WebDialog, CancelAndTheCloseBoxGiveTheMainWindowBack) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/qt/OfferedFiles.h"
 #include "platform/qt/WebView.h"
 #include "support/PdfTools.h"
+#include "support/SmallMount.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -207,6 +209,21 @@ TEST(PrintProgress, DialogAppearsOverItsWindowAndItsCancelEndsTheWait) {
   progress.SetPages(2, 5);
   EXPECT_EQ(dialog->value(), 2);
   EXPECT_EQ(dialog->maximum(), 5);
+}
+
+// A PDF file written on a full disk: false, and the older file of the name
+// stays whole, for a file small enough for a write buffer and a larger one.
+TEST(WriteFileAtomically, AFullDiskFailsAndKeepsTheOldFile) {
+  SmallMount mount(64);
+  if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+  const std::string path = mount / "page.pdf";
+  std::ofstream(path, std::ios::binary) << "an older page";
+  mount.Fill();
+  for (const qsizetype size : {qsizetype{100}, qsizetype{200000}}) {
+    SCOPED_TRACE(size);
+    EXPECT_FALSE(qt::WriteFileAtomically(QString::fromStdString(path), QByteArray(size, 'x')));
+    EXPECT_EQ(ReadAll(path), "an older page");
+  }
 }
 
 TEST(RasterResolution, PrintersOwnResolutionUpTo600Dpi) {

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/HandOff.h"
 #include "platform/qt/QtText.h"
 #include "state/DataPaths.h"
 
@@ -31,7 +30,7 @@ void HandOffWatch::Start() {
 bool HandOffWatch::Check() {
   if (!window_.isVisible()) return false;
   const bool raised = ReceiveRaiseRequest(paths_.RaiseFile, port_);
-  return ReceiveHandOff(paths_.HandOffFile, viewer_, port_) || raised;
+  return ReceiveHandOff(paths_.HandOffFile, taken_, viewer_, port_) || raised;
 }
 
 }  // namespace zant::ui

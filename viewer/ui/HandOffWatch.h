@@ -10,14 +10,14 @@
 
 #include <memory>
 
+#include "app/HandOff.h"
+
 class QFileSystemWatcher;
 class QTimer;
 class QWidget;
 
 namespace zant {
 struct DataPaths;
-class MainWindowPort;
-class ViewerPort;
 }  // namespace zant
 
 namespace zant::ui {
@@ -51,6 +51,8 @@ class HandOffWatch {
   ViewerPort& viewer_;
   MainWindowPort& port_;
   const QWidget& window_;
+  // A handed-over page shown whose file could not be deleted yet.
+  HandOffTaken taken_;
   std::unique_ptr<QFileSystemWatcher> watch_;
   std::unique_ptr<QTimer> poll_;
 };
