@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "app/RunState.h"
 #include "gui_options/options_fixture.h"
@@ -110,7 +111,7 @@ class StuckGuard {
  public:
   explicit StuckGuard(std::function<void()> release) {
     timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this, release] {
+    QObject::connect(&timer_, &QTimer::timeout, [this, release = std::move(release)] {
       fired_ = true;
       release();
     });
