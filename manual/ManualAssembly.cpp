@@ -144,6 +144,50 @@ AddResult AddFolder(const ManualAdditionParts& parts, Host& host, ManualPort& po
   return result;
 }
 
+// The depth of node i, 0 past the table's end.
+std::int32_t DepthAt(const ContentTree& tree, int i) {
+  const ContentNode* rec = tree.At(i);
+  return rec != nullptr ? rec->Depth : std::int32_t{0};
+}
+
+// Imports every node below the folder at folderIndex (depth `depth`) that is
+// not in the manual yet, each under the folders from the added one down to
+// its own: a node one level below the added folder stands in it alone.
+// Completed when every node is in; Failed after EndFailedAddition; Cancelled
+// after CancelFolderWalk.
+FolderAddResult ImportFolderNodes(const ManualAdditionParts& parts, Host& host, ManualPort& port,
+                                  int folderIndex, std::int32_t depth) {
+  ManualState& manual = parts.manual;
+  ContentTree& tree = parts.tree;
+  std::vector<ManualFolder> folders = {{folderIndex, tree.At(folderIndex)->Title}};
+  int n = folderIndex + 1;
+  while (DepthAt(tree, n) > depth) {
+    host.DoEvents();
+    if (!manual.CancelRequested) {
+      ContentNode* rec = tree.At(n);
+      const auto above = static_cast<std::size_t>(std::max(1, rec->Depth - depth));
+      if (folders.size() > above) folders.resize(above);
+      if (!rec->InManual) {
+        if (ImportNodePage(parts, host, port, n, folders) != ImportStatus::Ok) {
+          EndFailedAddition(parts, port);
+          return FolderAddResult::Failed;
+        }
+        tree.At(n)->InManual = kTrue;
+      }
+      if (const ContentNode* node = tree.At(n); node->IsFolder != kFalse) {
+        folders.push_back({n, node->Title});
+      }
+      host.DoEvents();
+      ++n;
+    }
+    if (manual.CancelRequested) {
+      CancelFolderWalk(parts, host, port);
+      return FolderAddResult::Cancelled;
+    }
+  }
+  return FolderAddResult::Completed;
+}
+
 }  // namespace
 
 void ClearManualMarks(ContentTree& tree) {
@@ -175,18 +219,12 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
   if (folder == nullptr) return FolderAddResult::Failed;
 
   ManualState& manual = parts.manual;
-  ContentTree& tree = parts.tree;
   manual.CancelRequested = false;
   port.ShowProgressWindow();
   host.DoEvents();
 
   const std::int32_t depth = folder->Depth;
-  int n = folderIndex + 1;
-  auto depthAt = [&tree](int i) {
-    const ContentNode* rec = tree.At(i);
-    return rec != nullptr ? rec->Depth : std::int32_t{0};
-  };
-  const std::int32_t nextDepth = depthAt(n);
+  const std::int32_t nextDepth = DepthAt(parts.tree, folderIndex + 1);
 
   if (!EmptyWorkingManual(parts)) {
     EndFailedAddition(parts, port);
@@ -194,39 +232,14 @@ FolderAddResult AddFolderToManual(const ManualAdditionParts& parts, Host& host, 
   }
 
   if (nextDepth != depth) {
-    // The folders from the added one down to the node's own: a node one
-    // level below the added folder stands in it alone.
-    std::vector<ManualFolder> folders = {{folderIndex, folder->Title}};
-    while (depthAt(n) > depth) {
-      host.DoEvents();
-      if (!manual.CancelRequested) {
-        ContentNode* rec = tree.At(n);
-        const auto above = static_cast<std::size_t>(std::max(1, rec->Depth - depth));
-        if (folders.size() > above) folders.resize(above);
-        if (!rec->InManual) {
-          if (ImportNodePage(parts, host, port, n, folders) != ImportStatus::Ok) {
-            EndFailedAddition(parts, port);
-            return FolderAddResult::Failed;
-          }
-          tree.At(n)->InManual = kTrue;
-        }
-        if (const ContentNode* node = tree.At(n); node->IsFolder != kFalse) {
-          folders.push_back({n, node->Title});
-        }
-        host.DoEvents();
-        ++n;
-      }
-      if (manual.CancelRequested) {
-        CancelFolderWalk(parts, host, port);
-        return FolderAddResult::Cancelled;
-      }
-    }
+    const FolderAddResult walked = ImportFolderNodes(parts, host, port, folderIndex, depth);
+    if (walked != FolderAddResult::Completed) return walked;
   } else if (!folder->InManual) {
     if (ImportNodePage(parts, host, port, folderIndex) != ImportStatus::Ok) {
       EndFailedAddition(parts, port);
       return FolderAddResult::Failed;
     }
-    tree.At(folderIndex)->InManual = kTrue;
+    parts.tree.At(folderIndex)->InManual = kTrue;
     host.DoEvents();
   }
 

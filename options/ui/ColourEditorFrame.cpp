@@ -85,6 +85,19 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   connect(sldBlueColor_, &QSlider::valueChanged, this,
           [this](int v) { SliderMoved(ColourComponent::Blue, v); });
 
+  BuildChoice();
+
+  MakeLabel(this, QStringLiteral("Apply color to all web pages..."), 3840, 2640, 2040, 255);
+  cmdApply_ = new QPushButton(QStringLiteral("Apply"), this);
+  cmdApply_->setObjectName(QStringLiteral("cmdApply"));
+  cmdApply_->setAutoDefault(false);
+  cmdApply_->setEnabled(false);
+  qt::MoveInTwips(*cmdApply_, 5940, 2580, 975, 375);
+  connect(cmdApply_, &QPushButton::clicked, this, &ColourEditorFrame::Apply);
+}
+
+// The frame with the two radio buttons that say which colour the sliders edit.
+void ColourEditorFrame::BuildChoice() {
   auto* choice = new QFrame(this);
   choice->setObjectName(QStringLiteral("ColourChoice"));
   choice->setStyleSheet(
@@ -98,14 +111,6 @@ ColourEditorFrame::ColourEditorFrame(const SettingsRecords& records,
   qt::MoveInTwips(*optFont_, 120, 600, 2775, 255);
   connect(optBack_, &QRadioButton::clicked, this, &ColourEditorFrame::EditBack);
   connect(optFont_, &QRadioButton::clicked, this, &ColourEditorFrame::EditFont);
-
-  MakeLabel(this, QStringLiteral("Apply color to all web pages..."), 3840, 2640, 2040, 255);
-  cmdApply_ = new QPushButton(QStringLiteral("Apply"), this);
-  cmdApply_->setObjectName(QStringLiteral("cmdApply"));
-  cmdApply_->setAutoDefault(false);
-  cmdApply_->setEnabled(false);
-  qt::MoveInTwips(*cmdApply_, 5940, 2580, 975, 375);
-  connect(cmdApply_, &QPushButton::clicked, this, &ColourEditorFrame::Apply);
 }
 
 QSlider* ColourEditorFrame::MakeSlider(const char* name, double left) {

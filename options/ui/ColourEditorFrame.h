@@ -38,6 +38,7 @@ class ColourEditorFrame : public QGroupBox {
   const PageColourPanel& Panel() const { return panel_; }
 
  private:
+  void BuildChoice();
   QSlider* MakeSlider(const char* name, double left);
   QLabel* MakeValueLabel(const char* name, double sliderLeft);
   void SliderMoved(ColourComponent which, int value);
