@@ -18,15 +18,10 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST(DialogFocusOrder, TabWalksTopToBottomAndRoundAgain) {
-  test::HelpFolders folders;
-  RunState state;
-  folders.Prepare(state);
-  test::ScriptedHost host;
-  test::MainWindowRecorder port;
-  OptionsDialog options(SettingsRecords{state.settings, state.window, state.options},
-                        state.paths.SettingsFile, port, host, [] {});
-  port.options = &options;
-  WebDialog web(port, port);
+  test::OptionsRun run;
+  run.CreateDialog();
+  OptionsDialog& options = *run.dialog;
+  WebDialog web(run.port, run.port);
 
   struct Case {
     QWidget* dialog;

@@ -20,21 +20,12 @@ namespace {
 
 using test::ReadAll;
 
-// One run of the program's state with the dialog and a recording main window.
-struct OptionsRun {
-  OptionsRun() { folders.Prepare(state); }
-
-  // The start-up build, then the dialog as the main window creates it: its
-  // rebuild is posted to the event loop.
+// The shared run with the start-up build and the dialog's children.
+struct OptionsRun : test::OptionsRun {
+  // The start-up build, then the dialog.
   void StartAndCreateDialog() {
     RunSplashStartup(state, host, host, port);
     CreateDialog();
-  }
-  void CreateDialog() {
-    dialog = std::make_unique<OptionsDialog>(
-        SettingsRecords{state.settings, state.window, state.options}, state.paths.SettingsFile,
-        port, host, [this] { RequestRebuildNavigation(state, host, host, port); });
-    port.options = dialog.get();
   }
   template <typename W>
   W* Child(const char* name) {
@@ -48,12 +39,6 @@ struct OptionsRun {
     QTest::keyClicks(box, text);
   }
   std::string Settings() const { return ReadAll(state.paths.SettingsFile); }
-
-  test::HelpFolders folders;
-  RunState state;
-  test::ScriptedHost host;
-  test::MainWindowRecorder port;
-  std::unique_ptr<OptionsDialog> dialog;
 };
 
 class OptionsDialogTest : public ::testing::Test, public OptionsRun {};

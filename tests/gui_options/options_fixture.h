@@ -3,9 +3,11 @@
 // and a main window port that records what the dialogs ask of it and hands
 // the options dialog's own operations on to the dialog.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/BuildPipeline.h"
 #include "app/RunState.h"
 #include "options/ui/OptionsDialog.h"
 #include "state/DataFiles.h"
@@ -62,6 +64,26 @@ class HelpFolders {
     state.program.revision = 802;
     FormDataFilePaths(state.paths, tmp / "data");
   }
+};
+
+// One run of the program's state on HelpFolders, with the options dialog
+// as the main window creates it (its rebuild posted to the event loop) and
+// a recording main window.
+struct OptionsRun {
+  OptionsRun() { folders.Prepare(state); }
+
+  void CreateDialog() {
+    dialog = std::make_unique<OptionsDialog>(
+        SettingsRecords{state.settings, state.window, state.options}, state.paths.SettingsFile,
+        port, host, [this] { RequestRebuildNavigation(state, host, host, port); });
+    port.options = dialog.get();
+  }
+
+  HelpFolders folders;
+  RunState state;
+  ScriptedHost host;
+  MainWindowRecorder port;
+  std::unique_ptr<OptionsDialog> dialog;
 };
 
 }  // namespace zant::test

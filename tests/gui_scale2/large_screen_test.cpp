@@ -64,16 +64,11 @@ TEST_F(LargeScreenMainWindow, KeepsItsSizeAndShowsEveryTextWholeOnEveryTab) {
 }
 
 TEST(LargeScreenDialogs, OptionsAboutAndJumpToWebShowEveryTextWhole) {
-  test::HelpFolders folders;
-  RunState state;
-  folders.Prepare(state);
-  test::ScriptedHost host;
-  test::MainWindowRecorder port;
-  OptionsDialog options(SettingsRecords{state.settings, state.window, state.options},
-                        state.paths.SettingsFile, port, host, [] {});
-  port.options = &options;
-  AboutDialog about(CurrentProgramInfo("zanthelp"), port);
-  WebDialog web(port, port);
+  test::OptionsRun run;
+  run.CreateDialog();
+  OptionsDialog& options = *run.dialog;
+  AboutDialog about(CurrentProgramInfo("zanthelp"), run.port);
+  WebDialog web(run.port, run.port);
   options.Open();
   about.Open();
   web.Open();
