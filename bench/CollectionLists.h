@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/NavigationPages.h"
 #include "navpages/DirectoryBuild.h"
+#include "platform/Host.h"
 #include "search/SearchIndex.h"
 #include "state/DataFiles.h"
 #include "support/ScriptedHost.h"
+#include "support/TempDir.h"
 
 namespace zant::bench {
 
@@ -71,6 +74,36 @@ inline CollectionLists BuildCollectionLists(const std::string& root, const std::
 inline CollectionLists BuildCollectionLists(const std::string& root, const std::string& data) {
   test::ScriptedHost host;
   return BuildCollectionLists(root, data, host);
+}
+
+// A copy of the help collection at `source` in a program folder of tmp's,
+// with its lists built in a data folder of tmp's.
+struct CopiedCollection {
+  std::string program;  // the program folder
+  std::string root;     // its "ZANT Docs" folder, the copy
+  std::string data;     // the data folder
+  CollectionLists lists;
+};
+
+// A numbering fault of the collection (the build would stop the program)
+// ends the process, with the host's messages on standard error.
+inline CopiedCollection CopyAndBuildCollection(const std::string& source, test::TempDir& tmp,
+                                               test::ScriptedHost& host) {
+  CopiedCollection copy;
+  copy.program = tmp.MakeDir("prog");
+  copy.root = tmp.MakeDir("prog/ZANT Docs");
+  std::filesystem::copy(
+      source, copy.root,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  copy.data = tmp.MakeDir("data");
+  try {
+    copy.lists = BuildCollectionLists(copy.root, copy.data, host);
+  } catch (const ProgramEnded&) {
+    std::fprintf(stderr, "The build stopped:\n");
+    for (const auto& m : host.messages) std::fprintf(stderr, "  %s\n", m.text.c_str());
+    std::exit(1);
+  }
+  return copy;
 }
 
 }  // namespace zant::bench

@@ -130,23 +130,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   zant::test::TempDir tmp;
-  const std::string root = tmp.MakeDir("prog/ZANT Docs");
-  fs::copy(argv[1], root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  const std::string data = tmp.MakeDir("data");
-
   zant::test::ScriptedHost host;
-  zant::bench::CollectionLists lists;
-  try {
-    lists = zant::bench::BuildCollectionLists(root, data, host);
-  } catch (const zant::ProgramEnded&) {
-    std::fprintf(stderr, "The build stopped:\n");
-    for (const auto& m : host.messages) std::fprintf(stderr, "  %s\n", m.text.c_str());
-    return 1;
-  }
+  const zant::bench::CopiedCollection copy =
+      zant::bench::CopyAndBuildCollection(argv[1], tmp, host);
+  const zant::bench::CollectionLists& lists = copy.lists;
   std::printf("%s: %zu pages in the contents\n", argv[1], lists.pages.size());
   if (!lists.buildErrors.empty()) std::printf("Build error report:\n%s", lists.buildErrors.c_str());
 
-  const std::string db = zant::FullTextIndexPath(data);
+  const std::string db = zant::FullTextIndexPath(copy.data);
   const auto t0 = Clock::now();
   const zant::FullTextBuildReport built = zant::BuildFullTextIndex(db, lists.pages);
   if (built.outcome != zant::FullTextBuildOutcome::Built) {

@@ -93,20 +93,11 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   zant::test::TempDir tmp;
-  const std::string program = tmp.MakeDir("prog");
-  const std::string root = tmp.MakeDir("prog/ZANT Docs");
-  fs::copy(argv[1], root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  const std::string data = tmp.MakeDir("data");
-
   zant::test::ScriptedHost host;
-  zant::bench::CollectionLists lists;
-  try {
-    lists = zant::bench::BuildCollectionLists(root, data, host);
-  } catch (const zant::ProgramEnded&) {
-    std::fprintf(stderr, "The build stopped.\n");
-    return 1;
-  }
-  const std::string db = zant::FullTextIndexPath(data);
+  const zant::bench::CopiedCollection copy =
+      zant::bench::CopyAndBuildCollection(argv[1], tmp, host);
+  const zant::bench::CollectionLists& lists = copy.lists;
+  const std::string db = zant::FullTextIndexPath(copy.data);
   if (zant::BuildFullTextIndex(db, lists.pages).outcome != zant::FullTextBuildOutcome::Built) {
     std::fprintf(stderr, "The full-text index was not built.\n");
     return 1;
@@ -114,7 +105,7 @@ int main(int argc, char** argv) {
   zant::ContentTree tree;
   const std::string rootName = zant::kDefaultRootName;
   zant::test::RecordingTree sink;
-  zant::LoadContentsTree(tree, rootName, program, host, lists.paths.NavListFile, sink);
+  zant::LoadContentsTree(tree, rootName, copy.program, host, lists.paths.NavListFile, sink);
   std::printf("%s: %zu pages, %d nodes in the contents\n", argv[1], lists.pages.size(),
               tree.nodeCount);
 
