@@ -46,30 +46,50 @@ bool CompleteHandOff(const std::string& handOffPath, std::string& reason) {
   return DeleteFileAt(handOffPath, reason) || reason.empty();
 }
 
-bool ReceiveHandOff(const std::string& handOffPath, HandOffTaken& taken, ViewerPort& viewer,
-                    MainWindowPort& window) {
-  std::string bytes;
-  FileStamp stamp;
-  if (!ReadFileBytes(handOffPath, bytes, stamp)) {
+namespace {
+
+// Reads a hand-off or raise file for its receiver: false when it is missing
+// or is the version taken before (whose delete is then tried again; its
+// failure was told when it was taken); else its bytes and stamp.
+bool ReadUntaken(const std::string& path, HandOffTaken& taken, std::string& bytes,
+                 FileStamp& stamp) {
+  if (!ReadFileBytes(path, bytes, stamp)) {
     taken = {};
     return false;
   }
-  std::string reason;
   if (taken.held) {
     if (taken.stamp == stamp && taken.bytes == bytes) {
-      // Its page was shown; the failure was told when it was taken.
-      if (CompleteHandOff(handOffPath, reason)) taken = {};
+      std::string reason;
+      if (CompleteHandOff(path, reason)) taken = {};
       return false;
     }
     taken = {};
   }
+  return true;
+}
+
+// Deletes a file whose request was carried out; one that cannot be deleted
+// is said once on standard error and kept in `taken`.
+void DeleteTaken(const std::string& path, const FileStamp& stamp, const std::string& bytes,
+                 HandOffTaken& taken) {
+  std::string reason;
+  if (!CompleteHandOff(path, reason)) {
+    taken = {true, stamp, bytes};
+    TellOnStandardError(FileNotDeletedMessage(path, reason));
+  }
+}
+
+}  // namespace
+
+bool ReceiveHandOff(const std::string& handOffPath, HandOffTaken& taken, ViewerPort& viewer,
+                    MainWindowPort& window) {
+  std::string bytes;
+  FileStamp stamp;
+  if (!ReadUntaken(handOffPath, taken, bytes, stamp)) return false;
   std::optional<std::string> page = FirstLine(bytes);
   if (!page) return false;
   viewer.ViewerNavigate(*page);
-  if (!CompleteHandOff(handOffPath, reason)) {
-    taken = {true, stamp, bytes};
-    TellOnStandardError(FileNotDeletedMessage(handOffPath, reason));
-  }
+  DeleteTaken(handOffPath, stamp, bytes, taken);
   window.SetMainWindowNormal();
   window.RaiseMainWindow();
   return true;
@@ -84,9 +104,12 @@ bool WriteRaiseRequest(const std::string& raisePath) {
   return WriteRaiseRequest(raisePath, reason);
 }
 
-bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window) {
-  if (!FileExists(raisePath)) return false;
-  DeleteFileAt(raisePath);
+bool ReceiveRaiseRequest(const std::string& raisePath, HandOffTaken& taken,
+                         MainWindowPort& window) {
+  std::string bytes;
+  FileStamp stamp;
+  if (!ReadUntaken(raisePath, taken, bytes, stamp)) return false;
+  DeleteTaken(raisePath, stamp, bytes, taken);
   window.RaiseMainWindow();
   return true;
 }

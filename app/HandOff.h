@@ -33,10 +33,11 @@ std::optional<std::string> ReadHandOff(const std::string& handOffPath);
 // system's reason, when the file is there and could not be deleted.
 [[nodiscard]] bool CompleteHandOff(const std::string& handOffPath, std::string& reason);
 
-// The receiving side's memory of a hand-off file whose page it showed but
-// could not delete (a data folder made read-only meanwhile): that version
-// of the file (its stamp and bytes), so its page is shown once. Forgotten
-// when the file is gone or another one stands in its place.
+// The receiving side's memory of a hand-off (or raise) file whose request it
+// carried out but could not delete (a data folder made read-only
+// meanwhile): that version of the file (its stamp and bytes), so its page
+// is shown, or the window raised, once. Forgotten when the file is gone or
+// another one stands in its place.
 struct HandOffTaken {
   bool held = false;
   FileStamp stamp;
@@ -60,6 +61,9 @@ bool ReceiveHandOff(const std::string& handOffPath, HandOffTaken& taken, ViewerP
 
 // The running instance's look at the raise file: when it is there, it is
 // deleted and the main window comes to the front. True when it was there.
-bool ReceiveRaiseRequest(const std::string& raisePath, MainWindowPort& window);
+// A file that cannot be deleted is said once on standard error and kept in
+// `taken`, as for the hand-off file: while it stays, the window is not
+// raised again.
+bool ReceiveRaiseRequest(const std::string& raisePath, HandOffTaken& taken, MainWindowPort& window);
 
 }  // namespace zant

@@ -99,13 +99,36 @@ TEST_F(HandOffTest, OnlyTheFirstLineCounts) {
 
 TEST_F(HandOffTest, RaiseRequestBringsTheWindowUpOnce) {
   const std::string raise = tmp / "~ZANTRaise.znt";
-  EXPECT_FALSE(ReceiveRaiseRequest(raise, port));
+  EXPECT_FALSE(ReceiveRaiseRequest(raise, taken, port));
   ASSERT_TRUE(WriteRaiseRequest(raise));
-  EXPECT_TRUE(ReceiveRaiseRequest(raise, port));
+  EXPECT_TRUE(ReceiveRaiseRequest(raise, taken, port));
   EXPECT_FALSE(test::Exists(raise));
-  EXPECT_FALSE(ReceiveRaiseRequest(raise, port));
+  EXPECT_FALSE(ReceiveRaiseRequest(raise, taken, port));
   EXPECT_EQ(port.Count("Raise"), 1);
   EXPECT_TRUE(port.navigated.empty());
+}
+
+// The same for a raise request left in a folder made read-only: the window
+// comes up once, and the failed delete is said once.
+TEST_F(HandOffTest, ARaiseFileThatCannotBeDeletedRaisesOnceAndIsSaidOnce) {
+  test::SmallMount mount(64);
+  if (!mount.Usable()) GTEST_SKIP() << mount.Why();
+  const std::string raise = mount / "~ZANTRaise.znt";
+  ASSERT_TRUE(WriteRaiseRequest(raise));
+  ASSERT_TRUE(mount.MakeReadOnly());
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReceiveRaiseRequest(raise, taken, port));
+  for (int poll = 0; poll < 3; ++poll) EXPECT_FALSE(ReceiveRaiseRequest(raise, taken, port));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "ZANT Help: " + FileNotDeletedMessage(raise, "Read-only file system") + "\n");
+  EXPECT_EQ(port.Count("Raise"), 1);
+
+  // Writable again: the old file goes unseen.
+  ASSERT_TRUE(mount.MakeWritable());
+  EXPECT_FALSE(ReceiveRaiseRequest(raise, taken, port));
+  EXPECT_FALSE(test::Exists(raise));
+  EXPECT_EQ(port.Count("Raise"), 1);
 }
 
 TEST_F(HandOffTest, WriteReplacesAnEarlierHandOff) {

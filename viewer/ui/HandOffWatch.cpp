@@ -29,7 +29,7 @@ void HandOffWatch::Start() {
 
 bool HandOffWatch::Check() {
   if (!window_.isVisible()) return false;
-  const bool raised = ReceiveRaiseRequest(paths_.RaiseFile, port_);
+  const bool raised = ReceiveRaiseRequest(paths_.RaiseFile, raiseTaken_, port_);
   return ReceiveHandOff(paths_.HandOffFile, taken_, viewer_, port_) || raised;
 }
 

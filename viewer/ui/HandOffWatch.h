@@ -51,8 +51,10 @@ class HandOffWatch {
   ViewerPort& viewer_;
   MainWindowPort& port_;
   const QWidget& window_;
-  // A handed-over page shown whose file could not be deleted yet.
+  // A handed-over page shown, and a raise carried out, whose file could not
+  // be deleted yet.
   HandOffTaken taken_;
+  HandOffTaken raiseTaken_;
   std::unique_ptr<QFileSystemWatcher> watch_;
   std::unique_ptr<QTimer> poll_;
 };
