@@ -84,11 +84,8 @@ bool FullTextReader::EnsureOpen(FullTextStatus& status) {
   }
   // A build's commit takes a moment; another program may hold it longer.
   sqlite3_busy_timeout(db_.Handle(), lockWaitMs_);
-  if (!PrepareFullTextConnection(db_)) {
-    Close();
-    status = FullTextStatus::NoIndex;  // no full-text engine in this SQLite
-    return false;
-  }
+  // The check registers the tokenizer and functions; without a full-text
+  // engine in this SQLite it finds the file unreadable.
   switch (CheckFullTextSchema(db_, false)) {
     case SchemaCheck::Trusted:
       dev_ = st.st_dev;
