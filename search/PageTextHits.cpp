@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "search/SearchRecords.h"
+
 namespace zant {
 namespace {
 
@@ -13,16 +15,12 @@ struct Record {
   std::string_view title;
 };
 
-// A record of the index is its title, a comma and the page's full path, then
-// the keywords after a further comma; neither titles nor paths hold commas.
+// The record of one index line, under its page's path.
 void AddRecord(std::unordered_map<std::string_view, Record>& records, std::string_view line,
                long number) {
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos) return;
-  std::string_view path = line.substr(comma + 1);
-  path = path.substr(0, path.find(','));
-  if (path.empty()) return;
-  records.try_emplace(path, Record{number, line.substr(0, comma)});  // the first record counts
+  SearchRecordFields fields;
+  if (!SplitSearchRecord(line, fields)) return;
+  records.try_emplace(fields.path, Record{number, fields.title});  // the first record counts
 }
 
 }  // namespace
