@@ -30,11 +30,11 @@ bool IsLetterChar(const std::string& text) {
   return !text.empty() && IsAsciiLetter(text[0]);
 }
 bool IsAlphaNumChar(const std::string& text) {
-  return !text.empty() && (IsAsciiDigit(text[0]) || IsAsciiLetter(text[0]));
+  return !text.empty() && IsAsciiLetterOrDigit(text[0]);
 }
 
 bool IsTitleCharacter(char c) {
-  if (IsAsciiDigit(c) || IsAsciiLetter(c)) return true;
+  if (IsAsciiLetterOrDigit(c)) return true;
   switch (c) {
     case ' ':
     case '.':
