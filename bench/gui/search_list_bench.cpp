@@ -51,7 +51,7 @@ class ListPort : public zant::NullSearchPort {
 
   void ClearSearchResults() override { tab_.FindFilesResults()->clear(); }
   void AddSearchResult(const std::string& title, const std::vector<std::string>& place) override {
-    tab_.AddSearchResult(zant::qt::ToQ(title), Titles(place));
+    tab_.AddSearchResult(zant::qt::ToQ(title), zant::qt::ToQ(place));
   }
   zant::PageTextAnswer SearchPageText(const std::string& text) override {
     zant::PageTextAnswer answer;
@@ -62,18 +62,12 @@ class ListPort : public zant::NullSearchPort {
   }
   void AddPageTextResult(const std::string& title, const std::vector<std::string>& place,
                          const std::string& snippet) override {
-    tab_.AddPageTextResult(zant::qt::ToQ(title), Titles(place), zant::qt::ToQ(snippet));
+    tab_.AddPageTextResult(zant::qt::ToQ(title), zant::qt::ToQ(place), zant::qt::ToQ(snippet));
   }
   int SearchResultCount() const override { return tab_.FindFilesResults()->count(); }
   void FocusFirstSearchResult() override { tab_.FocusFirstResult(); }
 
  private:
-  static QStringList Titles(const std::vector<std::string>& place) {
-    QStringList titles;
-    for (const std::string& t : place) titles.push_back(zant::qt::ToQ(t));
-    return titles;
-  }
-
   zant::ui::SearchTab& tab_;
   zant::FullTextReader& reader_;
 };
