@@ -9,10 +9,12 @@
 #include <QThreadPool>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
-#include <latch>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -71,6 +73,10 @@ std::string LoaderReason(const QLibrary& library) {
 // this many threads before the load begins, keeps them, and makes no more
 // until the load has ended.
 constexpr int kPoolThreadsDuringLoad = 4;
+// How long the window waits for those threads to begin. A pool that cannot
+// make a thread loses its task without a word; the load then goes on with
+// the threads the pool has.
+constexpr auto kPoolThreadsWait = std::chrono::seconds(2);
 
 void HoldPoolThreads(LoaderState& state) {
   QThreadPool* pool = QThreadPool::globalInstance();
@@ -78,11 +84,29 @@ void HoldPoolThreads(LoaderState& state) {
   state.poolExpiry = pool->expiryTimeout();
   const int keep = std::clamp(state.poolMaxThreads, 1, kPoolThreadsDuringLoad);
   pool->setExpiryTimeout(-1);
-  // Each task waits until all have begun, so each has a thread of its own.
-  // The latch lasts until the last of them has left it.
-  const auto begun = std::make_shared<std::latch>(keep + 1);
-  for (int i = 0; i < keep; ++i) pool->start([begun] { begun->arrive_and_wait(); });
-  begun->arrive_and_wait();
+  // Each task waits until all have begun, so each has a thread of its own,
+  // or until the window has stopped waiting for them.
+  struct Start {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int begun = 0;
+    bool over = false;
+  };
+  const auto start = std::make_shared<Start>();
+  for (int i = 0; i < keep; ++i) {
+    pool->start([start, keep] {
+      std::unique_lock lock(start->mutex);
+      ++start->begun;
+      start->changed.notify_all();
+      start->changed.wait(lock, [&] { return start->begun >= keep || start->over; });
+    });
+  }
+  {
+    std::unique_lock lock(start->mutex);
+    start->changed.wait_for(lock, kPoolThreadsWait, [&] { return start->begun >= keep; });
+    start->over = true;
+  }
+  start->changed.notify_all();
   pool->setMaxThreadCount(keep);
 }
 
