@@ -197,7 +197,9 @@ void QuickFind::Find() {
   rows_ = MatchTitlesAndKeywords(Index(), query);
   pending_ = 0;
   const std::string text = QuickFindTextQuery(query);
-  if (!text.empty() && pageText_.TextSearchable()) {
+  hasWords_ = !query.words.empty();
+  textWanted_ = !text.empty();
+  if (textWanted_ && pageText_.TextSearchable()) {
     pending_ = ++ticket_;
     worker_.Ask(pending_, pageText_.IndexFile(), text, static_cast<int>(kQuickFindRows));
   }
@@ -256,14 +258,12 @@ void QuickFind::ShowNote() {
   const bool searchable = pageText_.TextSearchable();
   field_->setPlaceholderText(QString::fromUtf8(
       !searchable && pageText_.Indexing() ? kQuickFindIndexingPlaceholder : kQuickFindPlaceholder));
-  const QuickFindQuery query = ParseQuickFind(qt::FromQ(field_->text()));
-  const bool textWanted = !QuickFindTextQuery(query).empty();
   const char* note = nullptr;
-  if (query.words.empty()) {
+  if (!hasWords_) {
     note = nullptr;
-  } else if (textWanted && !searchable) {
+  } else if (textWanted_ && !searchable) {
     note = pageText_.Indexing() ? kQuickFindIndexingNote : kQuickFindNoTextNote;
-  } else if (textWanted && textLocked_ && pending_ == 0) {
+  } else if (textWanted_ && textLocked_ && pending_ == 0) {
     note = kQuickFindLockedNote;
   } else if (rows_.empty() && pending_ == 0) {
     note = kQuickFindNothingFound;

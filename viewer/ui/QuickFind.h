@@ -112,6 +112,10 @@ class QuickFind : public QFrame {
   QuickFindIndex index_;
   bool indexStale_ = true;
   std::vector<QuickFindRow> rows_;
+  // Of the field's text as Find last read it: whether it holds words, and
+  // whether they ask the page text too.
+  bool hasWords_ = false;
+  bool textWanted_ = false;
   std::uint64_t ticket_ = 0;   // of the newest question to the text search
   std::uint64_t pending_ = 0;  // the question whose answer is awaited, 0 for none
   bool textLocked_ = false;    // the last answer found the index locked
