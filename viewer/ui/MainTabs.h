@@ -36,7 +36,6 @@ class MainTabs : public QObject {
   MainTabs(QWidget& pane, qt::TreeView& tree, const QWidget& window);
 
   QTabWidget* Strip() const { return strip_; }
-  QWidget* ContentsTab() const { return contents_; }
   SearchTab* Search() const { return search_; }
   BookmarksTab* Bookmarks() const { return bookmarks_; }
   // Whether the Contents tab is the shown one; shows it.
