@@ -22,6 +22,7 @@
 
 #include "BenchStats.h"
 #include "manual/ManualBook.h"
+#include "manual/ui/BookChapters.h"
 #include "platform/qt/BookPdf.h"
 #include "platform/qt/WebView.h"
 
@@ -135,10 +136,7 @@ void ManualBook(const QTemporaryDir& dir, int runs) {
     manual.ManualText += "</body>\r\n";
   }
   const zant::ManualBook book = zant::MakeManualBook(manual, dir.path().toStdString());
-  QList<zant::qt::PdfChapter> chapters;
-  for (const auto& c : book.chapters) {
-    chapters.append({QString::fromStdString(c.title), QString::fromStdString(c.anchor), 0});
-  }
+  const QList<zant::qt::PdfChapter> chapters = zant::ui::PdfChaptersOf(book);
   const QString pdf = dir.filePath(QStringLiteral("manual.pdf"));
   std::vector<double> seconds;
   for (int r = 0; r < runs; ++r) {

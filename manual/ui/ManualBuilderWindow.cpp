@@ -18,6 +18,7 @@
 
 #include "manual/ManualAssembly.h"
 #include "manual/ManualCommands.h"
+#include "manual/ui/BookChapters.h"
 #include "manual/ui/BuilderLayout.h"
 #include "manual/ui/ManualWaitWindow.h"
 #include "manual/ui/NoticeWindow.h"
@@ -312,11 +313,7 @@ PrintOutcome ManualBuilderWindow::PrintPreview() {
 }
 
 PrintOutcome ManualBuilderWindow::WriteManualPdf(const ManualBook& book, const std::string& path) {
-  // The bookmarks follow the contents: folders over their pages.
-  QList<qt::PdfChapter> chapters;
-  for (const BookContentsLine& line : book.contents) {
-    chapters.append({qt::ToQ(line.title), qt::ToQ(line.anchor), line.level});
-  }
+  const QList<qt::PdfChapter> chapters = PdfChaptersOf(book);
   const QString file = qt::ToQ(path);
   const qt::BookOutcome outcome =
       qt::WriteBookPdf(QByteArray::fromStdString(book.html), qt::ToQ(book.folder), chapters,

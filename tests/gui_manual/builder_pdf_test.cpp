@@ -9,6 +9,7 @@
 #include "builder_fixture.h"
 #include "manual/ManualBook.h"
 #include "manual/ManualCommands.h"
+#include "manual/ui/BookChapters.h"
 #include "pdf_outline.h"
 #include "platform/WriteFailure.h"
 #include "platform/qt/BookPdf.h"
@@ -202,10 +203,7 @@ std::vector<PdfSheetWords> Book(const std::vector<std::pair<std::string, std::st
     manual.ManualText += ImportedPage(title, body);
   }
   const ManualBook book = MakeManualBook(manual, dir.path());
-  QList<qt::PdfChapter> chapters;
-  for (const BookChapter& c : book.chapters) {
-    chapters.append({QString::fromStdString(c.title), QString::fromStdString(c.anchor), 0});
-  }
+  const QList<qt::PdfChapter> chapters = ui::PdfChaptersOf(book);
   const qt::BookOutcome outcome =
       qt::WriteBookPdf(QByteArray::fromStdString(book.html), QString::fromStdString(dir.path()),
                        chapters, QStringLiteral("Book"), QString::fromStdString(pdf), nullptr);
