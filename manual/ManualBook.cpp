@@ -108,23 +108,21 @@ ManualBook MakeManualBook(const ManualState& manual, const std::string& folder) 
   book.folder = folder;
   const std::string& text = manual.ManualText;
 
-  std::vector<std::size_t> offsets;
   std::vector<const ManualPageStart*> starts;
   for (const ManualPageStart& start : manual.PageStarts) {
     if (start.offset >= text.size()) continue;
-    if (!offsets.empty() && start.offset <= offsets.back()) continue;
-    offsets.push_back(start.offset);
+    if (!starts.empty() && start.offset <= starts.back()->offset) continue;
     starts.push_back(&start);
-    book.chapters.push_back({start.title, ChapterAnchor(static_cast<int>(offsets.size()))});
+    book.chapters.push_back({start.title, ChapterAnchor(static_cast<int>(starts.size()))});
   }
   book.contents = ContentsLines(starts, book.chapters);
 
   if (!book.chapters.empty()) book.html += ContentsPage(book.contents);
   std::size_t from = 0;
-  for (std::size_t i = 0; i < offsets.size(); ++i) {
-    book.html.append(text, from, offsets[i] - from);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    book.html.append(text, from, starts[i]->offset - from);
     book.html += SheetStart(book.chapters[i].anchor);
-    from = offsets[i];
+    from = starts[i]->offset;
   }
   book.html.append(text, from, std::string::npos);
   book.html += kLineEnd;
