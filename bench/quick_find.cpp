@@ -18,7 +18,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,7 +39,6 @@
 #include "support/TempDir.h"
 #include "viewer/ContentsTree.h"
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -84,10 +82,12 @@ class Waiter {
   std::uint64_t last_ = 0;
 };
 
-void Measure(const std::string& root, const std::string& data, const std::string& rootName,
+// lists: the collection's, built in the data folder `data`, beside the
+// program folder `program`.
+void Measure(const zant::bench::CollectionLists& lists, const std::string& program,
+             const std::string& data, const std::string& rootName,
              const std::vector<std::string>& typed, int runs) {
   zant::test::ScriptedHost host;
-  const zant::bench::CollectionLists lists = zant::bench::BuildCollectionLists(root, data, host);
   const std::string db = zant::FullTextIndexPath(data);
   if (zant::BuildFullTextIndex(db, lists.pages).outcome != zant::FullTextBuildOutcome::Built) {
     std::fprintf(stderr, "the full-text index was not built\n");
@@ -95,7 +95,7 @@ void Measure(const std::string& root, const std::string& data, const std::string
   }
   zant::test::RecordingTree sink;
   zant::ContentTree tree;
-  zant::LoadContentsTree(tree, rootName, root, host, lists.paths.NavListFile, sink);
+  zant::LoadContentsTree(tree, rootName, program, host, lists.paths.NavListFile, sink);
 
   // What quick find makes after a build: the records and its index.
   std::vector<double> make;
@@ -186,17 +186,21 @@ int main(int argc, char** argv) {
   zant::test::TempDir tmp;
   const std::string root = tmp.MakeDir("prog/ZANT Docs");
   zant::bench::WriteCollection(root, total);
+  const std::string data = tmp.MakeDir("data");
+  zant::test::ScriptedHost host;
   std::printf("Generated collection: ");
-  Measure(root, tmp.MakeDir("data"), "",
+  Measure(zant::bench::BuildCollectionLists(root, data, host), tmp / "prog", data, "",
           {"routine vac", "spindle speed", "vacuum pump", "axis limit", "emergency stop",
            "feed override"},
           runs);
 
   if (argc > 3) {
-    const std::string copy = tmp.MakeDir("pg/ZANT Docs");
-    fs::copy(argv[3], copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    zant::test::TempDir other;
+    zant::test::ScriptedHost otherHost;
+    const zant::bench::CopiedCollection copy =
+        zant::bench::CopyAndBuildCollection(argv[3], other, otherHost);
     std::printf("%s: ", argv[3]);
-    Measure(copy, tmp.MakeDir("data2"), "",
+    Measure(copy.lists, copy.program, copy.data, "",
             {"routine vac", "foreign key", "autovacuum", "wal_level", "create index conc",
              "shared_buffers"},
             runs);
