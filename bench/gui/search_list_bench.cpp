@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "CollectionLists.h"
 #include "fulltext/FullTextBuild.h"
 #include "fulltext/FullTextQuery.h"
@@ -71,11 +72,6 @@ class ListPort : public zant::NullSearchPort {
   zant::ui::SearchTab& tab_;
   zant::FullTextReader& reader_;
 };
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 }  // namespace
 
@@ -139,8 +135,8 @@ int main(int argc, char** argv) {
       }
       const std::string most =
           limit == zant::kFullTextMaxLimit ? std::string("all") : std::to_string(limit);
-      std::printf("%-8s %-6s %6d %14.1f %11.1f %18.1f\n", text, most.c_str(), rows, Median(times),
-                  *std::max_element(times.begin(), times.end()), Median(alone));
+      std::printf("%-8s %-6s %6d %14.1f %11.1f %18.1f\n", text, most.c_str(), rows,
+                  zant::bench::Median(times), zant::bench::Max(times), zant::bench::Median(alone));
     }
   }
   return 0;
