@@ -126,7 +126,10 @@ void Measure(const std::vector<zant::FullTextPage>& pages, const std::string& db
   std::vector<double> deep, engine;
   for (int r = -1; r < runs; ++r) {
     zant::SqliteDb conn;
-    if (conn.Open(db, SQLITE_OPEN_READWRITE) != SQLITE_OK) break;
+    if (conn.Open(db, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+      std::fprintf(stderr, "the index could not be opened for its check\n");
+      std::exit(1);
+    }
     const auto t0 = Clock::now();
     const zant::SchemaCheck check = zant::CheckFullTextSchema(conn, true);
     const auto t1 = Clock::now();
