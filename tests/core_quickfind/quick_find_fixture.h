@@ -75,22 +75,21 @@ struct QuickFindFixture {
       textPages.push_back({path, p.title});
       indexText += p.title + "," + path + p.keywords + "\r\n";
     }
-    const auto P = [&](int node) { return paths[static_cast<std::size_t>(node - 1)]; };
     const std::vector<std::string> nav = {
         "My Help",
-        "\tMy Help.htm," + P(kRoot),
+        "\tMy Help.htm," + PathOf(kRoot),
         "\tServer Administration",
-        "\t\tServer Administration.htm," + P(kServerAdmin),
+        "\t\tServer Administration.htm," + PathOf(kServerAdmin),
         "\t\tRoutine Database Maintenance Tasks",
-        "\t\t\tRoutine Database Maintenance Tasks.htm," + P(kMaintenance),
-        "\t\t\tIntroduction.htm," + P(kAdminIntro),
-        "\t\t\tRoutine Vacuuming.htm," + P(kVacuuming),
-        "\t\t\tRoutine Reindexing.htm," + P(kReindexing),
+        "\t\t\tRoutine Database Maintenance Tasks.htm," + PathOf(kMaintenance),
+        "\t\t\tIntroduction.htm," + PathOf(kAdminIntro),
+        "\t\t\tRoutine Vacuuming.htm," + PathOf(kVacuuming),
+        "\t\t\tRoutine Reindexing.htm," + PathOf(kReindexing),
         "\tTutorial",
-        "\t\tTutorial.htm," + P(kTutorial),
-        "\t\tIntroduction.htm," + P(kTutorialIntro),
-        "\t\tForeign Keys.htm," + P(kForeignKeys),
-        "\tVacuum_VDX.htm," + P(kVacuum),
+        "\t\tTutorial.htm," + PathOf(kTutorial),
+        "\t\tIntroduction.htm," + PathOf(kTutorialIntro),
+        "\t\tForeign Keys.htm," + PathOf(kForeignKeys),
+        "\tVacuum_VDX.htm," + PathOf(kVacuum),
     };
     std::string navText;
     for (const std::string& line : nav) navText += line + "\r\n";
