@@ -16,6 +16,7 @@
 
 #include "support/AtSpiReader.h"
 #include "support/DesktopSession.h"
+#include "support/Installation.h"
 
 namespace {
 
@@ -87,17 +88,18 @@ TEST(ScreenReader, EveryInteractiveControlOfEveryWindowHasAName) {
     GTEST_SKIP() << why.toStdString();
   }
 
-  zant::test::SampleInstallation install;
+  const zant::test::Installation install(zant::test::Installation::Engine::Beside,
+                                         zant::test::Installation::Collection::Samples);
   // A page the build cannot take brings the build error window up first.
-  install.Root().Write("Program Files/ZANT Help/ZANT Docs/070 Old Notes.html",
-                       "<html><head><title>Old Notes</title></head></html>\n");
+  install.Around().Write("Programs/ZANT Help/ZANT Docs/070 Old Notes.html",
+                         "<html><head><title>Old Notes</title></head></html>\n");
   QProcessEnvironment env = install.Environment();
   session.Join(env, x.Display(), runtime.Q());
   env.insert(QStringLiteral("ZANT_GL"), QStringLiteral("off"));
 
   ScreenReaderRun run(session.AccessibilityAddress());
   ASSERT_TRUE(run.reader.Connected()) << "cannot reach the accessibility bus";
-  install.Start(run.program, env);
+  install.StartIn(run.program, env);
   ASSERT_TRUE(run.WaitFor(
       [&] {
         run.app = run.reader.Application(QStringLiteral("ZANT Help"));

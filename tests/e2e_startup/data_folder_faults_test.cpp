@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "installation.h"
 #include "platform/WriteFailure.h"
 #include "state/DataPaths.h"
+#include "support/Installation.h"
 #include "support/SmallMount.h"
 
 namespace {

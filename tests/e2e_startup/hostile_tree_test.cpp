@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "installation.h"
 #include "platform/TempFiles.h"
 #include "state/DataPaths.h"
 #include "support/HangGuard.h"
+#include "support/Installation.h"
 
 namespace {
 

@@ -13,16 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "installation.h"
+#include "support/DesktopSession.h"
+#include "support/Installation.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using zant::test::Exists;
+using zant::test::FindProgram;
 using zant::test::Installation;
 using zant::test::kRunTimeoutMs;
 using zant::test::ReadAll;
+using zant::test::XServer;
 namespace fs = std::filesystem;
 
 // The lines of standard error the program did not write itself. On a good
@@ -139,25 +142,13 @@ TEST(QuietRun, WithoutAScreenRebuildStartsNoEngineAndAStartWritesOnlyItsLines) {
 }
 
 TEST(QuietRun, WithAScreenRebuildAndStartWriteNothing) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty()) GTEST_SKIP() << "no Xvfb";
-  QProcess server;
-  // -displayfd: the server picks a free display and writes its number once
-  // it takes connections.
-  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-  QByteArray number;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        number += server.readAllStandardOutput();
-        return number.endsWith('\n') || server.state() == QProcess::NotRunning;
-      },
-      kRunTimeoutMs));
-  ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb did not start";
+  if (FindProgram(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "no Xvfb";
+  XServer x;
+  const QString why = x.Start();
+  ASSERT_TRUE(why.isEmpty()) << why.toStdString();
 
   Installation install;
-  install.UseDisplay(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+  install.UseDisplay(x.Display());
   std::string rebuildErr;
   bool engineSeen = false;
   ASSERT_EQ(RunWatchingEngine(install, {"-rebuild"}, rebuildErr, engineSeen), 0) << rebuildErr;
@@ -167,9 +158,6 @@ TEST(QuietRun, WithAScreenRebuildAndStartWriteNothing) {
   const std::string err = StartShowAndStop(install, started);
   ASSERT_TRUE(started) << err;
   EXPECT_EQ(err, "");
-
-  server.terminate();
-  server.waitForFinished();
 }
 
 // Without its engine module (left out, or a file that is no module) the

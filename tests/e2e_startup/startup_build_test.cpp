@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fulltext/FullTextQuery.h"
-#include "installation.h"
 #include "platform/FileSystem.h"
 #include "state/DataPaths.h"
+#include "support/Installation.h"
 
 namespace {
 

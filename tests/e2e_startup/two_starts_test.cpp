@@ -11,9 +11,9 @@
 
 #include "fulltext/FullTextQuery.h"
 #include "fulltext/FullTextSchema.h"
-#include "installation.h"
 #include "platform/InstanceLock.h"
 #include "state/DataPaths.h"
+#include "support/Installation.h"
 
 namespace {
 

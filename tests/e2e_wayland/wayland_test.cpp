@@ -20,6 +20,7 @@
 
 #include "support/AtSpiReader.h"
 #include "support/DesktopSession.h"
+#include "support/Installation.h"
 
 namespace {
 
@@ -90,13 +91,14 @@ TEST(Wayland, WindowShowsItsPageAndTakesAHandedOverPageSilently) {
     GTEST_SKIP() << why.toStdString();
   }
 
-  zant::test::SampleInstallation install;
+  const zant::test::Installation install(zant::test::Installation::Engine::Beside,
+                                         zant::test::Installation::Collection::Samples);
   QProcessEnvironment env = install.Environment();
   session.Join(env, QString(), runtime.Q());
   weston.Join(env);
 
   QProcess first;
-  install.Start(first, env);
+  install.StartIn(first, env);
   std::vector<int> seen;
   const bool drawn = QTest::qWaitFor(
       [&] {
@@ -110,11 +112,11 @@ TEST(Wayland, WindowShowsItsPageAndTakesAHandedOverPageSilently) {
       << weston.Output().toStdString();
 
   const std::string page =
-      install.Root().Write("My Pages/0200 Handed Over.htm",
-                           "<html><head><title>Handed Over</title></head>\r\n"
-                           "<body bgcolor=\"#FF00FF\"><p>Handed over</p></body></html>\r\n");
+      install.Around().Write("My Pages/0200 Handed Over.htm",
+                             "<html><head><title>Handed Over</title></head>\r\n"
+                             "<body bgcolor=\"#FF00FF\"><p>Handed over</p></body></html>\r\n");
   QProcess second;
-  install.Start(second, env, {QStringLiteral("-f"), QString::fromStdString(page)});
+  install.StartIn(second, env, {QStringLiteral("-f"), QString::fromStdString(page)});
   ASSERT_TRUE(second.waitForFinished(kEndTimeoutMs));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(second.readAllStandardError().toStdString(), "");
@@ -135,7 +137,7 @@ TEST(Wayland, WindowShowsItsPageAndTakesAHandedOverPageSilently) {
   ASSERT_TRUE(first.waitForFinished(kEndTimeoutMs));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_EQ(first.readAllStandardError().toStdString(), "");
-  const std::string settings = zant::test::ReadAll(install.SettingsFile());
+  const std::string settings = zant::test::ReadAll(install.Paths().SettingsFile);
   for (const char* key : {"\r\nTOP=", "\r\nLEFT="}) {
     const std::size_t at = settings.find(key);
     ASSERT_NE(at, std::string::npos) << key << " in " << settings;

@@ -2,8 +2,8 @@
 // A desktop of the test's own for end-to-end runs of the real program: an X
 // server (Xvfb), a private D-Bus session bus with the accessibility bus of
 // AT-SPI brought up on it, or a headless Wayland compositor (Weston), each in
-// a runtime folder of its own, and the program copied with the sample
-// collection into a program folder with a data home of its own.
+// a runtime folder of its own. The program itself is installed for them by
+// support/Installation.h.
 //
 // Every piece says why it could not start (a missing program, a server that
 // ended): the tests skip with that reason where the machine lacks it.
@@ -21,13 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include "app/DataFolder.h"
-#include "state/DataFiles.h"
-#include "state/DataPaths.h"
 #include "support/TempDir.h"
 
 namespace zant::test {
@@ -231,59 +226,6 @@ class WaylandCompositor {
   SessionProcess server_;
   QString runtime_;
   QString socket_ = QStringLiteral("zant-test-wayland");
-};
-
-// The built program and its web engine module in a program folder of their
-// own, with a copy of the sample collection and a data home of its own.
-class SampleInstallation {
- public:
-  SampleInstallation() {
-    namespace fs = std::filesystem;
-    programFolder_ = root_.MakeDir("Program Files/ZANT Help");
-    fs::copy_file(fs::path(ZANT_BINARY), fs::path(programFolder_) / "zanthelp");
-    const fs::path engine(ZANT_ENGINE_MODULE);
-    fs::copy_file(engine, fs::path(programFolder_) / engine.filename());
-    fs::copy(fs::path(ZANT_SOURCE_DIR) / "samples" / "ZANT Docs", fs::path(Docs()),
-             fs::copy_options::recursive);
-    dataHome_ = root_.MakeDir("data home");
-  }
-
-  std::string Program() const { return programFolder_ + "/zanthelp"; }
-  std::string Docs() const { return programFolder_ + "/ZANT Docs"; }
-  // The settings file the program keeps in its data folder.
-  std::string SettingsFile() const {
-    const std::optional<std::string> folder =
-        zant::DeriveDataFolder(dataHome_, "zanthelp", programFolder_);
-    zant::DataPaths paths;
-    if (folder) zant::FormDataFilePaths(paths, *folder);
-    return paths.SettingsFile;
-  }
-  const TempDir& Root() const { return root_; }
-
-  // The machine's environment with no display and the installation's own
-  // data home; the caller adds the display to show the windows on.
-  QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES",
-                             "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
-      env.remove(QString::fromLatin1(name));
-    }
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome_));
-    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    return env;
-  }
-
-  void Start(QProcess& process, const QProcessEnvironment& env,
-             const QStringList& arguments = {}) const {
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QString::fromStdString(root_.path()));
-    process.start(QString::fromStdString(Program()), arguments);
-  }
-
- private:
-  TempDir root_;
-  std::string programFolder_;
-  std::string dataHome_;
 };
 
 }  // namespace zant::test

@@ -1,6 +1,7 @@
 #pragma once
-// The real program copied into a program folder of its own with a small help
-// collection, a data home of its own, and runs of it without a display.
+// The real program copied into a program folder of its own with a help
+// collection (a small one, or the bundled samples), a data home of its own,
+// and runs of it without a display or on one given.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,14 +22,16 @@ namespace fs = std::filesystem;
 
 inline constexpr int kRunTimeoutMs = 180000;
 
-// The program copied into a program folder of its own with a small help
+// The program copied into a program folder of its own with a help
 // collection, and a data home of its own. The web engine module goes beside
-// it unless told otherwise.
+// it unless told otherwise; the collection is a small one of six pages
+// unless the bundled samples are asked for.
 class Installation {
  public:
   enum class Engine { Beside, Left };
+  enum class Collection { Small, Samples };
 
-  explicit Installation(Engine engine = Engine::Beside) {
+  explicit Installation(Engine engine = Engine::Beside, Collection collection = Collection::Small) {
     programFolder_ = root_.MakeDir("Programs/ZANT Help");
     fs::copy_file(fs::path(ZANT_BINARY), fs::path(programFolder_) / "zanthelp");
     if (engine == Engine::Beside) {
@@ -37,6 +40,11 @@ class Installation {
     }
     docs_ = root_.MakeDir("Programs/ZANT Help/ZANT Docs");
     dataHome_ = root_.MakeDir("data home");
+    if (collection == Collection::Samples) {
+      fs::copy(fs::path(ZANT_SOURCE_DIR) / "samples" / "ZANT Docs", fs::path(docs_),
+               fs::copy_options::recursive);
+      return;
+    }
     Page("000 ZANT Help.htm", "Main");
     Page("010 Welcome.htm", "Welcome");
     Page("0100 Setup/000 Setup.htm", "Setup");
@@ -83,22 +91,36 @@ class Installation {
   // running without one.
   void UseDisplay(const QString& display) { display_ = display; }
 
-  // Starts the program with no display named at all (unless UseDisplay gave
-  // one): it runs offscreen and writes its messages and splash texts to
-  // standard error.
-  void Start(QProcess& process, const QStringList& arguments,
-             const std::string& program = {}) const {
+  // The machine's environment with no display and no session bus named
+  // (but the display UseDisplay gave) and the installation's data home; a
+  // caller may add a display or bus of its own.
+  QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES",
+                             "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
       env.remove(QString::fromLatin1(name));
     }
     if (!display_.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome_));
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    return env;
+  }
+
+  // Starts the program (or another way to it, a link say) in env.
+  void StartIn(QProcess& process, const QProcessEnvironment& env, const QStringList& arguments = {},
+               const std::string& program = {}) const {
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QString::fromStdString(root_.path()));
     process.start(QString::fromStdString(program.empty() ? programFolder_ + "/zanthelp" : program),
                   arguments);
+  }
+
+  // Starts the program with no display named at all (unless UseDisplay gave
+  // one): it runs offscreen and writes its messages and splash texts to
+  // standard error.
+  void Start(QProcess& process, const QStringList& arguments,
+             const std::string& program = {}) const {
+    StartIn(process, Environment(), arguments, program);
   }
 
   // Runs the program to its end: its exit status (-1 when it did not end by
