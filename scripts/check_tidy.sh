@@ -29,10 +29,12 @@ if ((${#files[@]} == 0)); then
   exit 1
 fi
 
-# Findings in the project's own headers count; Qt's, the system's and the
-# generated ones do not.
+# Findings in the project's own headers count, in every folder of the tree
+# (a new one too); Qt's, the system's and the generated ones (below the
+# build folders) do not.
 quoted_root=$(printf '%s' "$root" | sed 's/[][\.*^$()+?{}|]/\\&/g')
-folders='app|collection|engine|fulltext|manual|navpages|options|platform|quickfind|search|state|viewer|tests|bench|fuzz'
+folders=$(find . -mindepth 1 -maxdepth 1 -type d ! -name 'build*' ! -name '.*' -printf '%f\n' |
+          sort | paste -sd'|')
 export TIDY_HEADERS="^$quoted_root/($folders)/"
 export TIDY_BIN=$tidy
 out=$(mktemp -d)
