@@ -106,14 +106,8 @@ class AtSpiReader {
   // action's end (a window it opens may run an event loop of its own).
   bool DoAction(const Accessible& a, const QString& action = {}) const {
     const QString iface = QStringLiteral("org.a11y.atspi.Action");
-    const QDBusMessage count =
-        bus_.call(QDBusMessage::createMethodCall(a.service, a.path,
-                                                 QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                 QStringLiteral("Get"))
-                      << iface << QStringLiteral("NActions"),
-                  QDBus::Block, kCallTimeoutMs);
-    if (count.type() != QDBusMessage::ReplyMessage || count.arguments().isEmpty()) return false;
-    const int actions = count.arguments().first().value<QDBusVariant>().variant().toInt();
+    // None when the object has no actions at all.
+    const int actions = Property(a, QStringLiteral("NActions"), iface).toInt();
     for (int i = 0; i < actions; ++i) {
       QDBusMessage name =
           QDBusMessage::createMethodCall(a.service, a.path, iface, QStringLiteral("GetName"));
@@ -175,11 +169,14 @@ class AtSpiReader {
                          a.service, a.path, QStringLiteral("org.a11y.atspi.Accessible"), method),
                      QDBus::Block, kCallTimeoutMs);
   }
-  QVariant Property(const Accessible& a, const QString& name) const {
+  // A property of the object's Accessible interface, or of the one named;
+  // invalid when it cannot be read.
+  QVariant Property(const Accessible& a, const QString& name,
+                    const QString& iface = QStringLiteral("org.a11y.atspi.Accessible")) const {
     QDBusMessage get = QDBusMessage::createMethodCall(
         a.service, a.path, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
-    get << QStringLiteral("org.a11y.atspi.Accessible") << name;
+    get << iface << name;
     const QDBusMessage reply = bus_.call(get, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
     return reply.arguments().first().value<QDBusVariant>().variant();
